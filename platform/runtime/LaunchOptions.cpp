@@ -1,0 +1,108 @@
+#include "platform/runtime/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace rs {
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, uint64_t& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') {
+        return false;
+    }
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParsePositiveFloat(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        const float value = std::stof(text, &used);
+        if (used != text.size() || !std::isfinite(value) || value <= 0.0f || value > 1.0f) {
+            return false;
+        }
+        out = value;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string LaunchOptions::Usage() {
+    return "usage: ravelstorm [options]\n"
+           "  --help              show this text\n"
+           "  --headless          no window and no audio device\n"
+           "  --frames N          stop after N frames and print \"ran N frames\"\n"
+           "  --seed N            seed every random draw (same seed and inputs play the same)\n"
+           "  --scene NAME        first scene to load\n"
+           "  --save-dir DIR      where the save store lives (default $XDG_DATA_HOME/ravelstorm)\n"
+           "  --data-dir DIR      authored data (default the checkout's data/)\n"
+           "  --dt S              headless frame step in seconds (default 1/60)\n"
+           "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
+           "  --check-data        load every shipped data asset, print counts, exit\n";
+}
+
+bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--check-data") {
+            options.checkData = true;
+        } else if (arg == "--frames" || arg == "--seed") {
+            if (!value(text)) {
+                return false;
+            }
+            uint64_t number = 0;
+            if (!ParseUnsigned(text, number)) {
+                error = "option " + arg + " needs a whole number of 0 or more, not '" + text + "'";
+                return false;
+            }
+            (arg == "--frames" ? options.frames : options.seed) = number;
+        } else if (arg == "--dt") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!ParsePositiveFloat(text, options.dt)) {
+                error = "option --dt needs seconds above 0 and at most 1, not '" + text + "'";
+                return false;
+            }
+        } else if (arg == "--scene") {
+            if (!value(options.scene)) {
+                return false;
+            }
+        } else if (arg == "--save-dir") {
+            if (!value(options.saveDir)) {
+                return false;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) {
+                return false;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) {
+                return false;
+            }
+        } else {
+            error = "unknown option '" + arg + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace rs

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rs {
+
+// The game's command line.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    bool checkData = false;
+    std::optional<uint64_t> frames;
+    std::optional<uint64_t> seed;
+    std::string scene;  // empty: the default first scene
+    std::string saveDir;
+    std::string dataDir;
+    std::string screenshot;
+    float dt = 1.0f / 60.0f;
+
+    // Fills options from argv; on failure returns false with one line in error.
+    static bool Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace rs
