@@ -1,18 +1,46 @@
-# rs_layer(target dir DEPS ...): one object library per architectural layer, made of every
-# .cpp under the directory, so adding a file needs no CMake edit. Object libraries keep the
-# component types' static self-registration from being dropped by the linker.
-function(rs_layer target dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+# rs_layer(target DIRS dir... DEPS ...): one object library per architectural layer, made of every
+# .cpp under its directories, so adding a file needs no CMake edit. Object libraries keep the
+# component types' static self-registration from being dropped by the linker. Dependencies that
+# are themselves layers are recorded, so rs_link_layers can link a layer's whole closure.
+function(rs_layer target)
+    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+    set(_sources)
+    foreach(dir ${ARG_DIRS})
+        file(GLOB_RECURSE _dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+        list(APPEND _sources ${_dir_sources})
+    endforeach()
     if(NOT _sources)
         set(_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
     endif()
     add_library(${target} OBJECT ${_sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS} Threads::Threads)
+    set(_layer_deps)
+    foreach(dep ${ARG_DEPS})
+        get_property(_is_layer GLOBAL PROPERTY RS_LAYER_${dep} SET)
+        if(_is_layer)
+            list(APPEND _layer_deps ${dep})
+        endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY RS_LAYER_${target} "${_layer_deps}")
 endfunction()
 
-# Links an executable with every layer's objects.
-function(rs_link_game target)
-    target_link_libraries(${target} PRIVATE ${ARGN})
+function(_rs_layer_closure out)
+    set(_result)
+    set(_todo ${ARGN})
+    while(_todo)
+        list(POP_FRONT _todo _layer)
+        if(NOT _layer IN_LIST _result)
+            list(APPEND _result ${_layer})
+            get_property(_deps GLOBAL PROPERTY RS_LAYER_${_layer})
+            list(APPEND _todo ${_deps})
+        endif()
+    endwhile()
+    set(${out} ${_result} PARENT_SCOPE)
+endfunction()
+
+# Links a target with the objects of the given layers and of every layer below them.
+function(rs_link_layers target)
+    _rs_layer_closure(_all ${ARGN})
+    target_link_libraries(${target} PRIVATE ${_all})
 endfunction()
