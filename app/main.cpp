@@ -17,12 +17,16 @@ namespace {
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 
-void OnStopSignal(int) { g_stopSignal = 1; }
+void OnStopSignal(int) {
+    g_stopSignal = 1;
+}
 
 // Until the menu scene exists the game starts in an empty scene.
 const rs::SceneRegistration kEmptyScene("Empty", [] {});
 
-std::string DefaultScene() { return rs::SceneManager::Exists("Main Menu") ? "Main Menu" : "Empty"; }
+std::string DefaultScene() {
+    return rs::SceneManager::Exists("Main Menu") ? "Main Menu" : "Empty";
+}
 
 int RunHeadless(rs::Engine& engine, const rs::LaunchOptions& options) {
     uint64_t frames = 0;

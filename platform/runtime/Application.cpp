@@ -40,12 +40,20 @@ void Application::SetTargetFrameRate(int fps) {
     }
 }
 
-std::string Application::version() { return RS_VERSION; }
+std::string Application::version() {
+    return RS_VERSION;
+}
 
-bool Application::isHeadless() { return g_headless; }
-void Application::SetHeadless(bool headless) { g_headless = headless; }
+bool Application::isHeadless() {
+    return g_headless;
+}
+void Application::SetHeadless(bool headless) {
+    g_headless = headless;
+}
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { g_urlOpener = std::move(opener); }
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    g_urlOpener = std::move(opener);
+}
 
 void Application::OpenURL(const std::string& url) {
     if (g_urlOpener) {

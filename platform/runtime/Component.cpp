@@ -10,7 +10,9 @@ namespace rs {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy() && !destroyPending_;
@@ -93,7 +95,9 @@ void Component::RememberRoutine(const RoutineHandle& handle) {
     }
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllRoutines() {
     if (routines_.empty()) {

@@ -112,17 +112,21 @@ private:
 }  // namespace rs
 
 // Declares a concrete component type: its name, empty construction and field copying.
-#define RS_COMPONENT(Type, Base)                                                                     \
-public:                                                                                              \
-    using Self = Type;                                                                               \
-    using Super = Base;                                                                              \
-    static constexpr const char* kTypeName = #Type;                                                  \
-    const char* TypeName() const override { return #Type; }                                         \
-    std::unique_ptr<::rs::Component> CreateEmpty() const override { return std::make_unique<Type>(); } \
-    void CopyFieldsFrom(const ::rs::Component& source) override {                                    \
-        ::rs::CopyFields(*this, static_cast<const Type&>(source));                                   \
-    }                                                                                                \
-                                                                                                     \
+#define RS_COMPONENT(Type, Base)                                    \
+public:                                                             \
+    using Self = Type;                                              \
+    using Super = Base;                                             \
+    static constexpr const char* kTypeName = #Type;                 \
+    const char* TypeName() const override {                         \
+        return #Type;                                               \
+    }                                                               \
+    std::unique_ptr<::rs::Component> CreateEmpty() const override { \
+        return std::make_unique<Type>();                            \
+    }                                                               \
+    void CopyFieldsFrom(const ::rs::Component& source) override {   \
+        ::rs::CopyFields(*this, static_cast<const Type&>(source));  \
+    }                                                               \
+                                                                    \
 private:
 
 // An abstract base component: concrete subclasses use RS_COMPONENT.

@@ -12,6 +12,8 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
     return found == Map().end() ? nullptr : found->second();
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return Map().contains(typeName); }
+bool ComponentRegistry::Has(const std::string& typeName) {
+    return Map().contains(typeName);
+}
 
 }  // namespace rs

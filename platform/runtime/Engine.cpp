@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/runtime/DevLog.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/DevLog.h"
 #include "platform/runtime/SceneManager.h"
 
 namespace rs {
@@ -13,7 +13,9 @@ Engine* g_engine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 20;
 }  // namespace
 
-Engine* Engine::Current() { return g_engine; }
+Engine* Engine::Current() {
+    return g_engine;
+}
 
 Engine::Engine() : world_(clock_), routines_(clock_) {
     g_engine = this;
@@ -39,7 +41,9 @@ void Engine::AddSystem(EngineSystem* system) {
     }
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 void Engine::AdvanceClock(float realDelta) {
     const float step = std::max(0.0f, realDelta);
@@ -127,6 +131,8 @@ void Engine::SetFocus(bool focused) {
     Application::focusChanged.Raise(focused);
 }
 
-void Engine::NotifyQuit() { world_.BroadcastQuit(); }
+void Engine::NotifyQuit() {
+    world_.BroadcastQuit();
+}
 
 }  // namespace rs

@@ -38,7 +38,9 @@ struct NoFields {
 };
 
 template <class T>
-concept HasFields = requires { T::Fields(); };
+concept HasFields = requires {
+    T::Fields();
+};
 
 // Calls fn(name, value) for every declared field of obj, base fields first.
 template <class T, class Fn>
@@ -50,17 +52,20 @@ void ForEachField(T& obj, Fn&& fn) {
 // Assigns every declared field of src to dst.
 template <class T>
 void CopyFields(T& dst, const T& src) {
-    std::apply([&](const auto&... field) { ((dst.*(field.member) = src.*(field.member)), ...); }, T::Fields());
+    std::apply([&](const auto&... field) { ((dst.*(field.member) = src.*(field.member)), ...); },
+               T::Fields());
 }
 
 }  // namespace rs
 
 #define RS_F(member) ::rs::MakeField(#member, &Self::member)
-#define RS_FIELDS(...) \
-    static auto Fields() { return std::tuple_cat(Super::Fields(), std::make_tuple(__VA_ARGS__)); }
-#define RS_RECORD(Type)  \
-public:                  \
-    using Self = Type;   \
+#define RS_FIELDS(...)                                                        \
+    static auto Fields() {                                                    \
+        return std::tuple_cat(Super::Fields(), std::make_tuple(__VA_ARGS__)); \
+    }
+#define RS_RECORD(Type) \
+public:                 \
+    using Self = Type;  \
     using Super = ::rs::NoFields;
 #define RS_RECORD_BASE(Type, Base) \
 public:                            \

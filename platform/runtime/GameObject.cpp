@@ -15,7 +15,9 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(th
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 bool GameObject::ParentActive() const {
     if (const Transform* parent = transform_.parent()) {

@@ -20,18 +20,38 @@ float Round(float value) {
     return std::fmod(floor, 2.0f) == 0.0f ? floor : floor + 1.0f;
 }
 
-int RoundToInt(float value) { return static_cast<int>(Round(value)); }
-int TruncToInt(float value) { return static_cast<int>(std::trunc(value)); }
-int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+int RoundToInt(float value) {
+    return static_cast<int>(Round(value));
+}
+int TruncToInt(float value) {
+    return static_cast<int>(std::trunc(value));
+}
+int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
+int CeilToInt(float value) {
+    return static_cast<int>(std::ceil(value));
+}
 
-float Clamp(float value, float low, float high) { return value < low ? low : (value > high ? high : value); }
-int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp(float value, float low, float high) {
+    return value < low ? low : (value > high ? high : value);
+}
+int Clamp(int value, int low, int high) {
+    return value < low ? low : (value > high ? high : value);
+}
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
-float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+float InverseLerp(float a, float b, float value) {
+    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) {
@@ -40,7 +60,9 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + Sign(target - current) * maxDelta;
 }
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float PingPong(float t, float length) {
     const float r = Repeat(t, length * 2.0f);
@@ -63,13 +85,17 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return MoveTowards(current, current + delta, maxDelta);
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8.0f);
 }
 
-float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 glm::vec3 Normalize(const glm::vec3& v) {
     const float length = glm::length(v);
@@ -81,9 +107,15 @@ glm::vec2 Normalize(const glm::vec2& v) {
     return length > kEpsilon ? v / length : glm::vec2(0.0f);
 }
 
-float Magnitude(const glm::vec3& v) { return glm::length(v); }
-float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b); }
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Magnitude(const glm::vec3& v) {
+    return glm::length(v);
+}
+float Distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(a - b);
+}
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance) {
     const glm::vec3 delta = target - current;
@@ -131,7 +163,9 @@ glm::quat Euler(float x, float y, float z) {
     return glm::normalize(qy * qx * qz);
 }
 
-glm::quat Euler(const glm::vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+glm::quat Euler(const glm::vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 namespace {
 float Wrap360(float degrees) {
@@ -180,8 +214,12 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
-glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, t); }
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& b, float t) {
+    return glm::slerp(a, b, t);
+}
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
 
 float Angle(const glm::quat& a, const glm::quat& b) {
     const float dot = std::fabs(glm::dot(a, b));

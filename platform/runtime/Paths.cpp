@@ -15,10 +15,18 @@ std::filesystem::path& SaveDirSlot() {
 }
 }  // namespace
 
-const std::filesystem::path& Paths::dataDir() { return DataDirSlot(); }
-const std::filesystem::path& Paths::saveDir() { return SaveDirSlot(); }
-void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirSlot() = dir; }
-void Paths::SetSaveDir(const std::filesystem::path& dir) { SaveDirSlot() = dir; }
+const std::filesystem::path& Paths::dataDir() {
+    return DataDirSlot();
+}
+const std::filesystem::path& Paths::saveDir() {
+    return SaveDirSlot();
+}
+void Paths::SetDataDir(const std::filesystem::path& dir) {
+    DataDirSlot() = dir;
+}
+void Paths::SetSaveDir(const std::filesystem::path& dir) {
+    SaveDirSlot() = dir;
+}
 
 std::filesystem::path Paths::DefaultSaveDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

@@ -8,9 +8,15 @@ RandomSource* g_source = &g_builtIn;
 constexpr double kU32Max = 4294967295.0;
 }  // namespace
 
-void Random::Seed(uint64_t seed) { g_source->Seed(seed); }
-void Random::Install(RandomSource* source) { g_source = source ? source : &g_builtIn; }
-RandomSource& Random::source() { return *g_source; }
+void Random::Seed(uint64_t seed) {
+    g_source->Seed(seed);
+}
+void Random::Install(RandomSource* source) {
+    g_source = source ? source : &g_builtIn;
+}
+RandomSource& Random::source() {
+    return *g_source;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (minInclusive == maxExclusive) {
@@ -22,10 +28,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
     const uint64_t span = static_cast<uint64_t>(reversed ? int64_t(minInclusive) - maxExclusive
                                                          : int64_t(maxExclusive) - minInclusive);
     const uint64_t offset = (static_cast<uint64_t>(g_source->NextU32()) * span) >> 32;
-    return static_cast<int>(reversed ? low + 1 + static_cast<int64_t>(offset) : low + static_cast<int64_t>(offset));
+    return static_cast<int>(reversed ? low + 1 + static_cast<int64_t>(offset)
+                                     : low + static_cast<int64_t>(offset));
 }
 
-float Random::Value() { return static_cast<float>(g_source->NextU32() / kU32Max); }
+float Random::Value() {
+    return static_cast<float>(g_source->NextU32() / kU32Max);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     const double t = g_source->NextU32() / kU32Max;

@@ -19,8 +19,7 @@ public:
     Ref(T* target) { Acquire(target ? Base(target)->anchor() : nullptr); }
     Ref(const Ref& other) { Acquire(CloneContext::Redirect(other.anchor_)); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
     ~Ref() { Release(); }
 
     Ref& operator=(const Ref& other) {

@@ -8,7 +8,9 @@
 
 namespace rs {
 
-std::suspend_always Routine::promise_type::final_suspend() noexcept { return {}; }
+std::suspend_always Routine::promise_type::final_suspend() noexcept {
+    return {};
+}
 
 void Routine::promise_type::unhandled_exception() noexcept {
     try {
@@ -55,13 +57,17 @@ void RoutineHandle::Stop() const {
     }
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const { RoutineScheduler::Current()->WaitGameTime(h, seconds); }
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    RoutineScheduler::Current()->WaitGameTime(h, seconds);
+}
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     RoutineScheduler::Current()->WaitRealTime(h, seconds);
 }
 
-void WaitFrames::await_suspend(Routine::Handle h) const { RoutineScheduler::Current()->WaitFrames(h, frames); }
+void WaitFrames::await_suspend(Routine::Handle h) const {
+    RoutineScheduler::Current()->WaitFrames(h, frames);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) {
     RoutineScheduler::Current()->WaitCondition(h, std::move(condition), true);

@@ -10,8 +10,12 @@ RoutineScheduler* g_scheduler = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-RoutineScheduler* RoutineScheduler::Current() { return g_scheduler; }
-void RoutineScheduler::Install(RoutineScheduler* scheduler) { g_scheduler = scheduler; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return g_scheduler;
+}
+void RoutineScheduler::Install(RoutineScheduler* scheduler) {
+    g_scheduler = scheduler;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     StopAll();
@@ -79,9 +83,13 @@ void RoutineScheduler::StopAll() {
     }
 }
 
-Component* RoutineScheduler::OwnerOf(Routine::Handle h) const { return slots_[h.promise().slot].owner; }
+Component* RoutineScheduler::OwnerOf(Routine::Handle h) const {
+    return slots_[h.promise().slot].owner;
+}
 
-RoutineScheduler::Slot& RoutineScheduler::SlotOf(Routine::Handle h) { return slots_[h.promise().slot]; }
+RoutineScheduler::Slot& RoutineScheduler::SlotOf(Routine::Handle h) {
+    return slots_[h.promise().slot];
+}
 
 void RoutineScheduler::WaitGameTime(Routine::Handle h, float seconds) {
     Slot& slot = SlotOf(h);

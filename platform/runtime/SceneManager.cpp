@@ -10,7 +10,9 @@ std::map<std::string, SceneManager::Builder>& SceneManager::Registry() {
     return registry;
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) { Registry()[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    Registry()[name] = std::move(builder);
+}
 
 std::string SceneManager::Resolve(std::string_view nameOrPath) {
     const size_t slash = nameOrPath.find_last_of('/');
@@ -22,7 +24,9 @@ std::string SceneManager::Resolve(std::string_view nameOrPath) {
     return std::string(name);
 }
 
-bool SceneManager::Exists(std::string_view nameOrPath) { return Registry().contains(Resolve(nameOrPath)); }
+bool SceneManager::Exists(std::string_view nameOrPath) {
+    return Registry().contains(Resolve(nameOrPath));
+}
 
 void SceneManager::LoadScene(std::string_view nameOrPath) {
     Engine* engine = Engine::Current();

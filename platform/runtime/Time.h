@@ -6,13 +6,13 @@ namespace rs {
 
 // The engine's clocks for the current frame.
 struct Clock {
-    double time = 0;             // scaled game time
-    double unscaledTime = 0;     // frame time ignoring the time scale
-    double realtime = 0;         // since start-up, advanced by every frame's real step
-    double fixedTime = 0;        // game time of the last fixed step
-    float deltaTime = 0;         // scaled step of this frame (fixed step inside FixedUpdate)
+    double time = 0;          // scaled game time
+    double unscaledTime = 0;  // frame time ignoring the time scale
+    double realtime = 0;      // since start-up, advanced by every frame's real step
+    double fixedTime = 0;     // game time of the last fixed step
+    float deltaTime = 0;      // scaled step of this frame (fixed step inside FixedUpdate)
     float unscaledDeltaTime = 0;
-    float timeScale = 1;         // 0 is the pause
+    float timeScale = 1;  // 0 is the pause
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     uint64_t frameCount = 0;

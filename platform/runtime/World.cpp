@@ -13,8 +13,12 @@ namespace {
 World* g_world = nullptr;
 }
 
-World* World::Current() { return g_world; }
-void World::Install(World* world) { g_world = world; }
+World* World::Current() {
+    return g_world;
+}
+void World::Install(World* world) {
+    g_world = world;
+}
 
 World::World(const Clock& clock) : clock_(clock) {}
 
@@ -70,7 +74,8 @@ GameObject* World::CloneTree(const GameObject& source, Transform* parent,
 }
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent,
-                               const std::optional<glm::vec3>& position, const std::optional<glm::quat>& rotation) {
+                               const std::optional<glm::vec3>& position,
+                               const std::optional<glm::quat>& rotation) {
     GameObject* root;
     {
         CloneContext ctx;
@@ -146,7 +151,9 @@ void World::EndDeferredActivation() {
     }
 }
 
-void World::QueueStart(Component* component) { startQueue_.emplace_back(component); }
+void World::QueueStart(Component* component) {
+    startQueue_.emplace_back(component);
+}
 
 void World::RunStarts() {
     std::vector<Ref<Component>> queue = std::move(startQueue_);
@@ -164,7 +171,8 @@ void World::RunUpdates() {
     for (size_t i = 0; i < count; ++i) {
         GameObject* object = objects_[i].get();
         auto& components = object->components_;
-        for (size_t k = 0; k < components.size() && object->activeInHierarchy_; ++k) {
+        for (size_t k = 0; k < components.size() && object->activeInHierarchy_ && !object->destroyPending_;
+             ++k) {
             Component* c = components[k].get();
             if (c->enabled_ && c->started_ && !c->destroyPending_) {
                 c->RunUpdate();
@@ -178,7 +186,8 @@ void World::RunLateUpdates() {
     for (size_t i = 0; i < count; ++i) {
         GameObject* object = objects_[i].get();
         auto& components = object->components_;
-        for (size_t k = 0; k < components.size() && object->activeInHierarchy_; ++k) {
+        for (size_t k = 0; k < components.size() && object->activeInHierarchy_ && !object->destroyPending_;
+             ++k) {
             Component* c = components[k].get();
             if (c->enabled_ && c->started_ && !c->destroyPending_) {
                 c->RunLateUpdate();
@@ -192,7 +201,8 @@ void World::RunFixedUpdates() {
     for (size_t i = 0; i < count; ++i) {
         GameObject* object = objects_[i].get();
         auto& components = object->components_;
-        for (size_t k = 0; k < components.size() && object->activeInHierarchy_; ++k) {
+        for (size_t k = 0; k < components.size() && object->activeInHierarchy_ && !object->destroyPending_;
+             ++k) {
             Component* c = components[k].get();
             if (c->enabled_ && c->started_ && !c->destroyPending_) {
                 c->RunFixedUpdate();
@@ -222,7 +232,8 @@ void World::DestroyComponentNow(Component* component) {
     component->RunDestroy();
     GameObject* owner = component->gameObject_;
     auto& list = owner->components_;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
     if (it != list.end()) {
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);

@@ -71,7 +71,8 @@ private:
     };
 
     GameObject* CloneTree(const GameObject& source, Transform* parent,
-                          std::vector<std::pair<const Component*, Component*>>& pairs, class CloneContext& ctx);
+                          std::vector<std::pair<const Component*, Component*>>& pairs,
+                          class CloneContext& ctx);
     void DestroyNow(Object* target);
     void DestroyTree(GameObject* root);
     void DestroyComponentNow(Component* component);

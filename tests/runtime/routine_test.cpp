@@ -1,0 +1,210 @@
+#include "RuntimeFixture.h"
+#include "platform/runtime/World.h"
+
+namespace rs::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Host : public Component {
+    RS_COMPONENT(Host, Component)
+public:
+    Log* log = nullptr;
+
+    Routine Note(std::string label, float seconds) {
+        log->push_back(label + ":begin");
+        co_await WaitForSeconds{seconds};
+        log->push_back(label + ":end");
+    }
+    Routine NoteRealtime(std::string label, float seconds) {
+        co_await WaitForSecondsRealtime{seconds};
+        log->push_back(label);
+    }
+    Routine CountFrames(int* counter) {
+        while (true) {
+            co_await NextFrame();
+            ++*counter;
+        }
+    }
+    Routine ZeroWaits(int* counter) {
+        while (true) {
+            co_await WaitForSeconds{0.0f};
+            ++*counter;
+        }
+    }
+    Routine Child(std::string label) {
+        co_await WaitFrames{2};
+        log->push_back(label);
+    }
+    Routine Parent() {
+        log->push_back("parent:before");
+        co_await Child("child");
+        log->push_back("parent:after");
+    }
+    Routine Until(const bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        log->push_back("until");
+    }
+};
+
+class RoutineTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        object = GameObject::Create("host");
+        host = object->AddComponent<Host>();
+        host->log = &log;
+    }
+    GameObject* object = nullptr;
+    Host* host = nullptr;
+    Log log;
+};
+
+TEST_F(RoutineTest, StartRunsSynchronouslyUpToTheFirstWait) {
+    host->StartRoutine(host->Note("a", 1.0f));
+    EXPECT_EQ(log, (Log{"a:begin"}));
+}
+
+TEST_F(RoutineTest, GameTimeWaitResumesOnTheFrameItIsDue) {
+    host->StartRoutine(host->Note("a", 0.5f));
+    Frames(29);
+    EXPECT_EQ(log.size(), 1u);
+    Frames(1);
+    EXPECT_EQ(log, (Log{"a:begin", "a:end"}));
+}
+
+TEST_F(RoutineTest, ZeroOrNegativeWaitResumesNextFrameAndNeverSpins) {
+    int zero = 0;
+    host->StartRoutine(host->ZeroWaits(&zero));
+    EXPECT_EQ(zero, 0);
+    Frames(1);
+    EXPECT_EQ(zero, 1);
+    Frames(4);
+    EXPECT_EQ(zero, 5) << "one resume per frame";
+    Time::SetTimeScale(0.0f);
+    Frames(3);
+    EXPECT_EQ(zero, 8) << "a zero wait still comes back each frame while paused";
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsGameWaitsButNotRealWaits) {
+    Time::SetTimeScale(0.0f);
+    host->StartRoutine(host->Note("game", 0.1f));
+    host->StartRoutine(host->NoteRealtime("real", 0.1f));
+    Frames(12);
+    EXPECT_EQ(log, (Log{"game:begin", "real"}));
+    Time::SetTimeScale(1.0f);
+    Frames(6);
+    EXPECT_EQ(log, (Log{"game:begin", "real", "game:end"}));
+}
+
+TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerEndsItsRoutinesForGood) {
+    struct Case {
+        const char* name;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"deactivate", false}, Case{"destroy", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = GameObject::Create("owner");
+        Host* h = owner->AddComponent<Host>();
+        h->log = &log;
+        int frames = 0;
+        const RoutineHandle handle = h->StartRoutine(h->CountFrames(&frames));
+        Frames(2);
+        EXPECT_EQ(frames, 2);
+        if (c.destroy) {
+            Destroy(owner);
+            Frames(1);
+        } else {
+            owner->SetActive(false);
+            EXPECT_FALSE(handle.IsRunning());
+            owner->SetActive(true);
+        }
+        EXPECT_FALSE(handle.IsRunning());
+        const int before = frames;
+        Frames(3);
+        EXPECT_EQ(frames, before) << "reactivation does not resume";
+    }
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
+    object->SetActive(false);
+    const RoutineHandle handle = host->StartRoutine(host->Note("a", 0.1f));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RoutineTest, DisablingTheComponentAloneKeepsItsRoutines) {
+    int frames = 0;
+    host->StartRoutine(host->CountFrames(&frames));
+    host->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(frames, 2);
+}
+
+TEST_F(RoutineTest, RoutinesDueInTheSameFrameResumeInStartOrder) {
+    host->StartRoutine(host->Note("x", 0.3f));
+    host->StartRoutine(host->Note("y", 0.1f));
+    host->StartRoutine(host->Note("z", 0.2f));
+    log.clear();
+    engine.Tick(0.32f);  // one long frame makes all three due together
+    EXPECT_EQ(log, (Log{"x:end", "y:end", "z:end"}));
+}
+
+TEST_F(RoutineTest, StopByHandleEndsOnlyThatRoutine) {
+    int first = 0;
+    int second = 0;
+    const RoutineHandle a = host->StartRoutine(host->CountFrames(&first));
+    host->StartRoutine(host->CountFrames(&second));
+    Frames(1);
+    host->StopRoutine(a);
+    Frames(2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 3);
+    EXPECT_FALSE(a.IsRunning());
+}
+
+TEST_F(RoutineTest, StartedOnAnotherComponentBelongsToIt) {
+    GameObject* other = GameObject::Create("other");
+    Host* otherHost = other->AddComponent<Host>();
+    int frames = 0;
+    otherHost->StartRoutine(host->CountFrames(&frames));
+    object->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(frames, 2) << "the component that runs it owns it";
+    other->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(frames, 2);
+}
+
+TEST_F(RoutineTest, AwaitedChildRoutineResumesTheParentWhenItEnds) {
+    host->StartRoutine(host->Parent());
+    EXPECT_EQ(log, (Log{"parent:before"}));
+    Frames(2);
+    EXPECT_EQ(log, (Log{"parent:before", "child"}));
+    Frames(1);
+    EXPECT_EQ(log, (Log{"parent:before", "child", "parent:after"}));
+}
+
+TEST_F(RoutineTest, WaitUntilChecksOncePerFrame) {
+    bool flag = false;
+    host->StartRoutine(host->Until(&flag));
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    flag = true;
+    Frames(1);
+    EXPECT_EQ(log, (Log{"until"}));
+}
+
+TEST_F(RoutineTest, ThousandsPendingAllResume) {
+    int frames = 0;
+    for (int i = 0; i < 5000; ++i) {
+        host->StartRoutine(host->CountFrames(&frames));
+    }
+    Frames(2);
+    EXPECT_EQ(frames, 10000);
+    EXPECT_EQ(engine.routines().pendingCount(), 5000u);
+    object->SetActive(false);
+    EXPECT_EQ(engine.routines().pendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rs::test
