@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/Fields.h"
@@ -34,6 +35,10 @@ public:
     Component() = default;
     ~Component() override;
 
+    // Which of the per-frame steps a type overrides, so the world only calls those.
+    enum Step : unsigned { kStepUpdate = 1, kStepLateUpdate = 2, kStepFixedUpdate = 4, kStepAll = 7 };
+    virtual unsigned StepMask() const { return kStepAll; }
+
     virtual const char* TypeName() const = 0;
     virtual std::unique_ptr<Component> CreateEmpty() const = 0;
     virtual void CopyFieldsFrom(const Component& source) = 0;
@@ -47,6 +52,7 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     bool destroyPending() const { return destroyPending_; }
+    uint64_t attachOrder() const { return attachIndex_; }
 
     // Starts a routine owned by this component: it runs at once up to its first wait. Refused
     // (returns an empty handle, logs) when the object is not active.
@@ -102,11 +108,15 @@ private:
 
     GameObject* gameObject_ = nullptr;
     std::vector<RoutineHandle> routines_;
+    uint64_t attachIndex_ = 0;  // order of attachment, for the per-frame order
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     bool destroyPending_ = false;
+    // Mirrors of the object's state kept here, so the per-frame pass reads one object only.
+    bool objectActive_ = false;
+    bool halted_ = false;  // the component or its object is to be destroyed this frame
 };
 
 }  // namespace rs
@@ -125,6 +135,21 @@ public:                                                             \
     }                                                               \
     void CopyFieldsFrom(const ::rs::Component& source) override {   \
         ::rs::CopyFields(*this, static_cast<const Type&>(source));  \
+    }                                                               \
+    unsigned StepMask() const override {                            \
+        using Root = ::rs::Component;                               \
+        using Plain = void (Root::*)();                             \
+        unsigned mask = 0;                                          \
+        if (!std::is_same_v<decltype(&Type::Update), Plain>) {      \
+            mask |= Root::kStepUpdate;                              \
+        }                                                           \
+        if (!std::is_same_v<decltype(&Type::LateUpdate), Plain>) {  \
+            mask |= Root::kStepLateUpdate;                          \
+        }                                                           \
+        if (!std::is_same_v<decltype(&Type::FixedUpdate), Plain>) { \
+            mask |= Root::kStepFixedUpdate;                         \
+        }                                                           \
+        return mask;                                                \
     }                                                               \
                                                                     \
 private:

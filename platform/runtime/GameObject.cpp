@@ -79,6 +79,9 @@ void GameObject::ActivateTree() {
     CollectActivating(this, tree);
     for (GameObject* object : tree) {
         object->activeInHierarchy_ = true;
+        for (const auto& component : object->components_) {
+            component->objectActive_ = true;
+        }
     }
     for (GameObject* object : tree) {
         for (size_t i = 0; i < object->components_.size() && object->activeInHierarchy_; ++i) {
@@ -101,6 +104,9 @@ void GameObject::DeactivateTree() {
     CollectActive(this, tree);
     for (GameObject* object : tree) {
         object->activeInHierarchy_ = false;
+        for (const auto& component : object->components_) {
+            component->objectActive_ = false;
+        }
     }
     for (GameObject* object : tree) {
         for (size_t i = 0; i < object->components_.size(); ++i) {
@@ -116,7 +122,12 @@ void GameObject::DeactivateTree() {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->objectActive_ = activeInHierarchy_;
+    raw->halted_ = destroyPending_;
     components_.push_back(std::move(component));
+    if (World* world = World::Current()) {
+        world->RegisterSteps(raw);
+    }
     if (activeInHierarchy_) {
         raw->RunAwake();
         if (activeInHierarchy_ && raw->enabled_ && !raw->enableCalled_) {

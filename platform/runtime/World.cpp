@@ -63,7 +63,9 @@ GameObject* World::CloneTree(const GameObject& source, Transform* parent,
         fresh->enabled_ = component->enabled_;
         ctx.Map(component.get(), fresh.get());
         pairs.emplace_back(component.get(), fresh.get());
+        Component* raw = fresh.get();
         copy->components_.push_back(std::move(fresh));
+        RegisterSteps(raw);
     }
     for (const Transform* child : source.transform_.children_) {
         if (!child->gameObject_->destroyPending_) {
@@ -108,16 +110,27 @@ void World::Destroy(Object* target, float delay) {
             return;
         }
         object->destroyPending_ = true;
+        HaltTree(object);
     } else if (auto* component = dynamic_cast<Component*>(target)) {
         if (component->destroyPending_) {
             return;
         }
         component->destroyPending_ = true;
+        component->halted_ = true;
     } else {
         DevLog().warn("Destroy: a transform cannot be destroyed on its own");
         return;
     }
     destroyQueue_.emplace_back(target);
+}
+
+void World::HaltTree(GameObject* root) {
+    for (const auto& component : root->components_) {
+        component->halted_ = true;
+    }
+    for (Transform* child : root->transform_.children_) {
+        HaltTree(child->gameObject_);
+    }
 }
 
 void World::MarkPersistent(GameObject* object) {
@@ -166,49 +179,95 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        auto& components = object->components_;
-        for (size_t k = 0; k < components.size() && object->activeInHierarchy_ && !object->destroyPending_;
-             ++k) {
-            Component* c = components[k].get();
-            if (c->enabled_ && c->started_ && !c->destroyPending_) {
-                c->RunUpdate();
+namespace {
+
+constexpr unsigned kListBits[3] = {Component::kStepUpdate, Component::kStepLateUpdate,
+                                   Component::kStepFixedUpdate};
+
+bool StepsBefore(const Component* a, const Component* b) {
+    const uint64_t ia = a->gameObject()->creationIndex();
+    const uint64_t ib = b->gameObject()->creationIndex();
+    return ia != ib ? ia < ib : a->attachOrder() < b->attachOrder();
+}
+
+void InsertOrdered(std::vector<Component*>& list, Component* component) {
+    if (list.empty() || StepsBefore(list.back(), component)) {
+        list.push_back(component);  // the usual case: the newest object
+        return;
+    }
+    list.insert(std::upper_bound(list.begin(), list.end(), component, StepsBefore), component);
+}
+
+}  // namespace
+
+void World::RegisterSteps(Component* component) {
+    component->attachIndex_ = nextAttachIndex_++;
+    if (stepping_) {
+        pendingSteppers_.push_back(component);
+        return;
+    }
+    const unsigned mask = component->StepMask();
+    for (int i = 0; i < kStepLists; ++i) {
+        if (mask & kListBits[i]) {
+            InsertOrdered(steppers_[i], component);
+        }
+    }
+}
+
+void World::UnregisterSteps(Component* component) {
+    std::erase(pendingSteppers_, component);
+    const unsigned mask = component->StepMask();
+    for (int i = 0; i < kStepLists; ++i) {
+        if (mask & kListBits[i]) {
+            auto& list = steppers_[i];
+            const auto range = std::equal_range(list.begin(), list.end(), component, StepsBefore);
+            const auto it = std::find(range.first, range.second, component);
+            if (it != range.second) {
+                list.erase(it);
             }
         }
     }
+}
+
+void World::MergePendingSteps() {
+    std::vector<Component*> pending = std::move(pendingSteppers_);
+    pendingSteppers_.clear();
+    for (Component* component : pending) {
+        const unsigned mask = component->StepMask();
+        for (int i = 0; i < kStepLists; ++i) {
+            if (mask & kListBits[i]) {
+                InsertOrdered(steppers_[i], component);
+            }
+        }
+    }
+}
+
+template <class StepFn>
+void World::RunStep(int list, StepFn step) {
+    stepping_ = true;
+    const std::vector<Component*>& components = steppers_[list];
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (c->enabled_ && c->started_ && c->objectActive_ && !c->halted_) {
+            step(c);
+        }
+    }
+    stepping_ = false;
+    if (!pendingSteppers_.empty()) {
+        MergePendingSteps();
+    }
+}
+
+void World::RunUpdates() {
+    RunStep(0, [](Component* c) { c->RunUpdate(); });
 }
 
 void World::RunLateUpdates() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        auto& components = object->components_;
-        for (size_t k = 0; k < components.size() && object->activeInHierarchy_ && !object->destroyPending_;
-             ++k) {
-            Component* c = components[k].get();
-            if (c->enabled_ && c->started_ && !c->destroyPending_) {
-                c->RunLateUpdate();
-            }
-        }
-    }
+    RunStep(1, [](Component* c) { c->RunLateUpdate(); });
 }
 
 void World::RunFixedUpdates() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        auto& components = object->components_;
-        for (size_t k = 0; k < components.size() && object->activeInHierarchy_ && !object->destroyPending_;
-             ++k) {
-            Component* c = components[k].get();
-            if (c->enabled_ && c->started_ && !c->destroyPending_) {
-                c->RunFixedUpdate();
-            }
-        }
-    }
+    RunStep(2, [](Component* c) { c->RunFixedUpdate(); });
 }
 
 void World::BroadcastFocus(bool focused) {
@@ -230,6 +289,7 @@ void World::DestroyComponentNow(Component* component) {
         component->RunDisable();
     }
     component->RunDestroy();
+    UnregisterSteps(component);
     GameObject* owner = component->gameObject_;
     auto& list = owner->components_;
     const auto it =
@@ -260,6 +320,9 @@ void World::DestroyTree(GameObject* root) {
         for (size_t i = 0; i < object->components_.size(); ++i) {
             object->components_[i]->destroyPending_ = true;
             object->components_[i]->RunDestroy();
+        }
+        for (const auto& component : object->components_) {
+            UnregisterSteps(component.get());
         }
     }
     root->transform_.Detach();

@@ -54,6 +54,9 @@ public:
     void DestroyAll();
 
     void QueueStart(Component* component);
+    // Every attached component is registered for the per-frame steps its type overrides.
+    void RegisterSteps(Component* component);
+    void UnregisterSteps(Component* component);
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
@@ -74,9 +77,13 @@ private:
                           std::vector<std::pair<const Component*, Component*>>& pairs,
                           class CloneContext& ctx);
     void DestroyNow(Object* target);
+    void HaltTree(GameObject* root);
     void DestroyTree(GameObject* root);
     void DestroyComponentNow(Component* component);
     void EraseDead();
+    template <class StepFn>
+    void RunStep(int list, StepFn step);
+    void MergePendingSteps();
 
     const Clock& clock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -84,6 +91,13 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<uint64_t> deferredStarts_;
+    // Per step (Update, LateUpdate, FixedUpdate): components in object creation order, then
+    // attachment order. Registrations made while a step runs wait until it has finished.
+    static constexpr int kStepLists = 3;
+    std::vector<Component*> steppers_[kStepLists];
+    std::vector<Component*> pendingSteppers_;
+    bool stepping_ = false;
+    uint64_t nextAttachIndex_ = 1;
     uint64_t nextCreationIndex_ = 1;
     int deferDepth_ = 0;
     bool anyDead_ = false;
