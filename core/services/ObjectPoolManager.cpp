@@ -1,0 +1,203 @@
+#include "core/services/ObjectPoolManager.h"
+
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/DevLog.h"
+#include "platform/runtime/Singleton.h"
+#include "platform/runtime/World.h"
+
+RS_REGISTER_COMPONENT(ObjectPoolManager);
+
+namespace {
+
+const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+rs::GameObject* ObjectOf(rs::Transform* transform) {
+    return transform ? transform->gameObject() : nullptr;
+}
+
+}  // namespace
+
+// A second manager in the scene stays inert; it is not removed.
+void ObjectPoolManager::Awake() {
+    rs::Singleton::ClaimIfNone(instance, this);
+}
+
+void ObjectPoolManager::Init() {
+    if (instance) {
+        return;
+    }
+    rs::GameObject* carrier = rs::GameObject::Create("ObjectPoolManager");
+    ObjectPoolManager* manager = carrier->AddComponent<ObjectPoolManager>();
+    instance = manager;  // also when the carrier is created during a deferred scene build
+}
+
+rs::GameObject* ObjectPoolManager::Spawn(rs::GameObject* obj, const glm::vec3& position,
+                                         const glm::quat& rotation, float activeDuration) {
+    if (obj == nullptr) {
+        rs::DevLog().error("NullReferenceException: obj unspecified");
+        return nullptr;
+    }
+    Init();
+    return instance->_Spawn(obj, position, rotation, activeDuration);
+}
+
+rs::GameObject* ObjectPoolManager::Spawn(rs::GameObject* obj, float activeDuration) {
+    return Spawn(obj, glm::vec3(0.0f), kNoRotation, activeDuration);
+}
+
+rs::Transform* ObjectPoolManager::Spawn(rs::Transform* obj, const glm::vec3& position,
+                                        const glm::quat& rotation, float activeDuration) {
+    rs::GameObject* spawned = Spawn(ObjectOf(obj), position, rotation, activeDuration);
+    return spawned ? spawned->transform() : nullptr;
+}
+
+rs::Transform* ObjectPoolManager::Spawn(rs::Transform* obj, float activeDuration) {
+    return Spawn(obj, glm::vec3(0.0f), kNoRotation, activeDuration);
+}
+
+rs::GameObject* ObjectPoolManager::_Spawn(rs::GameObject* obj, const glm::vec3& position,
+                                          const glm::quat& rotation, float activeDuration) {
+    int id = GetPoolID(obj);
+    if (id < 0) {
+        id = _New(obj, 2);
+    }
+    rs::GameObject* spawned = poolList[static_cast<size_t>(id)].Spawn(position, rotation);
+    if (spawned == nullptr) {
+        return nullptr;
+    }
+    const uint64_t handOut = ++lastHandOut_;
+    handOutOf_[spawned->instanceId()] = handOut;
+    if (activeDuration > 0) {
+        StartRoutine(UnspawnRoutine(spawned, activeDuration, handOut));
+    }
+    return spawned;
+}
+
+// Without a manager nothing is pooled, so the object is simply destroyed.
+void ObjectPoolManager::Unspawn(rs::GameObject* obj) {
+    if (obj == nullptr) {
+        return;
+    }
+    if (!instance) {
+        rs::Destroy(obj);
+        return;
+    }
+    instance->_Unspawn(obj);
+}
+
+void ObjectPoolManager::Unspawn(rs::GameObject* obj, float delay) {
+    if (obj == nullptr) {
+        return;
+    }
+    if (!instance) {
+        rs::Destroy(obj, delay);
+        return;
+    }
+    instance->_UnspawnLater(obj, delay);
+}
+
+void ObjectPoolManager::Unspawn(rs::Transform* obj) {
+    Unspawn(ObjectOf(obj));
+}
+
+void ObjectPoolManager::Unspawn(rs::Transform* obj, float delay) {
+    Unspawn(ObjectOf(obj), delay);
+}
+
+bool ObjectPoolManager::UnspawnIfPooled(rs::GameObject* obj) {
+    if (obj == nullptr || !instance) {
+        return false;
+    }
+    Pool* pool = instance->PoolHolding(obj);
+    return pool != nullptr && pool->Unspawn(obj);
+}
+
+void ObjectPoolManager::_Unspawn(rs::GameObject* obj) {
+    for (Pool& pool : poolList) {
+        if (pool.Unspawn(obj)) {
+            return;
+        }
+    }
+    rs::Destroy(obj);
+}
+
+void ObjectPoolManager::_UnspawnLater(rs::GameObject* obj, float delay) {
+    const auto found = handOutOf_.find(obj->instanceId());
+    const uint64_t handOut = found == handOutOf_.end() ? 0 : found->second;
+    StartRoutine(UnspawnRoutine(obj, delay, handOut));
+}
+
+// Waits on game time; a return meant for an earlier hand-out of the instance does nothing.
+rs::Routine ObjectPoolManager::UnspawnRoutine(rs::Ref<rs::GameObject> obj, float seconds, uint64_t handOut) {
+    co_await rs::WaitForSeconds{seconds};
+    if (!obj) {
+        co_return;
+    }
+    const auto found = handOutOf_.find(obj->instanceId());
+    const uint64_t current = found == handOutOf_.end() ? 0 : found->second;
+    if (current == handOut) {
+        _Unspawn(obj.get());
+    }
+}
+
+Pool* ObjectPoolManager::PoolHolding(const rs::GameObject* obj) {
+    for (Pool& pool : poolList) {
+        if (pool.Holds(obj)) {
+            return &pool;
+        }
+    }
+    return nullptr;
+}
+
+int ObjectPoolManager::New(rs::GameObject* obj, int count) {
+    if (obj == nullptr) {
+        rs::DevLog().error("NullReferenceException: obj unspecified");
+        return -1;
+    }
+    Init();
+    return instance->_New(obj, count);
+}
+
+int ObjectPoolManager::New(rs::Transform* obj, int count) {
+    return New(ObjectOf(obj), count);
+}
+
+int ObjectPoolManager::_New(rs::GameObject* obj, int count) {
+    const int id = GetPoolID(obj);
+    if (id >= 0) {
+        poolList[static_cast<size_t>(id)].MatchObjectCount(count);
+        return id;
+    }
+    // Listed before it fills, so an instance that spawns its own template during creation finds it.
+    poolList.emplace_back(obj);
+    const int newId = static_cast<int>(poolList.size()) - 1;
+    poolList.back().MatchObjectCount(count);
+    return newId;
+}
+
+int ObjectPoolManager::GetPoolID(const rs::GameObject* obj) const {
+    for (size_t i = 0; i < poolList.size(); ++i) {
+        if (poolList[i].prefab.get() == obj) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void ObjectPoolManager::ClearAll() {
+    if (instance) {
+        instance->_ClearAll();
+    }
+}
+
+void ObjectPoolManager::_ClearAll() {
+    for (Pool& pool : poolList) {
+        pool.Clear();
+    }
+    poolList = std::deque<Pool>();
+    handOutOf_.clear();
+}
+
+rs::Transform* ObjectPoolManager::GetOPMTransform() {
+    return instance ? instance->transform() : nullptr;
+}

@@ -1,0 +1,15 @@
+#include "core/services/UnSpawnPosUI.h"
+
+#include "core/services/ObjectPoolManager.h"
+#include "platform/runtime/ComponentRegistry.h"
+
+RS_REGISTER_COMPONENT(UnSpawnPosUI);
+
+void UnSpawnPosUI::OnEnable() {
+    StartRoutine(ReturnLater());
+}
+
+rs::Routine UnSpawnPosUI::ReturnLater() {
+    co_await rs::WaitForSeconds{TimeDestroy};
+    ObjectPoolManager::Unspawn(gameObject());
+}

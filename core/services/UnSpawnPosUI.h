@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+// Each time its object is enabled (once per use of a pooled instance), after TimeDestroy seconds of game time
+// it returns its own object to the pool.
+class UnSpawnPosUI : public rs::Component {
+    RS_COMPONENT(UnSpawnPosUI, rs::Component)
+public:
+    float TimeDestroy = 1;
+    RS_FIELDS(RS_F(TimeDestroy))
+
+protected:
+    void OnEnable() override;
+
+private:
+    rs::Routine ReturnLater();
+};
