@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace rs {
+
+// A box of the given full size along the object's local axes, scaled with the object.
+class BoxCollider : public Collider {
+    RS_COMPONENT(BoxCollider, Collider)
+public:
+    glm::vec3 size{1.0f};
+    RS_FIELDS(RS_F(size))
+
+    glm::vec3 WorldHalfExtents() const;
+    glm::vec3 ClosestPoint(const glm::vec3& world) const override;
+    ColliderShape BuildShape(const glm::vec3& scale) const override;
+    Signature ShapeSignature() const override { return {size.x, size.y, size.z, 0, 0, 0}; }
+};
+
+}  // namespace rs

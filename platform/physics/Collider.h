@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/ColliderShape.h"
+#include "platform/runtime/Component.h"
+
+namespace rs {
+
+class ColliderBinding;
+class Rigidbody;
+
+// Base of the collision shapes on scene objects. A collider takes part in physics while it and its
+// object are active; it follows its object's transform (scale included) at every physics step.
+// A trigger reports enter / stay / exit instead of colliding. Switching it off and on, or showing
+// its object again, makes everything already inside report enter at the next physics step.
+class Collider : public Component {
+    RS_ABSTRACT_COMPONENT(Collider, Component)
+public:
+    using Signature = std::array<float, 6>;
+
+    ~Collider() override;
+
+    glm::vec3 center{0.0f};  // offset in the object's local space
+    bool isTrigger = false;
+    RS_FIELDS(RS_F(center), RS_F(isTrigger))
+
+    // The body simulating this collider: a Rigidbody on the same object whose first collider
+    // this is; nullptr for colliders that only follow their transform.
+    Rigidbody* attachedRigidbody() const;
+    // Whether the collider currently takes part in physics.
+    bool simulated() const { return binding_ != nullptr; }
+
+    glm::vec3 WorldCenter() const;
+    // Nearest point of the collider's volume to a world point (the point itself when inside).
+    virtual glm::vec3 ClosestPoint(const glm::vec3& world) const = 0;
+
+    // Shape building for the physics world; scale is the object's lossy scale.
+    virtual ColliderShape BuildShape(const glm::vec3& scale) const = 0;
+    // Numbers that change whenever the authored shape does.
+    virtual Signature ShapeSignature() const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The shape's frame: origin at WorldCenter, axes turned with the object, not scaled.
+    glm::vec3 ToShapeFrame(const glm::vec3& world) const;
+    glm::vec3 FromShapeFrame(const glm::vec3& local) const;
+    glm::vec3 AbsoluteScale() const;
+
+private:
+    friend class PhysicsWorld;
+    ColliderBinding* binding_ = nullptr;
+};
+
+}  // namespace rs

@@ -1,0 +1,33 @@
+#include "platform/physics/ColliderBinding.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/runtime/GameObject.h"
+
+namespace rs {
+
+ColliderBinding::ColliderBinding(Collider& owner, uint64_t serialNumber)
+    : collider(&owner), handle(&owner), serial(serialNumber) {}
+
+ColliderBinding::~ColliderBinding() {
+    object.reset();  // before the shape it points at
+}
+
+btRigidBody* ColliderBinding::rigidBody() const {
+    return body != nullptr ? btRigidBody::upcast(object.get()) : nullptr;
+}
+
+int ColliderBinding::layer() const {
+    return collider->gameObject()->layer();
+}
+
+bool ColliderBinding::IgnoresContactWith(const ColliderBinding& other) const {
+    const auto& shorter =
+        ignoredPartners.size() <= other.ignoredPartners.size() ? ignoredPartners : other.ignoredPartners;
+    const uint64_t wanted = &shorter == &ignoredPartners ? other.serial : serial;
+    return std::find(shorter.begin(), shorter.end(), wanted) != shorter.end();
+}
+
+}  // namespace rs

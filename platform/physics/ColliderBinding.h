@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/runtime/Ref.h"
+
+class btCollisionObject;
+class btRigidBody;
+
+namespace rs {
+
+class Rigidbody;
+
+// The physics world's record of one enabled collider: its collision object and what it was built
+// from. A new record (with a new serial) is made every time the collider is switched on, so
+// contacts and ignore pairs of an earlier activation never carry over.
+class ColliderBinding {
+public:
+    ColliderBinding(Collider& owner, uint64_t serialNumber);
+    ~ColliderBinding();
+    ColliderBinding(const ColliderBinding&) = delete;
+    ColliderBinding& operator=(const ColliderBinding&) = delete;
+
+    btRigidBody* rigidBody() const;
+    bool dynamic() const { return body != nullptr && !kinematic; }
+    int layer() const;
+    bool IgnoresContactWith(const ColliderBinding& other) const;
+
+    Collider* collider;
+    Ref<Collider> handle;
+    uint64_t serial;
+    size_t index = 0;  // place in the world's list
+
+    Rigidbody* body = nullptr;
+    bool kinematic = false;
+    bool trigger = false;
+    Collider::Signature signature{};
+    glm::vec3 scale{1.0f};
+    float builtMass = 0;
+    ColliderShape shape;
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    bool dirty = true;  // rebuild before the next use
+
+    glm::vec3 lastPosition{0.0f};  // object pose last written or seen
+    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<uint64_t> ignoredPartners;
+};
+
+}  // namespace rs

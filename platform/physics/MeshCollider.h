@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace rs {
+
+// A static triangle mesh for floors and walls, in the object's local space. Meant for objects
+// without a Rigidbody; a trigger mesh still reports contacts.
+class MeshCollider : public Collider {
+    RS_COMPONENT(MeshCollider, Collider)
+public:
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;  // three vertex indices per triangle
+    RS_FIELDS(RS_F(vertices), RS_F(triangles))
+
+    // Replaces the mesh; changing the vectors directly also takes effect at the next step.
+    void SetMesh(std::vector<glm::vec3> meshVertices, std::vector<int> meshTriangles);
+    // A flat rectangle of the given size on the local XZ plane, facing up.
+    void SetQuad(float sizeX, float sizeZ);
+
+    glm::vec3 ClosestPoint(const glm::vec3& world) const override;
+    ColliderShape BuildShape(const glm::vec3& scale) const override;
+    Signature ShapeSignature() const override;
+};
+
+}  // namespace rs

@@ -1,0 +1,684 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderBinding.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/DevLog.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+
+namespace rs {
+
+namespace {
+
+PhysicsWorld* g_current = nullptr;
+constexpr float kMinimumMass = 1e-7f;
+// Solid bodies resting on each other hover within this distance; they still count as touching.
+constexpr float kSolidContactOffset = 0.01f;
+
+ColliderBinding* BindingOf(const void* collisionObject) {
+    return collisionObject == nullptr
+               ? nullptr
+               : static_cast<ColliderBinding*>(
+                     static_cast<const btCollisionObject*>(collisionObject)->getUserPointer());
+}
+
+bool Accepts(const ColliderBinding* binding, LayerMask mask, QueryTriggerInteraction triggers) {
+    return binding != nullptr && binding->inWorld && (mask & LayerBit(binding->layer())) != 0 &&
+           !(triggers == QueryTriggerInteraction::Ignore && binding->trigger);
+}
+
+// Pairs that can never report nor respond are not even tracked: two colliders of one object,
+// or two solid colliders without a body (walls and floors).
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        const ColliderBinding* a = BindingOf(proxy0->m_clientObject);
+        const ColliderBinding* b = BindingOf(proxy1->m_clientObject);
+        if (a == nullptr || b == nullptr) {
+            return true;
+        }
+        if (a->collider->gameObject() == b->collider->gameObject()) {
+            return false;
+        }
+        const bool aFixed = !a->trigger && a->body == nullptr;
+        const bool bFixed = !b->trigger && b->body == nullptr;
+        return !(aFixed && bFixed);
+    }
+};
+
+// Applies the layer rules and ignore pairs at every step, so changes made at run time act at once
+// and an ignored pair keeps no stale contact points.
+class RuleDispatcher : public btCollisionDispatcher {
+public:
+    RuleDispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
+        : btCollisionDispatcher(configuration), world_(world) {
+        setNearCallback(&RuleDispatcher::NearCallback);
+    }
+
+private:
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        const auto& self = static_cast<const RuleDispatcher&>(dispatcher);
+        const ColliderBinding* a = BindingOf(pair.m_pProxy0->m_clientObject);
+        const ColliderBinding* b = BindingOf(pair.m_pProxy1->m_clientObject);
+        if (a != nullptr && b != nullptr && !self.world_.PairAllowed(*a, *b)) {
+            if (pair.m_algorithm != nullptr) {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+
+    const PhysicsWorld& world_;
+};
+
+struct FoundHit {
+    ColliderBinding* binding = nullptr;
+    float fraction = 1.0f;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 0, 0};
+};
+
+void KeepNearest(std::vector<FoundHit>& found, const FoundHit& hit) {
+    for (FoundHit& existing : found) {
+        if (existing.binding == hit.binding) {
+            if (hit.fraction < existing.fraction) {
+                existing = hit;
+            }
+            return;
+        }
+    }
+    found.push_back(hit);
+}
+
+class RayCollector : public btCollisionWorld::RayResultCallback {
+public:
+    RayCollector(LayerMask mask, QueryTriggerInteraction triggers, bool nearestOnly)
+        : mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(BindingOf(proxy->m_clientObject), mask_, triggers_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_collisionObject;
+        FoundHit hit;
+        hit.binding = BindingOf(object);
+        hit.fraction = result.m_hitFraction;
+        hit.normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                        : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        KeepNearest(found, hit);
+        m_collisionObject = object;
+        if (nearestOnly_) {
+            m_closestHitFraction = result.m_hitFraction;
+        }
+        return m_closestHitFraction;
+    }
+
+    std::vector<FoundHit> found;
+
+private:
+    LayerMask mask_;
+    QueryTriggerInteraction triggers_;
+    bool nearestOnly_;
+};
+
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCollector(LayerMask mask, QueryTriggerInteraction triggers,
+                   const std::vector<ColliderBinding*>& skipped)
+        : mask_(mask), triggers_(triggers), skipped_(skipped) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderBinding* binding = BindingOf(proxy->m_clientObject);
+        return Accepts(binding, mask_, triggers_) &&
+               std::find(skipped_.begin(), skipped_.end(), binding) == skipped_.end();
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_hitCollisionObject;
+        FoundHit hit;
+        hit.binding = BindingOf(object);
+        hit.fraction = result.m_hitFraction;
+        hit.point = result.m_hitPointLocal;  // already in world space
+        hit.normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                        : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        KeepNearest(found, hit);
+        return m_closestHitFraction;
+    }
+
+    std::vector<FoundHit> found;
+
+private:
+    LayerMask mask_;
+    QueryTriggerInteraction triggers_;
+    const std::vector<ColliderBinding*>& skipped_;
+};
+
+class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(LayerMask mask, QueryTriggerInteraction triggers, const btCollisionObject& probe)
+        : mask_(mask), triggers_(triggers), probe_(probe) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(BindingOf(proxy->m_clientObject), mask_, triggers_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        const btCollisionObject* other = first->getCollisionObject() == &probe_ ? second->getCollisionObject()
+                                                                                : first->getCollisionObject();
+        ColliderBinding* binding = BindingOf(other);
+        if (point.getDistance() <= 0 && binding != nullptr &&
+            std::find(found.begin(), found.end(), binding) == found.end()) {
+            found.push_back(binding);
+        }
+        return 0;
+    }
+
+    std::vector<ColliderBinding*> found;
+
+private:
+    LayerMask mask_;
+    QueryTriggerInteraction triggers_;
+    const btCollisionObject& probe_;
+};
+
+float Reach(float maxDistance) {
+    return std::isfinite(maxDistance) ? std::min(maxDistance, PhysicsWorld::kUnlimitedReach)
+                                      : PhysicsWorld::kUnlimitedReach;
+}
+
+bool ByDistance(const RaycastHit& x, const RaycastHit& y) {
+    return x.distance < y.distance;
+}
+
+btVector3 FreedAxes(int constraints, int xBit, int yBit, int zBit) {
+    return btVector3((constraints & xBit) ? 0.0f : 1.0f, (constraints & yBit) ? 0.0f : 1.0f,
+                     (constraints & zBit) ? 0.0f : 1.0f);
+}
+
+glm::vec3 BodyVelocity(const ColliderBinding& binding) {
+    const btRigidBody* body = binding.rigidBody();
+    return body != nullptr ? bullet::ToGlm(body->getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+}  // namespace
+
+PhysicsWorld* PhysicsWorld::Current() {
+    return g_current;
+}
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<RuleDispatcher>(configuration_.get(), *this);
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
+    pairFilter_ = std::make_unique<PairFilter>();
+    world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    world_->setGravity(bullet::ToBt(gravity_));
+    layerMeets_.fill(0xFFFFFFFFu);
+    g_current = this;
+    engine_.AddSystem(this);
+    for (Collider* collider : engine_.world().FindObjectsOfType<Collider>()) {
+        if (collider->isActiveAndEnabled()) {
+            Register(*collider);
+        }
+    }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine_.RemoveSystem(this);
+    contacts_.Clear();
+    for (const auto& binding : bindings_) {
+        RemoveFromWorld(*binding);
+        binding->collider->binding_ = nullptr;
+    }
+    bindings_.clear();
+    world_.reset();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+void PhysicsWorld::BeginFrame() {
+    stale_ = true;
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    Sync();
+    for (const auto& binding : bindings_) {
+        if (binding->dynamic()) {
+            PrepareBody(*binding, dt);
+        }
+    }
+    world_->stepSimulation(dt, 0, dt);
+    for (const auto& binding : bindings_) {
+        if (binding->dynamic()) {
+            WriteBack(*binding);
+        }
+    }
+    GatherContacts();
+    stale_ = true;
+    contacts_.Deliver();
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) {
+        DevLog().warn("IgnoreLayerCollision: layers {} and {} must lie in 0..31", layerA, layerB);
+        return;
+    }
+    if (ignore) {
+        layerMeets_[layerA] &= ~LayerBit(layerB);
+        layerMeets_[layerB] &= ~LayerBit(layerA);
+    } else {
+        layerMeets_[layerA] |= LayerBit(layerB);
+        layerMeets_[layerB] |= LayerBit(layerA);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) {
+        return false;
+    }
+    return (layerMeets_[layerA] & LayerBit(layerB)) == 0;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    ColliderBinding* first = a.binding_;
+    ColliderBinding* second = b.binding_;
+    if (first == nullptr || second == nullptr || first == second) {
+        return;
+    }
+    auto& partnersOfFirst = first->ignoredPartners;
+    auto& partnersOfSecond = second->ignoredPartners;
+    std::erase(partnersOfFirst, second->serial);
+    std::erase(partnersOfSecond, first->serial);
+    if (ignore) {
+        partnersOfFirst.push_back(second->serial);
+        partnersOfSecond.push_back(first->serial);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
+    return a.binding_ != nullptr && b.binding_ != nullptr && a.binding_->IgnoresContactWith(*b.binding_);
+}
+
+bool PhysicsWorld::PairAllowed(const ColliderBinding& a, const ColliderBinding& b) const {
+    const int layerA = a.layer();
+    const int layerB = b.layer();
+    if (layerA < 0 || layerA >= 32 || (layerMeets_[layerA] & LayerBit(layerB)) == 0) {
+        return false;
+    }
+    return (a.ignoredPartners.empty() && b.ignoredPartners.empty()) || !a.IgnoresContactWith(b);
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.binding_ != nullptr) {
+        return;
+    }
+    auto binding = std::make_unique<ColliderBinding>(collider, nextSerial_++);
+    binding->index = bindings_.size();
+    collider.binding_ = binding.get();
+    bindings_.push_back(std::move(binding));
+    Rebuild(*bindings_.back());
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    ColliderBinding* binding = collider.binding_;
+    if (binding == nullptr) {
+        return;
+    }
+    RemoveFromWorld(*binding);
+    for (const uint64_t partner : binding->ignoredPartners) {
+        for (const auto& other : bindings_) {
+            if (other->serial == partner) {
+                std::erase(other->ignoredPartners, binding->serial);
+                break;
+            }
+        }
+    }
+    collider.binding_ = nullptr;
+    const size_t index = binding->index;
+    if (index + 1 != bindings_.size()) {
+        bindings_[index] = std::move(bindings_.back());
+        bindings_[index]->index = index;
+    }
+    bindings_.pop_back();
+}
+
+void PhysicsWorld::MarkDirty(Collider& collider) {
+    if (collider.binding_ != nullptr) {
+        collider.binding_->dirty = true;
+        stale_ = true;
+    }
+}
+
+void PhysicsWorld::RemoveFromWorld(ColliderBinding& binding) {
+    if (binding.inWorld) {
+        world_->removeCollisionObject(binding.object.get());
+        binding.inWorld = false;
+    }
+    if (binding.body != nullptr) {
+        if (const btRigidBody* body = binding.rigidBody(); body != nullptr && !binding.kinematic) {
+            binding.body->velocity_ = bullet::ToGlm(body->getLinearVelocity());
+            binding.body->angularVelocity_ = bullet::ToGlm(body->getAngularVelocity());
+        }
+        binding.body->binding_ = nullptr;
+    }
+}
+
+void PhysicsWorld::Refresh(ColliderBinding& binding) {
+    const Collider& collider = *binding.collider;
+    const bool changed = binding.dirty || collider.isTrigger != binding.trigger ||
+                         collider.ShapeSignature() != binding.signature ||
+                         collider.AbsoluteScale() != binding.scale ||
+                         (binding.body != nullptr && binding.body->isKinematic != binding.kinematic);
+    if (changed) {
+        Rebuild(binding);
+    }
+}
+
+void PhysicsWorld::Rebuild(ColliderBinding& binding) {
+    RemoveFromWorld(binding);
+    Collider& collider = *binding.collider;
+    binding.body = collider.attachedRigidbody();
+    binding.kinematic = binding.body != nullptr && binding.body->isKinematic;
+    binding.trigger = collider.isTrigger;
+    binding.signature = collider.ShapeSignature();
+    binding.scale = collider.AbsoluteScale();
+    binding.object.reset();
+    binding.shape = collider.BuildShape(binding.scale);
+
+    const Transform* transform = collider.transform();
+    const btTransform pose = bullet::Pose(collider.WorldCenter(), transform->rotation());
+    btCollisionShape* shape = binding.shape.shape.get();
+    if (binding.body != nullptr) {
+        const float mass = binding.kinematic ? 0.0f : std::max(kMinimumMass, binding.body->mass);
+        btVector3 inertia(0, 0, 0);
+        if (!binding.kinematic) {
+            shape->calculateLocalInertia(mass, inertia);
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = pose;
+        auto body = std::make_unique<btRigidBody>(info);
+        if (binding.kinematic) {
+            body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+        } else {
+            body->setLinearVelocity(bullet::ToBt(binding.body->velocity_));
+            body->setAngularVelocity(bullet::ToBt(binding.body->angularVelocity_));
+        }
+        binding.builtMass = mass;
+        binding.object = std::move(body);
+    } else {
+        binding.object = std::make_unique<btCollisionObject>();
+        binding.object->setCollisionShape(shape);
+        binding.object->setWorldTransform(pose);
+        binding.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    }
+    btCollisionObject* object = binding.object.get();
+    if (binding.trigger) {
+        object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    object->setInterpolationWorldTransform(pose);
+    object->setUserPointer(&binding);
+    if (btRigidBody* body = btRigidBody::upcast(object)) {
+        world_->addRigidBody(body, 1, -1);
+    } else {
+        world_->addCollisionObject(object, 1, -1);
+    }
+    // Every collider stays awake: moved-by-code colliders must meet each other without bodies.
+    object->forceActivationState(DISABLE_DEACTIVATION);
+    binding.inWorld = true;
+    binding.dirty = false;
+    binding.lastPosition = transform->position();
+    binding.lastRotation = transform->rotation();
+    if (binding.body != nullptr) {
+        binding.body->binding_ = &binding;
+    }
+}
+
+void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
+    const Transform* transform = binding.collider->transform();
+    const glm::vec3 position = transform->position();
+    const glm::quat rotation = transform->rotation();
+    const bool dynamic = binding.dynamic();
+    if (dynamic && position == binding.lastPosition && rotation == binding.lastRotation) {
+        return;  // the simulation owns the pose unless code moved the object
+    }
+    const btTransform pose = bullet::Pose(binding.collider->WorldCenter(), rotation);
+    binding.object->setWorldTransform(pose);
+    if (!binding.kinematic) {
+        binding.object->setInterpolationWorldTransform(pose);
+    }
+    binding.lastPosition = position;
+    binding.lastRotation = rotation;
+}
+
+void PhysicsWorld::Sync() {
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        Refresh(*bindings_[i]);
+        PlaceFromTransform(*bindings_[i]);
+    }
+    world_->updateAabbs();
+    stale_ = false;
+}
+
+void PhysicsWorld::SyncIfStale() {
+    if (stale_) {
+        Sync();
+    }
+}
+
+void PhysicsWorld::PrepareBody(ColliderBinding& binding, float dt) {
+    Rigidbody& settings = *binding.body;
+    btRigidBody* body = binding.rigidBody();
+    const float mass = std::max(kMinimumMass, settings.mass);
+    if (mass != binding.builtMass) {
+        btVector3 inertia(0, 0, 0);
+        binding.shape.shape->calculateLocalInertia(mass, inertia);
+        body->setMassProps(mass, inertia);
+        body->updateInertiaTensor();
+        binding.builtMass = mass;
+    }
+    body->setGravity(settings.useGravity ? bullet::ToBt(gravity_) : btVector3(0, 0, 0));
+    const btVector3 linear =
+        FreedAxes(settings.constraints, kFreezePositionX, kFreezePositionY, kFreezePositionZ);
+    const btVector3 angular =
+        FreedAxes(settings.constraints, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ);
+    body->setLinearFactor(linear);
+    body->setAngularFactor(angular);
+    btVector3 velocity = body->getLinearVelocity() + bullet::ToBt(settings.TakePendingAcceleration() * dt);
+    velocity *= std::max(0.0f, 1.0f - settings.drag * dt);
+    body->setLinearVelocity(velocity * linear);
+    const btVector3 spin = body->getAngularVelocity() * std::max(0.0f, 1.0f - settings.angularDrag * dt);
+    body->setAngularVelocity(spin * angular);
+}
+
+void PhysicsWorld::WriteBack(ColliderBinding& binding) {
+    const btTransform& pose = binding.object->getWorldTransform();
+    const glm::quat rotation = bullet::ToGlm(pose.getRotation());
+    Transform* transform = binding.collider->transform();
+    const glm::vec3 offset = rotation * (binding.collider->center * transform->lossyScale());
+    transform->SetPositionAndRotation(bullet::ToGlm(pose.getOrigin()) - offset, rotation);
+    binding.lastPosition = transform->position();
+    binding.lastRotation = transform->rotation();
+}
+
+void PhysicsWorld::GatherContacts() {
+    contacts_.BeginStep();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        ColliderBinding* first = BindingOf(manifold->getBody0());
+        ColliderBinding* second = BindingOf(manifold->getBody1());
+        if (first == nullptr || second == nullptr) {
+            continue;
+        }
+        const bool trigger = first->trigger || second->trigger;
+        if ((!trigger && first->body == nullptr && second->body == nullptr) ||
+            !PairAllowed(*first, *second)) {
+            continue;
+        }
+        const float threshold = trigger ? 0.0f : kSolidContactOffset;
+        int deepest = -1;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const float distance = manifold->getContactPoint(p).getDistance();
+            if (distance <= threshold &&
+                (deepest < 0 || distance < manifold->getContactPoint(deepest).getDistance())) {
+                deepest = p;
+            }
+        }
+        if (deepest < 0) {
+            continue;
+        }
+        const btManifoldPoint& point = manifold->getContactPoint(deepest);
+        // The normal on the second body points toward the first one.
+        glm::vec3 normalTowardFirst = bullet::ToGlm(point.m_normalWorldOnB);
+        const glm::vec3 where =
+            bullet::ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+        if (first->serial > second->serial) {
+            std::swap(first, second);
+            normalTowardFirst = -normalTowardFirst;
+        }
+        ContactRecord record;
+        record.serialA = first->serial;
+        record.serialB = second->serial;
+        record.a = first->collider;
+        record.b = second->collider;
+        record.trigger = trigger;
+        const glm::vec3 relative = BodyVelocity(*first) - BodyVelocity(*second);
+        record.seenByA.point = where;
+        record.seenByA.normal = normalTowardFirst;
+        record.seenByA.relativeVelocity = relative;
+        record.seenByB.point = where;
+        record.seenByB.normal = -normalTowardFirst;
+        record.seenByB.relativeVelocity = -relative;
+        contacts_.Add(std::move(record));
+    }
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, mask, triggers);
+    if (hits.empty()) {
+        return false;
+    }
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                                 QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    const float length = Reach(maxDistance);
+    const float directionLength = glm::length(ray.direction);
+    if (!(length > 0) || !(directionLength > 0)) {
+        return hits;
+    }
+    SyncIfStale();
+    const glm::vec3 direction = ray.direction / directionLength;
+    const btVector3 from = bullet::ToBt(ray.origin);
+    const btVector3 to = bullet::ToBt(ray.origin + direction * length);
+    RayCollector collector(mask, triggers, false);
+    world_->rayTest(from, to, collector);
+    for (const FoundHit& found : collector.found) {
+        RaycastHit hit;
+        hit.collider = found.binding->collider;
+        hit.distance = found.fraction * length;
+        hit.point = ray.origin + direction * hit.distance;
+        hit.normal = glm::normalize(bullet::ToGlm(found.normal));
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), ByDistance);
+    return hits;
+}
+
+bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
+                              LayerMask mask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits = Sweep(ray, radius, maxDistance, mask, triggers, true);
+    if (hits.empty()) {
+        return false;
+    }
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                                    LayerMask mask, QueryTriggerInteraction triggers) {
+    return Sweep(ray, radius, maxDistance, mask, triggers, false);
+}
+
+std::vector<RaycastHit> PhysicsWorld::Sweep(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                            QueryTriggerInteraction triggers, bool nearestOnly) {
+    std::vector<RaycastHit> hits;
+    const float directionLength = glm::length(ray.direction);
+    if (!(directionLength > 0) || !(maxDistance >= 0)) {
+        return hits;
+    }
+    const glm::vec3 direction = ray.direction / directionLength;
+    const float sphereRadius = std::max(radius, 1e-4f);
+    std::vector<ColliderBinding*> overlapping;
+    for (Collider* collider : OverlapSphere(ray.origin, sphereRadius, mask, triggers)) {
+        overlapping.push_back(collider->binding_);
+        hits.push_back(RaycastHit{collider, ray.origin, -direction, 0.0f});
+    }
+    const float length = Reach(maxDistance);
+    if (length > 0 && !(nearestOnly && !hits.empty())) {
+        btSphereShape sphere(sphereRadius);
+        const btTransform from = bullet::Pose(ray.origin, glm::quat(1, 0, 0, 0));
+        const btTransform to = bullet::Pose(ray.origin + direction * length, glm::quat(1, 0, 0, 0));
+        SweepCollector collector(mask, triggers, overlapping);
+        world_->convexSweepTest(&sphere, from, to, collector, 0);
+        for (const FoundHit& found : collector.found) {
+            RaycastHit hit;
+            hit.collider = found.binding->collider;
+            hit.distance = found.fraction * length;
+            hit.point = bullet::ToGlm(found.point);
+            hit.normal = glm::normalize(bullet::ToGlm(found.normal));
+            hits.push_back(hit);
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(), ByDistance);
+    if (nearestOnly && hits.size() > 1) {
+        hits.resize(1);
+    }
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
+    std::vector<Collider*> colliders;
+    if (!(radius >= 0)) {
+        return colliders;
+    }
+    SyncIfStale();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(bullet::Pose(centre, glm::quat(1, 0, 0, 0)));
+    OverlapCollector collector(mask, triggers, probe);
+    world_->contactTest(&probe, collector);
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](const ColliderBinding* x, const ColliderBinding* y) { return x->serial < y->serial; });
+    for (ColliderBinding* binding : collector.found) {
+        colliders.push_back(binding->collider);
+    }
+    return colliders;
+}
+
+}  // namespace rs

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/runtime/EngineSystem.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+
+namespace rs {
+
+class Collider;
+class ColliderBinding;
+class Engine;
+
+// The 3D physics of one engine. Create it right after the Engine and destroy it before:
+//     rs::Engine engine;
+//     rs::PhysicsWorld physics(engine);
+// It becomes PhysicsWorld::Current() (what rs::Physics and the colliders use), adopts colliders
+// already enabled, and steps in the engine's fixed step on game time, so nothing moves and no
+// notification fires at time scale 0. After each step it delivers trigger and collision enter /
+// stay / exit to every component of both objects: pairs in the order their colliders were
+// switched on, the lower one's object first; within a step exits come before enters and stays.
+// Trigger contacts need no Rigidbody; collision contacts need one (kinematic or dynamic) on at
+// least one side, and a Collision's relativeVelocity is the receiver's velocity minus the other's.
+class PhysicsWorld : public EngineSystem {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* Current();
+
+    void BeginFrame() override;
+    void FixedStep(float dt) override;
+
+    glm::vec3 gravity() const { return gravity_; }
+    void SetGravity(const glm::vec3& gravity) { gravity_ = gravity; }
+
+    // Which layers meet; all do at first. Applies to triggers and collisions, not to queries.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    // No contact between the two while both stay switched on; switching either off forgets it.
+    // Colliders not switched on are refused.
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+
+    // Queries see colliders where they stood at the last physics step or at the first query
+    // after it, whichever is later. Unlimited lengths reach kUnlimitedReach.
+    static constexpr float kUnlimitedReach = 10000.0f;
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                 QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                       QueryTriggerInteraction triggers);
+    bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, LayerMask mask,
+                    QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                          QueryTriggerInteraction triggers);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
+                                         QueryTriggerInteraction triggers);
+
+    // Colliders and bodies report their switching here.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void MarkDirty(Collider& collider);
+    size_t simulatedCount() const { return bindings_.size(); }
+
+    // Whether two switched-on colliders may touch under the layer rules and ignore pairs.
+    bool PairAllowed(const ColliderBinding& a, const ColliderBinding& b) const;
+
+private:
+    void Sync();
+    void SyncIfStale();
+    void Refresh(ColliderBinding& binding);
+    void Rebuild(ColliderBinding& binding);
+    void RemoveFromWorld(ColliderBinding& binding);
+    void PlaceFromTransform(ColliderBinding& binding);
+    void PrepareBody(ColliderBinding& binding, float dt);
+    void WriteBack(ColliderBinding& binding);
+    void GatherContacts();
+    std::vector<RaycastHit> Sweep(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                  QueryTriggerInteraction triggers, bool nearestOnly);
+
+    Engine& engine_;
+    std::unique_ptr<btCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
+    std::vector<std::unique_ptr<ColliderBinding>> bindings_;
+    std::array<uint32_t, 32> layerMeets_{};
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    uint64_t nextSerial_ = 1;
+    bool stale_ = true;
+    ContactTracker contacts_;
+};
+
+}  // namespace rs
