@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/framework/AttackStats.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+
+namespace Corvex {
+
+// One weapon the player tank carries: its projectile, shoot points, rate, clip and reserve, recoil,
+// spread and attack values. Templates live in the databases; the tank always carries copies.
+class Weapon : public rs::Component {
+    RS_COMPONENT(Weapon, rs::Component)
+public:
+    using FireCallback = std::function<void()>;
+
+    std::vector<FireCallback> fireCallbackList;  // invoked on every shot, in order of registration
+    int ID = 0;
+    std::string icon;  // resource path of the picture
+    std::string weaponName = "Weapon";
+    std::string desp;
+    rs::Ref<rs::GameObject> shootObject;                 // projectile template
+    std::vector<rs::Ref<rs::Transform>> shootPointList;  // in firing order; may repeat
+    float shootPointDelay = 0.05f;
+    bool continousFire = true;
+    float range = 20;
+    float cooldown = 0.15f;
+    float currentCD = 0;
+    bool useEnergyAsAmmo = false;
+    float energyCost = 1;
+    int clipSize = 30;
+    int currentClip = 30;
+    int ammoCap = 300;  // -1: an unlimited reserve
+    int ammo = 300;     // -1: unlimited
+    float reloadDuration = 2;
+    float currentReload = 0;
+    float recoilMagnitude = 0.2f;
+    float recoilCamShake = 0;
+    int spread = 0;  // shots per volley; below 2 means one
+    float spreadAngle = 15;
+    AttackStats aStats;
+    std::string shootSFX;  // sound cue names
+    std::string reloadSFX;
+    bool temporary = false;
+    bool reloading = false;
+    int abilityID = -1;  // alternate-fire ability; below 0 means none
+    bool requireAiming = false;
+    bool randCursorForRecoil = false;
+    RS_FIELDS(RS_F(fireCallbackList), RS_F(ID), RS_F(icon), RS_F(weaponName), RS_F(desp), RS_F(shootObject),
+              RS_F(shootPointList), RS_F(shootPointDelay), RS_F(continousFire), RS_F(range), RS_F(cooldown),
+              RS_F(currentCD), RS_F(useEnergyAsAmmo), RS_F(energyCost), RS_F(clipSize), RS_F(currentClip),
+              RS_F(ammoCap), RS_F(ammo), RS_F(reloadDuration), RS_F(currentReload), RS_F(recoilMagnitude),
+              RS_F(recoilCamShake), RS_F(spread), RS_F(spreadAngle), RS_F(aStats), RS_F(shootSFX),
+              RS_F(reloadSFX), RS_F(temporary), RS_F(reloading), RS_F(abilityID), RS_F(requireAiming),
+              RS_F(randCursorForRecoil))
+};
+
+}  // namespace Corvex

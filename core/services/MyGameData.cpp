@@ -1,0 +1,7 @@
+#include "core/services/MyGameData.h"
+
+#include "platform/data/Assets.h"
+
+MyGameData* MyGameData::Load() {
+    return rs::Assets::Load<MyGameData>(kPath);
+}
