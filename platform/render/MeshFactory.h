@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+#include "platform/render/PrimitiveType.h"
+
+namespace rs {
+
+// Builds the primitive meshes (see PrimitiveType for their sizes).
+class MeshFactory {
+public:
+    static Mesh Build(PrimitiveType type);
+    static const Mesh& Shared(PrimitiveType type);  // built once per process
+
+    static Mesh Box();
+    static Mesh Sphere(int slices = 24, int stacks = 16);
+    static Mesh Cylinder(int slices = 24);
+    static Mesh Capsule(int slices = 24, int capStacks = 8);
+    static Mesh Cone(int slices = 24);
+    static Mesh Plane(int cells = 10);
+    static Mesh Quad();
+};
+
+}  // namespace rs
