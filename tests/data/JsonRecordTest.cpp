@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "TestRecords.h"
+#include "platform/data/JsonRecord.h"
+
+using datatest::Chapter;
+using datatest::Profile;
+using datatest::Rarity;
+
+namespace {
+
+Profile FilledProfile() {
+    Profile p;
+    p.PlayerName = "Tank \"7\" ünïcode";
+    p.PlayerLevel = -42;
+    p.Volume = 0.25f;
+    p.Exact = 1.0 / 3.0;
+    p.IsVibrate = false;
+    p.Big = 9'000'000'000LL;
+    p.Best = Rarity::EPIC;
+    p.FirstPlayTime = rs::DateTime(2026, 12, 30, 7, 5, 9, 120);
+    p.ListAllItem = {"00000001001010", "00001002002200"};
+    p.ListNoelCollect = {true, false, true};
+    p.listChapter = {Chapter{1, true, {3, 2}}, Chapter{2, false, {}}};
+    p.Current = Chapter{5, true, {1}};
+    p.Spot = {1.5f, -2, 3};
+    return p;
+}
+
+void ExpectSame(const Profile& a, const Profile& b) {
+    EXPECT_EQ(a.PlayerName, b.PlayerName);
+    EXPECT_EQ(a.PlayerLevel, b.PlayerLevel);
+    EXPECT_FLOAT_EQ(a.Volume, b.Volume);
+    EXPECT_DOUBLE_EQ(a.Exact, b.Exact);
+    EXPECT_EQ(a.IsVibrate, b.IsVibrate);
+    EXPECT_EQ(a.Big, b.Big);
+    EXPECT_EQ(a.Best, b.Best);
+    EXPECT_EQ(a.FirstPlayTime, b.FirstPlayTime);
+    EXPECT_EQ(a.ListAllItem, b.ListAllItem);
+    EXPECT_EQ(a.ListNoelCollect, b.ListNoelCollect);
+    ASSERT_EQ(a.listChapter.size(), b.listChapter.size());
+    for (size_t i = 0; i < a.listChapter.size(); ++i) {
+        EXPECT_EQ(a.listChapter[i].Id, b.listChapter[i].Id);
+        EXPECT_EQ(a.listChapter[i].IsUnlock, b.listChapter[i].IsUnlock);
+        EXPECT_EQ(a.listChapter[i].Stars, b.listChapter[i].Stars);
+    }
+    EXPECT_EQ(a.Current.Id, b.Current.Id);
+    EXPECT_EQ(a.Spot, b.Spot);
+}
+
+}  // namespace
+
+TEST(JsonRecord, EveryFieldKindRoundTrips) {
+    const Profile original = FilledProfile();
+    const std::optional<Profile> loaded = rs::JsonRecord::FromJson<Profile>(rs::JsonRecord::ToJson(original));
+    ASSERT_TRUE(loaded.has_value());
+    ExpectSame(original, *loaded);
+}
+
+TEST(JsonRecord, WritesEnumsAsNumbersDatesAsIsoAndRecordsAsObjects) {
+    const std::string json = rs::JsonRecord::ToJson(FilledProfile());
+    EXPECT_NE(json.find("\"Best\":2"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"FirstPlayTime\":\"2026-12-30T07:05:09.120\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"Current\":{\"Id\":5,\"IsUnlock\":true,\"Stars\":[1]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"ListNoelCollect\":[true,false,true]"), std::string::npos) << json;
+}
+
+TEST(JsonRecord, AbsentMembersKeepDefaultsAndUnknownMembersAreIgnored) {
+    const auto loaded = rs::JsonRecord::FromJson<Profile>(
+        R"({"PlayerLevel": 7, "NotAField": [1, 2, {"x": 1}], "listChapter": [{"Id": 3}], "Current": {"Stars": [9]}})");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->PlayerLevel, 7);
+    EXPECT_EQ(loaded->PlayerName, "Player");
+    EXPECT_TRUE(loaded->IsVibrate);
+    EXPECT_EQ(loaded->Best, Rarity::GOOD);
+    EXPECT_EQ(loaded->FirstPlayTime, rs::DateTime::MinValue());
+    ASSERT_EQ(loaded->listChapter.size(), 1u);
+    EXPECT_EQ(loaded->listChapter[0].Id, 3);
+    EXPECT_FALSE(loaded->listChapter[0].IsUnlock);
+    EXPECT_EQ(loaded->Current.Id, 0);
+    EXPECT_EQ(loaded->Current.Stars, std::vector<int>{9});
+}
+
+TEST(JsonRecord, MemberOfWrongKindKeepsItsDefaultAndTheRestLoads) {
+    const auto loaded = rs::JsonRecord::FromJson<Profile>(
+        R"({"PlayerLevel": "high", "PlayerName": "Ann", "IsVibrate": 0, "Big": 1.5, "FirstPlayTime": "yesterday",
+            "ListAllItem": {"a": 1}, "Current": 4, "Volume": 99999999999})");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->PlayerName, "Ann");
+    EXPECT_EQ(loaded->PlayerLevel, 1);
+    EXPECT_TRUE(loaded->IsVibrate);
+    EXPECT_EQ(loaded->Big, 0);
+    EXPECT_EQ(loaded->FirstPlayTime, rs::DateTime::MinValue());
+    EXPECT_TRUE(loaded->ListAllItem.empty());
+    EXPECT_EQ(loaded->Current.Id, 0);
+}
+
+TEST(JsonRecord, IntegerOutOfRangeKeepsDefault) {
+    const auto loaded = rs::JsonRecord::FromJson<Profile>(R"({"PlayerLevel": 3000000000})");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->PlayerLevel, 1);
+}
+
+TEST(JsonRecord, UnreadableTextIsReportedAsFailure) {
+    for (const char* text :
+         {"", "{", "{\"PlayerLevel\": }", "not json", "[1, 2]", "42", "\"text\"", "null"}) {
+        EXPECT_FALSE(rs::JsonRecord::FromJson<Profile>(text).has_value()) << text;
+    }
+}
+
+TEST(JsonRecord, ListsOfRecordsAreArrays) {
+    const std::vector<Chapter> chapters = {Chapter{1, true, {}}, Chapter{2, false, {1, 2}}};
+    const std::string json = rs::JsonRecord::ToJson(chapters);
+    EXPECT_EQ(json.front(), '[');
+    const auto loaded = rs::JsonRecord::FromJson<std::vector<Chapter>>(json);
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_EQ(loaded->size(), 2u);
+    EXPECT_EQ((*loaded)[1].Stars, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(rs::JsonRecord::FromJson<std::vector<Chapter>>("{}").has_value());
+}
