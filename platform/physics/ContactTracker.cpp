@@ -26,9 +26,9 @@ void ContactTracker::Deliver() {
     current_.erase(std::unique(current_.begin(), current_.end(), SamePair), current_.end());
 
     std::vector<const ContactRecord*> exits;
-    std::vector<std::pair<const ContactRecord*, Phase>> ongoing;
+    std::vector<std::pair<ContactRecord*, Phase>> ongoing;
     auto old = previous_.begin();
-    for (const ContactRecord& now : current_) {
+    for (ContactRecord& now : current_) {
         while (old != previous_.end() && Before(*old, now)) {
             exits.push_back(&*old++);
         }
@@ -50,8 +50,9 @@ void ContactTracker::Deliver() {
         Notify(*pair, Phase::Exit);
     }
     for (const auto& [pair, phase] : ongoing) {
-        Notify(*pair, phase);
+        pair->dropped = !Notify(*pair, phase) && phase == Phase::Enter;
     }
+    std::erase_if(previous_, [](const ContactRecord& pair) { return pair.dropped; });
 }
 
 void ContactTracker::Clear() {
@@ -59,11 +60,15 @@ void ContactTracker::Clear() {
     current_.clear();
 }
 
-void ContactTracker::Notify(const ContactRecord& pair, Phase phase) {
+bool ContactTracker::Notify(const ContactRecord& pair, Phase phase) {
     Collider* a = pair.a.get();
     Collider* b = pair.b.get();
     if (a == nullptr || b == nullptr) {
-        return;  // one side was destroyed: nothing to hand over as "other"
+        return false;  // one side was destroyed: nothing to hand over as "other"
+    }
+    // An earlier callback of this step may have switched a side off; its exit follows next step.
+    if (phase != Phase::Exit && (!a->simulated() || !b->simulated())) {
+        return false;
     }
     NotifySide(*a, *b, pair.seenByA, pair.trigger, phase);
     // The first callbacks may have destroyed either side.
@@ -72,6 +77,7 @@ void ContactTracker::Notify(const ContactRecord& pair, Phase phase) {
     if (a != nullptr && b != nullptr) {
         NotifySide(*b, *a, pair.seenByB, pair.trigger, phase);
     }
+    return true;
 }
 
 void ContactTracker::NotifySide(Collider& self, Collider& other, const Collision& seen, bool trigger,

@@ -17,7 +17,8 @@ struct ContactRecord {
     Ref<Collider> a;
     Ref<Collider> b;
     bool trigger = false;
-    Collision seenByA;  // collider / gameObject are filled in at delivery
+    bool dropped = false;  // its enter was never delivered, so no exit is owed either
+    Collision seenByA;     // collider / gameObject are filled in at delivery
     Collision seenByB;
 };
 
@@ -34,7 +35,7 @@ private:
     enum class Phase { Enter, Stay, Exit };
     static bool Before(const ContactRecord& x, const ContactRecord& y);
     static bool SamePair(const ContactRecord& x, const ContactRecord& y);
-    static void Notify(const ContactRecord& pair, Phase phase);
+    static bool Notify(const ContactRecord& pair, Phase phase);
     static void NotifySide(Collider& self, Collider& other, const Collision& seen, bool trigger, Phase phase);
 
     std::vector<ContactRecord> previous_;
