@@ -127,7 +127,7 @@ void TemplateBuilder::ResolveTreeReferences(GameObject& root) {
         }
         if (target == nullptr || !reference.assign(target)) {
             DevLog().warn("template {}: the reference to \"{}\" {} finds nothing of the right kind", origin_,
-                          reference.path, reference.component);
+                          reference.path.empty() ? "(root)" : reference.path, reference.component);
         }
     }
     treeReferences_.clear();
