@@ -386,7 +386,8 @@ void PhysicsWorld::Refresh(ColliderBinding& binding) {
     const bool changed = binding.dirty || collider.isTrigger != binding.trigger ||
                          collider.ShapeSignature() != binding.signature ||
                          collider.AbsoluteScale() != binding.scale ||
-                         (binding.body != nullptr && binding.body->isKinematic != binding.kinematic);
+                         (binding.body != nullptr &&
+                          (binding.body->isKinematic != binding.kinematic || binding.body->destroyPending()));
     if (changed) {
         Rebuild(binding);
     }

@@ -1,0 +1,259 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "physics/physics3d_fixture.h"
+#include "platform/runtime/World.h"
+
+namespace rs::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int kEnemy = 9;
+constexpr int kTrigger = 12;
+constexpr int kTerrain = 13;
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : hits) {
+        names.push_back(hit.gameObject()->name());
+    }
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+    std::vector<std::string> names;
+    for (const Collider* collider : colliders) {
+        names.push_back(collider->gameObject()->name());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A row of targets along +Z: a box on layer 0 at z 5, an enemy sphere at z 10, a trigger
+// volume at z 15, a terrain wall at z 20; and a floor 3 below everything.
+class Physics3dQueries : public Physics3dTest {
+protected:
+    void SetUp() override {
+        Box("crate", {0, 0, 5});
+        Sphere("enemy", {0, 0, 10}, 0.5f, false, kEnemy);
+        Box("volume", {0, 0, 15}, glm::vec3(2.0f), true, kTrigger);
+        Box("wall", {0, 0, 20}, {10, 4, 1}, false, kTerrain);
+        GameObject* floor = Object("floor", {0, -3, 0}, kTerrain);
+        floor->AddComponent<MeshCollider>()->SetQuad(100, 100);
+    }
+};
+
+struct RayCase {
+    const char* name;
+    float maxDistance;
+    LayerMask mask;
+    QueryTriggerInteraction triggers;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const RayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RaycastAllCases : public Physics3dQueries, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RaycastAllCases, HitsNearestFirstWithinMaskAndLength) {
+    const RayCase& c = GetParam();
+    const Ray ray{{0, 0, 0}, {0, 0, 2}};  // the direction need not be normalised
+    EXPECT_EQ(Names(Physics::RaycastAll(ray, c.maxDistance, c.mask, c.triggers)), c.expected);
+    RaycastHit nearest;
+    const bool hit = Physics::Raycast(ray, nearest, c.maxDistance, c.mask, c.triggers);
+    ASSERT_EQ(hit, !c.expected.empty());
+    if (hit) {
+        EXPECT_EQ(nearest.gameObject()->name(), c.expected.front());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Row, RaycastAllCases,
+    ::testing::Values(
+        RayCase{"Unlimited",
+                Physics::kInfinity,
+                kAllLayers,
+                QueryTriggerInteraction::Collide,
+                {"crate", "enemy", "volume", "wall"}},
+        RayCase{"TriggersIgnored",
+                Physics::kInfinity,
+                kAllLayers,
+                QueryTriggerInteraction::Ignore,
+                {"crate", "enemy", "wall"}},
+        RayCase{"Limited", 12.0f, kAllLayers, QueryTriggerInteraction::Collide, {"crate", "enemy"}},
+        RayCase{"JustShort", 4.4f, kAllLayers, QueryTriggerInteraction::Collide, {}},
+        RayCase{"TerrainOnly",
+                Physics::kInfinity,
+                LayerBit(kTerrain),
+                QueryTriggerInteraction::Collide,
+                {"wall"}},
+        RayCase{
+            "LayerZeroOnly", Physics::kInfinity, LayerBit(0), QueryTriggerInteraction::Collide, {"crate"}},
+        RayCase{"EnemiesAndTriggers",
+                Physics::kInfinity,
+                LayerBit(kEnemy) | LayerBit(kTrigger),
+                QueryTriggerInteraction::Collide,
+                {"enemy", "volume"}},
+        RayCase{"NoLayers", Physics::kInfinity, 0, QueryTriggerInteraction::Collide, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Physics3dQueries, RayHitReportsPointNormalAndDistance) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.transform(), hit.collider->transform());
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+TEST_F(Physics3dQueries, DownwardRayFindsTheFloorMeshOnTheTerrainLayer) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({30, 20, 30}, {0, -1, 0}, hit, Physics::kInfinity, LayerBit(kTerrain)));
+    EXPECT_EQ(hit.gameObject()->name(), "floor");
+    EXPECT_NEAR(hit.point.y, -3.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+}
+
+TEST_F(Physics3dQueries, ZeroDirectionAndNegativeLengthFindNothing) {
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, -1.0f));
+    EXPECT_THAT(Physics::SphereCastAll(Ray{{0, 0, 0}, {0, 0, 0}}, 1.0f), IsEmpty());
+}
+
+TEST_F(Physics3dQueries, SwitchedOffCollidersAreNotHit) {
+    GameObject* crate = World::Current()->Find("crate");
+    ASSERT_NE(crate, nullptr);
+    crate->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(Names(Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}}, 12.0f)),
+              std::vector<std::string>{"enemy"});
+    crate->GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_EQ(Names(Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}}, 12.0f)),
+              (std::vector<std::string>{"crate", "enemy"}));
+}
+
+TEST_F(Physics3dQueries, QueriesSeeObjectsMovedSinceTheLastStep) {
+    Step();
+    World::Current()->Find("enemy")->transform()->SetPosition({0, 0, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject()->name(), "enemy");
+}
+
+TEST_F(Physics3dQueries, SphereCastAllCollectsEverythingAlongTheWayNearestFirst) {
+    // Off the row's axis by 0.9: a plain ray passes beside the crate and the enemy, a sphere of
+    // 0.5 does not.
+    const Ray ray{{0.9f, 0, 0}, {0, 0, 1}};
+    EXPECT_EQ(Names(Physics::RaycastAll(ray)), (std::vector<std::string>{"volume", "wall"}));
+    const std::vector<RaycastHit> hits = Physics::SphereCastAll(ray, 0.5f);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"crate", "enemy", "volume", "wall"}));
+    for (size_t i = 1; i < hits.size(); ++i) {
+        EXPECT_LE(hits[i - 1].distance, hits[i].distance);
+    }
+    EXPECT_NEAR(hits[0].distance, 4.2f, 0.02f);  // the sphere meets the crate's edge (0.5, 0, 4.5)
+}
+
+TEST_F(Physics3dQueries, SphereCastNearestHonoursMaskLengthAndTriggers) {
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::SphereCast(ray, 0.25f, hit, Physics::kInfinity, LayerBit(kEnemy) | LayerBit(kTrigger)));
+    EXPECT_EQ(hit.gameObject()->name(), "enemy");
+    EXPECT_NEAR(hit.distance, 9.25f, 0.02f);
+    ASSERT_TRUE(Physics::SphereCast(ray, 0.25f, hit, Physics::kInfinity, LayerBit(kTrigger)));
+    EXPECT_EQ(hit.gameObject()->name(), "volume");
+    EXPECT_FALSE(Physics::SphereCast(ray, 0.25f, hit, Physics::kInfinity, LayerBit(kTrigger),
+                                     QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(Physics::SphereCast(ray, 0.25f, hit, 8.0f, LayerBit(kEnemy)));
+}
+
+TEST_F(Physics3dQueries, SphereCastStartingInsideAColliderReportsItAtDistanceZero) {
+    const Ray ray{{0, 0, 10.2f}, {0, 0, 1}};
+    const std::vector<RaycastHit> hits = Physics::SphereCastAll(ray, 0.25f, 6.0f);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"enemy", "volume"}));
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(hits[0].normal, glm::vec3(0, 0, -1));
+    RaycastHit nearest;
+    ASSERT_TRUE(Physics::SphereCast(ray, 0.25f, nearest, 6.0f));
+    EXPECT_EQ(nearest.gameObject()->name(), "enemy");
+}
+
+struct OverlapCase {
+    const char* name;
+    glm::vec3 centre;
+    float radius;
+    LayerMask mask;
+    QueryTriggerInteraction triggers;
+    std::vector<std::string> expected;  // sorted
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OverlapCases : public Physics3dQueries, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(OverlapCases, FindEveryColliderTouchingTheSphere) {
+    const OverlapCase& c = GetParam();
+    EXPECT_EQ(Names(Physics::OverlapSphere(c.centre, c.radius, c.mask, c.triggers)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Row, OverlapCases,
+    ::testing::Values(
+        OverlapCase{"Nothing", {0, 0, 2}, 1.0f, kAllLayers, QueryTriggerInteraction::Collide, {}},
+        OverlapCase{
+            "FloorOnly", {0, -2.5f, 2}, 1.0f, kAllLayers, QueryTriggerInteraction::Collide, {"floor"}},
+        OverlapCase{"TouchingTheCrateFace",
+                    {0, 0, 3.6f},
+                    1.0f,
+                    kAllLayers,
+                    QueryTriggerInteraction::Collide,
+                    {"crate"}},
+        OverlapCase{
+            "JustShortOfTheCrate", {0, 0, 3.4f}, 1.0f, kAllLayers, QueryTriggerInteraction::Collide, {}},
+        OverlapCase{"CrateAndEnemy",
+                    {0, 0, 7.5f},
+                    2.1f,
+                    kAllLayers,
+                    QueryTriggerInteraction::Collide,
+                    {"crate", "enemy"}},
+        OverlapCase{"EnemyAndVolume",
+                    {0, 0, 12.5f},
+                    2.1f,
+                    kAllLayers,
+                    QueryTriggerInteraction::Collide,
+                    {"enemy", "volume"}},
+        OverlapCase{
+            "VolumeIgnored", {0, 0, 12.5f}, 2.1f, kAllLayers, QueryTriggerInteraction::Ignore, {"enemy"}},
+        OverlapCase{"LargeOnEnemies",
+                    {0, 0, 10},
+                    30.0f,
+                    LayerBit(kEnemy),
+                    QueryTriggerInteraction::Collide,
+                    {"enemy"}},
+        OverlapCase{"LargeOnAll",
+                    {0, 0, 10},
+                    30.0f,
+                    kAllLayers,
+                    QueryTriggerInteraction::Collide,
+                    {"crate", "enemy", "floor", "volume", "wall"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Physics3dQueries, OverlapCountsFollowScaleAndCentreOffsets) {
+    GameObject* big = Object("big", {40, 0, 0});
+    auto* sphere = big->AddComponent<SphereCollider>();
+    sphere->radius = 0.5f;
+    sphere->center = {0, 0, 1};
+    big->transform()->SetLocalScale({3, 1, 1});  // radius grows with the largest axis: 1.5; centre at z 1
+    EXPECT_EQ(Physics::OverlapSphere({40, 0, 2.4f}, 0.1f).size(), 1u);
+    EXPECT_EQ(Physics::OverlapSphere({40, 0, -0.7f}, 0.1f).size(), 0u);
+}
+
+}  // namespace
+}  // namespace rs::test
