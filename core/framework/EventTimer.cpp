@@ -7,7 +7,9 @@ namespace Corvex {
 
 RS_REGISTER_COMPONENT(EventTimer);
 
-void EventTimer::Start() { StartRoutine(Countdown()); }
+void EventTimer::Start() {
+    StartRoutine(Countdown());
+}
 
 rs::Routine EventTimer::Countdown() {
     co_await rs::WaitForSeconds{Timer};

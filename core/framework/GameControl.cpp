@@ -6,6 +6,7 @@
 #include "core/framework/hooks/HookSlot.h"
 #include "core/framework/hooks/ObjectiveTrackerHook.h"
 #include "core/framework/hooks/SpawnerRegistryHook.h"
+#include "platform/physics/Physics.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/MathUtil.h"
@@ -295,7 +296,11 @@ void GameControl::RestartScene() {
 }
 
 void GameControl::ApplyLayerRules() const {
-    // Filled in with the physics layer rules.
+    const int projectile = Arx::GetLayerShootObject();
+    rs::Physics::IgnoreLayerCollision(projectile, projectile, !shootObject);
+    rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerCollectible(), !collectible);
+    rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerTerrain(), true);
+    rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerTrigger(), true);
 }
 
 }  // namespace Corvex

@@ -20,6 +20,8 @@
 #include "core/framework/hooks/UnitSpawnerHook.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/MathUtil.h"
@@ -82,10 +84,8 @@ void Unit::Awake() {
     }
     energy = startEnergyAtFull ? energyFull : std::clamp(energy, 0.0f, energyFull);
     currentCD = 0;
-    if (anchorDown) {
-        moveSpeed = 0;
-        rotateSpeed = 0;
-    }
+    thisCollider = GetComponent<rs::Collider>();
+    FixBody();
     attackStats.Init();
     contactAttackStats.Init();
     if (shootObject) {
@@ -93,6 +93,20 @@ void Unit::Awake() {
     }
     if (destroyedEffectObj) {
         ObjectPoolManager::New(destroyedEffectObj.get(), 2);
+    }
+}
+
+void Unit::FixBody() {
+    rs::Rigidbody* body = GetComponent<rs::Rigidbody>();
+    if (anchorDown) {
+        if (body) {
+            body->constraints = rs::kFreezeAll;
+            body->isKinematic = true;
+        }
+        moveSpeed = 0;
+        rotateSpeed = 0;
+    } else if (body) {
+        body->constraints = rs::kFreezePositionY | rs::kFreezeRotation;
     }
 }
 

@@ -192,6 +192,7 @@ protected:
     virtual void _Destroyed() {}
 
 private:
+    void FixBody();
     void UpdateActiveEffect();
     void StartEffectRoutine();
     rs::Routine EffectRoutine();

@@ -102,7 +102,8 @@ protected:
         random.Seed(20261230);
         Corvex::UnitTracker::Clear();
         Corvex::DamageTable::SetTable({}, {});
-        Corvex::TextOverlay::onTextOverlayE.Add(this, [this](const Corvex::TextOverlay& text) { texts.push_back(text); });
+        Corvex::TextOverlay::onTextOverlayE.Add(
+            this, [this](const Corvex::TextOverlay& text) { texts.push_back(text); });
         Corvex::Arx::onPlayerDamagedE.Add(this, [this](float damage) { playerDamage.push_back(damage); });
         Corvex::Arx::onNewUnitE.Add(this, [this](Unit* unit) { newUnits.push_back(unit); });
         MyEventManager::EnemyKillEvt.Add(this, [this](Unit* unit) { kills.push_back(unit); });
@@ -144,11 +145,14 @@ protected:
     Corvex::GameControl* MakeBattleState() {
         return rs::GameObject::Create("GameControl")->AddComponent<Corvex::GameControl>();
     }
-    GameAdsComtrol* MakeAdOffers() { return rs::GameObject::Create("GameAdsComtrol")->AddComponent<GameAdsComtrol>(); }
+    GameAdsComtrol* MakeAdOffers() {
+        return rs::GameObject::Create("GameAdsComtrol")->AddComponent<GameAdsComtrol>();
+    }
 
     template <class T = Unit>
     T* MakeUnit(int layer, float hitPoints = 100, const glm::vec3& position = glm::vec3(0.0f)) {
-        rs::GameObject* object = rs::GameObject::Create(layer == Corvex::Arx::GetLayerPlayer() ? "Tank" : "Enemy");
+        rs::GameObject* object =
+            rs::GameObject::Create(layer == Corvex::Arx::GetLayerPlayer() ? "Tank" : "Enemy");
         object->SetLayer(layer);
         object->transform()->SetPosition(position);
         T* unit = object->AddComponent<T>();
