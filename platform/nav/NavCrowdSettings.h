@@ -27,12 +27,15 @@ struct NavCrowdSettings {
     // A moving destination is followed along the current path until it has moved this far from the
     // point last planned for; then a fresh path is searched.
     float replanDistance = 1.0f;
+    // The crowd steers at most this often (seconds of game time, 0 = every frame); in the frames between,
+    // agents glide on at their last velocity.
+    float updateInterval = 0.0f;
     glm::vec3 queryHalfExtents{2.0f, 4.0f, 2.0f};  // how far from the mesh a point may lie to be placed on it
     RS_FIELDS(RS_F(initialCapacity), RS_F(maxAgentRadius), RS_F(collisionQueryFactor),
               RS_F(pathOptimizationFactor), RS_F(separationWeight), RS_F(anticipateTurns),
               RS_F(obstacleAvoidance), RS_F(separation), RS_F(optimizeVisibility), RS_F(optimizeTopology),
               RS_F(avoidanceDivisions), RS_F(avoidanceRings), RS_F(avoidanceDepth), RS_F(replanDistance),
-              RS_F(queryHalfExtents))
+              RS_F(updateInterval), RS_F(queryHalfExtents))
 };
 
 }  // namespace rs

@@ -151,10 +151,6 @@ void NavMeshAgent::SetVelocity(const glm::vec3& velocity) {
 }
 
 void NavMeshAgent::BeforeCrowdStep(NavigationSystem& nav) {
-    FollowTransform();
-    if (!isOnNavMesh()) {
-        return;
-    }
     UpdateHold(nav);
     if (hasDestination_) {
         SyncTarget(nav);
@@ -163,11 +159,10 @@ void NavMeshAgent::BeforeCrowdStep(NavigationSystem& nav) {
     nav.crowd()->updateAgentParameters(crowdIndex_, &params);
 }
 
-void NavMeshAgent::AfterCrowdStep(const glm::vec3& position, float dt) {
+void NavMeshAgent::AfterCrowdStep(const glm::vec3& position, const glm::vec3& moving, float dt) {
     Transform* t = transform();
     t->SetPosition(position);
     lastWritten_ = position;
-    const glm::vec3 moving = velocity();
     if (glm::length(glm::vec2(moving.x, moving.z)) < kTurningSpeed) {
         return;
     }

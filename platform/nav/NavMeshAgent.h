@@ -64,7 +64,7 @@ private:
     bool Halted() const { return stopped_ || holding_ || speed <= 0; }
     // Steps of the navigation system around each crowd update.
     void BeforeCrowdStep(NavigationSystem& nav);
-    void AfterCrowdStep(const glm::vec3& position, float dt);
+    void AfterCrowdStep(const glm::vec3& position, const glm::vec3& moving, float dt);
     void FollowTransform();
     void UpdateHold(NavigationSystem& nav);
     void SyncTarget(NavigationSystem& nav);

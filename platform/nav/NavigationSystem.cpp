@@ -98,7 +98,7 @@ void NavigationSystem::AfterUpdate(float dt) {
     }
     for (NavMeshAgent* agent : agents_) {
         if (agent->isOnNavMesh()) {
-            agent->BeforeCrowdStep(*this);
+            agent->FollowTransform();
         } else {
             TryPlace(*agent);
         }
@@ -106,10 +106,22 @@ void NavigationSystem::AfterUpdate(float dt) {
     if (placedCount_ == 0) {
         return;
     }
-    crowd_->update(dt, nullptr);
+    sinceCrowdStep_ += dt;
+    if (sinceCrowdStep_ + 1e-6f >= crowdSettings_.updateInterval) {
+        for (NavMeshAgent* agent : agents_) {
+            if (agent->isOnNavMesh()) {
+                agent->BeforeCrowdStep(*this);
+            }
+        }
+        crowd_->update(sinceCrowdStep_, nullptr);
+        sinceCrowdStep_ = 0;
+    }
     for (NavMeshAgent* agent : agents_) {
         if (agent->isOnNavMesh()) {
-            agent->AfterCrowdStep(ToVec(crowd_->getAgent(agent->crowdIndex_)->npos), dt);
+            const dtCrowdAgent* state = crowd_->getAgent(agent->crowdIndex_);
+            const glm::vec3 velocity = ToVec(state->vel);
+            const glm::vec3 glide(velocity.x * sinceCrowdStep_, 0.0f, velocity.z * sinceCrowdStep_);
+            agent->AfterCrowdStep(ToVec(state->npos) + glide, velocity, dt);
         }
     }
 }

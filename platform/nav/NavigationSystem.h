@@ -71,6 +71,7 @@ private:
     int crowdCapacity_ = 0;
     float crowdRadius_ = 0;
     int placedCount_ = 0;
+    float sinceCrowdStep_ = 0;
     std::vector<NavMeshAgent*> agents_;  // enabled agents, in the order they were enabled
 };
 

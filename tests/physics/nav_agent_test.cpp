@@ -76,11 +76,17 @@ TEST_F(NavTest, AgentWalksAroundTheWallToItsGoal) {
         const char* name;
         float radius;
         float stoppingDistance;
+        float crowdInterval;
     };
-    for (const Case& c : {Case{"small, no stopping distance", 0.5f, 0.0f},
-                          Case{"small, stops 2 short", 0.5f, 2.0f}, Case{"wide agent", 1.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{"small, no stopping distance", 0.5f, 0.0f, 0.0f},
+          Case{"small, stops 2 short", 0.5f, 2.0f, 0.0f}, Case{"wide agent", 1.0f, 0.0f, 0.0f},
+          Case{"crowd steered at 30 Hz", 0.5f, 0.0f, 1.0f / 30.0f}}) {
         SCOPED_TRACE(c.name);
         engine.world().DestroyAll();
+        NavCrowdSettings crowd;
+        crowd.updateInterval = c.crowdInterval;
+        nav.SetCrowdSettings(crowd);
         BuildArena();
         const glm::vec3 start(1, 0, -6);
         const glm::vec3 goal(-1, 0, 6);
