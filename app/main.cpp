@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/SaveStore.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Engine.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
                      rs::Paths::saveDir().c_str(), ec.message().c_str());
         return 2;
     }
+    rs::DevLogToFile(rs::Paths::saveDir());
+    // Opened before anything reads it, so an unreadable save file is moved aside at start-up.
+    rs::SaveStore::Default();
     const std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
     if (!rs::SceneManager::Exists(scene)) {
         std::fprintf(stderr, "ravelstorm: no scene named '%s'\n", scene.c_str());
