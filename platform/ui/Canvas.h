@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/runtime/Component.h"
+#include "platform/ui/UiRect.h"
+
+namespace rs {
+
+class Graphic;
+class Transform;
+
+// Root of an interface drawn over the screen. Its rectangle covers the screen at the scale its
+// CanvasScaler picks (pixels per unit); canvases with a higher sorting order are in front.
+class Canvas : public Component {
+    RS_COMPONENT(Canvas, Component)
+public:
+    int sortingOrder = 0;
+    RS_FIELDS(RS_F(sortingOrder))
+
+    struct DrawItem {
+        Graphic* graphic;
+        bool clipped;
+        UiRect clip;  // screen pixels
+    };
+
+    // Sizes the canvas for the screen and places every element (layout groups and fitters too).
+    void UpdateLayout(const glm::vec2& screenSize);
+    float scaleFactor() const { return scaleFactor_; }
+    const glm::vec2& screenSize() const { return screenSize_; }
+    // Visible graphics in drawing order (back to front) with the clip of enclosing masks.
+    std::vector<DrawItem> DrawList() const;
+
+    // Active canvases back to front (sorting order, then creation order).
+    static std::vector<Canvas*> ActiveCanvases();
+
+protected:
+    void Awake() override;
+
+private:
+    void LayoutTree(Transform* node);
+    void CollectDrawItems(Transform* node, bool clipped, const UiRect& clip,
+                          std::vector<DrawItem>& out) const;
+
+    float scaleFactor_ = 1;
+    glm::vec2 screenSize_{0.0f};
+};
+
+}  // namespace rs

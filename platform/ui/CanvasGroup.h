@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+namespace rs {
+
+class GameObject;
+
+// Fades a whole subtree and switches its interaction and pointer hits on or off.
+class CanvasGroup : public Component {
+    RS_COMPONENT(CanvasGroup, Component)
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+    RS_FIELDS(RS_F(alpha), RS_F(interactable), RS_F(blocksRaycasts), RS_F(ignoreParentGroups))
+
+    // The combined effect of the enabled groups on an object and its ancestors.
+    static float EffectiveAlpha(const GameObject* object);
+    static bool AllowsInteraction(const GameObject* object);
+    static bool AllowsRaycasts(const GameObject* object);
+};
+
+}  // namespace rs

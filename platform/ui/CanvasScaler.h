@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/runtime/Component.h"
+
+namespace rs {
+
+// Decides how many screen pixels one canvas unit covers.
+class CanvasScaler : public Component {
+    RS_COMPONENT(CanvasScaler, Component)
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    float scaleFactor = 1;  // constant pixel size: pixels per unit
+    glm::vec2 referenceResolution{800.0f, 600.0f};
+    float matchWidthOrHeight = 0;  // scale with screen: 0 follows width, 1 height
+    RS_FIELDS(RS_F(uiScaleMode), RS_F(scaleFactor), RS_F(referenceResolution), RS_F(matchWidthOrHeight))
+
+    // Pixels per canvas unit on a screen of the given size.
+    float ScaleFor(const glm::vec2& screenSize) const;
+};
+
+}  // namespace rs

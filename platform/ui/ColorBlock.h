@@ -1,0 +1,15 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace rs {
+
+// Tints a selectable's graphic takes in each of its states.
+struct ColorBlock {
+    glm::vec4 normalColor{1.0f};
+    glm::vec4 highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+}  // namespace rs

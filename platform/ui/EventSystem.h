@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerHandlers.h"
+
+namespace rs {
+
+class Graphic;
+
+// Routes pointers to the interface: hit-tests the canvases front to back and sends enter, exit,
+// down, up, click, drag and scroll notifications; holds the keyboard focus. The window's input
+// (or a test) feeds it through the Pointer* entry points.
+class EventSystem {
+public:
+    struct Hit {
+        Graphic* graphic;
+        GameObject* object;
+        int canvasOrder;
+    };
+
+    static EventSystem& Current();
+
+    // Pixels a pressed pointer must travel before a drag starts.
+    float dragThreshold = 5;
+
+    void PointerDown(int pointerId, const glm::vec2& screen);
+    void PointerMove(int pointerId, const glm::vec2& screen);
+    void PointerUp(int pointerId, const glm::vec2& screen);
+    void Scroll(const glm::vec2& screen, const glm::vec2& delta);
+    void TextInput(std::string_view utf8);
+    void Key(UiKey key);
+
+    // Pointer-hit graphics under a screen point, front to back.
+    std::vector<Hit> RaycastAll(const glm::vec2& screen) const;
+    GameObject* selected() const { return selected_.get(); }
+    void SetSelected(GameObject* object);
+    bool IsPointerOverUi(int pointerId) const;
+    bool IsPressed(int pointerId) const;
+    // Ends every gesture (scene change): pressed objects get their up and end-drag.
+    void Reset();
+
+    // First object from start upwards that has a handler of kind T; none when none has one.
+    template <class T>
+    static GameObject* HandlerObject(GameObject* start);
+    // Calls fn on every enabled handler of kind T on that object; returns whether any was.
+    template <class T, class Fn>
+    static bool Send(GameObject* object, Fn&& fn);
+
+private:
+    void UpdateHover(PointerEventData& data, GameObject* hit);
+    GameObject* FrontHit(const glm::vec2& screen) const;
+    void BeginDragIfMoved(PointerEventData& data);
+    void ExitAll(PointerEventData& data);
+
+    std::map<int, PointerEventData> pointers_;
+    std::map<int, std::vector<Ref<GameObject>>> hovered_;
+    Ref<GameObject> selected_;
+};
+
+template <class T>
+GameObject* EventSystem::HandlerObject(GameObject* start) {
+    for (Transform* t = start ? start->transform() : nullptr; t != nullptr; t = t->parent()) {
+        GameObject* object = t->gameObject();
+        for (const auto& component : object->components()) {
+            if (dynamic_cast<T*>(component.get()) && component->isActiveAndEnabled()) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T, class Fn>
+bool EventSystem::Send(GameObject* object, Fn&& fn) {
+    if (!object) {
+        return false;
+    }
+    std::vector<Ref<Component>> targets;
+    for (const auto& component : object->components()) {
+        if (dynamic_cast<T*>(component.get()) && component->isActiveAndEnabled()) {
+            targets.emplace_back(component.get());
+        }
+    }
+    for (const Ref<Component>& target : targets) {
+        if (Component* component = target.get(); component && component->isActiveAndEnabled()) {
+            fn(*dynamic_cast<T*>(component));
+        }
+    }
+    return !targets.empty();
+}
+
+}  // namespace rs

@@ -1,0 +1,212 @@
+#include "platform/ui/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include "platform/runtime/DevLog.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTexture.h"
+
+namespace rs {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        DevLog().error("ui: shader does not compile: {}", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (glReady_) {
+        glDeleteProgram(program_);
+        glDeleteBuffers(1, &vbo_);
+        glDeleteVertexArrays(1, &vao_);
+    }
+}
+
+bool UiRenderer::EnsureGl() {
+    if (glReady_ || glFailed_) {
+        return glReady_;
+    }
+    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (vs == 0 || fs == 0) {
+        glFailed_ = true;
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        DevLog().error("ui: shader program does not link");
+        glDeleteProgram(program_);
+        glFailed_ = true;
+        return false;
+    }
+    screenLocation_ = glGetUniformLocation(program_, "uScreen");
+    textureLocation_ = glGetUniformLocation(program_, "uTexture");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    glReady_ = true;
+    return true;
+}
+
+void UiRenderer::Upload(UiTexture& texture) {
+    if (texture.glName != 0 && texture.uploadedVersion == texture.version()) {
+        return;
+    }
+    if (texture.glName == 0) {
+        glGenTextures(1, &texture.glName);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.glName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture.uploadedVersion = texture.version();
+}
+
+int UiRenderer::Flush(const Batch& batch, const glm::ivec2& framebuffer) {
+    if (batch.vertices.empty()) {
+        return 0;
+    }
+    if (batch.clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        const glm::ivec2 lo(glm::floor(batch.clip.min));
+        const glm::ivec2 size(glm::ceil(batch.clip.size));
+        glScissor(lo.x, lo.y, std::max(0, size.x), std::max(0, size.y));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    Upload(*batch.texture);
+    glBindTexture(GL_TEXTURE_2D, batch.texture->glName);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(UiVertex)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    (void)framebuffer;
+    return 1;
+}
+
+int UiRenderer::Draw(const std::vector<Canvas*>& canvases, const glm::ivec2& framebuffer) {
+    if (!EnsureGl()) {
+        return 0;
+    }
+    for (const unsigned name : UiTexture::ReleasedNames()) {
+        glDeleteTextures(1, &name);
+    }
+    UiTexture::ReleasedNames().clear();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glUseProgram(program_);
+    glUniform2f(screenLocation_, static_cast<float>(framebuffer.x), static_cast<float>(framebuffer.y));
+    glUniform1i(textureLocation_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+
+    int drawCalls = 0;
+    // Textures stay alive until their batch is drawn.
+    std::vector<std::shared_ptr<UiTexture>> inUse;
+    Batch batch{nullptr, false, {}, {}};
+    for (Canvas* canvas : canvases) {
+        for (const Canvas::DrawItem& item : canvas->DrawList()) {
+            Graphic* graphic = item.graphic;
+            const RectTransform* rect = graphic->rectTransform();
+            if (!rect) {
+                continue;
+            }
+            graphic->PrepareTexture(std::abs(rect->transform()->lossyScale().x));
+            std::shared_ptr<UiTexture> texture = graphic->mainTexture();
+            if (!texture) {
+                continue;
+            }
+            UiMesh mesh(rect->transform()->localToWorldMatrix());
+            graphic->BuildMesh(mesh);
+            if (mesh.vertices().empty()) {
+                continue;
+            }
+            const bool sameClip =
+                batch.clipped == item.clipped &&
+                (!item.clipped || (batch.clip.min == item.clip.min && batch.clip.size == item.clip.size));
+            if (batch.texture != texture.get() || !sameClip) {
+                drawCalls += Flush(batch, framebuffer);
+                batch = Batch{texture.get(), item.clipped, item.clip, {}};
+            }
+            inUse.push_back(texture);
+            batch.vertices.insert(batch.vertices.end(), mesh.vertices().begin(), mesh.vertices().end());
+        }
+    }
+    drawCalls += Flush(batch, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    return drawCalls;
+}
+
+}  // namespace rs

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/UiMesh.h"
+#include "platform/ui/UiRect.h"
+
+namespace rs {
+
+class Canvas;
+class UiTexture;
+
+// Draws canvases with OpenGL 3.3 over what is on screen: one textured, alpha-blended triangle
+// batch per run of graphics sharing a texture and a clip. Needs the GL context current.
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Draws the canvases back to front on a framebuffer of the given size; returns the draw calls.
+    int Draw(const std::vector<Canvas*>& canvases, const glm::ivec2& framebuffer);
+
+private:
+    struct Batch {
+        UiTexture* texture;
+        bool clipped;
+        UiRect clip;
+        std::vector<UiVertex> vertices;
+    };
+    bool EnsureGl();
+    void Upload(UiTexture& texture);
+    int Flush(const Batch& batch, const glm::ivec2& framebuffer);
+
+    bool glReady_ = false;
+    bool glFailed_ = false;
+    unsigned program_ = 0;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    int screenLocation_ = -1;
+    int textureLocation_ = -1;
+};
+
+}  // namespace rs

@@ -1,0 +1,172 @@
+#include "platform/ui/UiSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/input/Input.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/window/Screen.h"
+#include "platform/window/Window.h"
+
+namespace rs {
+
+namespace {
+UiSystem* g_current = nullptr;
+}  // namespace
+
+UiSystem::UiSystem() : renderer_(std::make_unique<UiRenderer>()) {
+    g_current = this;
+}
+
+UiSystem::~UiSystem() {
+    if (rendererConnected_) {
+        if (Renderer* renderer = Renderer::Current()) {
+            renderer->RemoveOverlayPass(this);
+        }
+    }
+    if (windowConnected_) {
+        if (Window* window = Window::Current()) {
+            window->RemoveEventListener(this);
+        }
+        InputField::keyboardRequest = nullptr;
+    }
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+UiSystem* UiSystem::Current() {
+    return g_current;
+}
+
+glm::vec2 UiSystem::screenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void UiSystem::LayoutAll() {
+    const glm::vec2 size = screenSize();
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        canvas->UpdateLayout(size);
+    }
+}
+
+void UiSystem::ConnectWindow() {
+    Window* window = Window::Current();
+    if (windowConnected_ || !window) {
+        return;
+    }
+    windowConnected_ = true;
+    window->AddEventListener(this, [](const SDL_Event& event) {
+        EventSystem& events = EventSystem::Current();
+        if (event.type == SDL_TEXTINPUT) {
+            events.TextInput(event.text.text);
+        } else if (event.type == SDL_KEYDOWN) {
+            switch (event.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    events.Key(UiKey::Backspace);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    events.Key(UiKey::Return);
+                    break;
+                case SDLK_ESCAPE:
+                    events.Key(UiKey::Escape);
+                    break;
+                default:
+                    break;
+            }
+        }
+    });
+    InputField::keyboardRequest = [](bool open) {
+        if (open) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    };
+    SDL_StopTextInput();
+}
+
+void UiSystem::ConnectRenderer() {
+    Renderer* renderer = Renderer::Current();
+    if (rendererConnected_ || !renderer || renderer->headless()) {
+        return;
+    }
+    rendererConnected_ = true;
+    renderer->AddOverlayPass(kOverlayOrder, this, [this](const RenderContext& context) { Draw(context); });
+}
+
+void UiSystem::ReadPointers() {
+    const InputState& state = Input::state();
+    EventSystem& events = EventSystem::Current();
+    const glm::vec2 mouse = state.mousePosition();
+    const bool mouseIsTouch = state.mouseSimulatesTouch();
+    if (mouse != lastMouse_ && !(mouseIsTouch && mousePressed_)) {
+        events.PointerMove(PointerEventData::kMouseId, mouse);
+    }
+    lastMouse_ = mouse;
+    if (!mouseIsTouch) {
+        if (state.mouseButtonDown(0)) {
+            events.PointerDown(PointerEventData::kMouseId, mouse);
+        }
+        if (state.mouseButtonUp(0)) {
+            events.PointerUp(PointerEventData::kMouseId, mouse);
+        }
+    }
+    mousePressed_ = state.mouseButton(0);
+    if (state.wheel() != glm::vec2(0.0f)) {
+        events.Scroll(mouse, state.wheel());
+    }
+    for (const Touch& touch : state.touches()) {
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                events.PointerDown(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Moved:
+                events.PointerMove(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                events.PointerUp(touch.fingerId, touch.position);
+                break;
+        }
+    }
+}
+
+void UiSystem::BeginFrame() {
+    ConnectWindow();
+    ConnectRenderer();
+    LayoutAll();
+    ReadPointers();
+}
+
+void UiSystem::EndFrame() {
+    LayoutAll();
+}
+
+void UiSystem::SceneUnloading() {
+    EventSystem::Current().Reset();
+}
+
+void UiSystem::Draw(const RenderContext& context) {
+    const glm::ivec2 framebuffer(context.width, context.height);
+    const glm::vec2 size = screenSize();
+    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
+    // The drawable may differ from the logical screen (high-density displays).
+    const bool sameSize = glm::ivec2(size) == framebuffer;
+    for (Canvas* canvas : canvases) {
+        canvas->UpdateLayout(sameSize ? size : glm::vec2(framebuffer));
+    }
+    context.CountDrawCalls(renderer_->Draw(canvases, framebuffer));
+    if (!sameSize) {
+        LayoutAll();
+    }
+}
+
+}  // namespace rs

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/runtime/EngineSystem.h"
+
+namespace rs {
+
+class UiRenderer;
+struct RenderContext;
+
+// Runs the interface inside the frame: at the start it lays out the canvases and feeds this
+// frame's mouse, touches, wheel and typed text to the EventSystem; at the end it lays them out
+// again, and the renderer's overlay pass draws them after the 3D picture. Headless (no input
+// system, window or renderer) only the layout runs; tests feed pointers through the EventSystem.
+class UiSystem : public EngineSystem {
+public:
+    static constexpr int kOverlayOrder = 100;
+
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    static UiSystem* Current();
+
+    void BeginFrame() override;
+    void EndFrame() override;
+    void SceneUnloading() override;
+
+    // Sizes and places every active canvas for the current screen size.
+    static void LayoutAll();
+    static glm::vec2 screenSize();
+    // Draws every active canvas over the current framebuffer (GL context current).
+    void Draw(const RenderContext& context);
+
+private:
+    void ConnectWindow();
+    void ConnectRenderer();
+    void ReadPointers();
+
+    std::unique_ptr<UiRenderer> renderer_;
+    bool windowConnected_ = false;
+    bool rendererConnected_ = false;
+    glm::vec2 lastMouse_{-1.0f};
+    bool mousePressed_ = false;
+};
+
+}  // namespace rs
