@@ -426,7 +426,7 @@ void Unit::ApplyAttack(const AttackInstance& attack) {
         return;
     }
     if (activeEffect.invincible) {
-        rs::DevLog().debug("Immuned");
+        rs::DevLog().info("Immuned");
         return;
     }
     const AttackStats& stats = attack.aStats;
@@ -605,7 +605,7 @@ void Unit::Destroyed(UnitPlayer* sourcePlayer) {
         return;
     }
     if (!sourcePlayer) {
-        rs::DevLog().debug("unit destroyed by not source player has been detected");
+        rs::DevLog().warn("unit destroyed by not source player has been detected");
     }
     destroyed = true;
     SpawnUnitsUponDestroy();
