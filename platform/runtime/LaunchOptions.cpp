@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace rs {
 
@@ -27,6 +28,22 @@ bool ParsePositiveFloat(const std::string& text, float& out) {
     } catch (...) {
         return false;
     }
+}
+
+// Options that take a text value as it stands.
+std::string LaunchOptions::*TextOption(const std::string& arg) {
+    static const std::pair<const char*, std::string LaunchOptions::*> kTextOptions[] = {
+        {"--scene", &LaunchOptions::scene},
+        {"--save-dir", &LaunchOptions::saveDir},
+        {"--data-dir", &LaunchOptions::dataDir},
+        {"--screenshot", &LaunchOptions::screenshot},
+    };
+    for (const auto& [name, member] : kTextOptions) {
+        if (arg == name) {
+            return member;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -81,20 +98,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 error = "option --dt needs seconds above 0 and at most 1, not '" + text + "'";
                 return false;
             }
-        } else if (arg == "--scene") {
-            if (!value(options.scene)) {
-                return false;
-            }
-        } else if (arg == "--save-dir") {
-            if (!value(options.saveDir)) {
-                return false;
-            }
-        } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) {
-                return false;
-            }
-        } else if (arg == "--screenshot") {
-            if (!value(options.screenshot)) {
+        } else if (std::string LaunchOptions::*text = TextOption(arg)) {
+            if (!value(options.*text)) {
                 return false;
             }
         } else {
