@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/services/KeySave.h"
 #include "core/services/MyIten.h"
+#include "core/services/MyUserData.h"
+#include "core/services/StoredText.h"
+#include "platform/data/SaveStore.h"
 #include "platform/runtime/DevLog.h"
 
 const std::map<long long, std::string> GetItemValue::abbrevations{
@@ -241,4 +245,64 @@ std::string GetItemValue::NumberString(float number) {
         }
     }
     return DecimalText(number);
+}
+
+std::vector<std::string> GetItemValue::ReadStoredListItem() {
+    const std::vector<std::string> unreadable{"\x01"};  // no item record can equal it
+    std::vector<std::string> stored =
+        rs::SaveStore::Default().GetStringList(KeySave::KeyMyListItem, unreadable);
+    if (stored == unreadable && rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem)) {
+        if (StoredText::KeepUnreadable(KeySave::KeyMyListItem)) {
+            SaveListItemString({});
+        }
+        return {};
+    }
+    return stored == unreadable ? std::vector<std::string>{} : stored;
+}
+
+void GetItemValue::SaveListItemString(const std::vector<std::string>& list) {
+    if (!rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, list)) {
+        rs::DevLog().error("the owned-item list could not be stored durably");
+    }
+}
+
+std::vector<std::string> GetItemValue::LoadListItemString() {
+    UserData profile = MyUserData::LoadUserData();
+    if (!rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem)) {
+        return {};
+    }
+    if (profile.ListAllItem.empty()) {
+        profile.ListAllItem = ReadStoredListItem();
+        MyUserData::SaveUsetData(profile);
+    }
+    return profile.ListAllItem;
+}
+
+template <class Rewrite>
+void GetItemValue::RewriteMatching(int orderId, Rewrite rewrite) {
+    if (!rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem)) {
+        return;
+    }
+    std::vector<std::string> list = LoadListItemString();
+    for (std::string& record : list) {
+        if (OrderID(record) == orderId) {
+            record = rewrite(record);
+        }
+    }
+    UserData profile = MyUserData::LoadUserData();
+    profile.ListAllItem = list;
+    MyUserData::SaveUsetData(profile);
+    SaveListItemString(list);
+}
+
+void GetItemValue::SetItemLevel(int orderId, int level) {
+    RewriteMatching(orderId, [level](const std::string& record) { return SetLevelString(record, level); });
+}
+
+void GetItemValue::SetDeleteItem(int orderId) {
+    RewriteMatching(orderId, [](const std::string& record) { return AddDeleteString(record); });
+}
+
+void GetItemValue::SetUpgradeRalityItem(int orderId) {
+    RewriteMatching(orderId, [](const std::string& record) { return UpRalityString(record); });
 }

@@ -44,7 +44,14 @@ public:
     static void SetItemLevel(int orderId, int level);
     static void SetDeleteItem(int orderId);
     static void SetUpgradeRalityItem(int orderId);
+    // The profile's ListAllItem, first filled from "KeyMyListItem" (and saved) when it is empty;
+    // an empty list while "KeyMyListItem" does not exist.
     static std::vector<std::string> LoadListItemString();
+    // Writes the copy under "KeyMyListItem" (the profile's ListAllItem is the caller's to save).
+    static void SaveListItemString(const std::vector<std::string>& list);
+    // The copy under "KeyMyListItem"; a copy that cannot be read is kept under a backup entry and
+    // reads as an empty list.
+    static std::vector<std::string> ReadStoredListItem();
 
     static float ItemEffectValue(const MyIten& item, int level, int rarity);
     static int MaxLevel(int rarity);

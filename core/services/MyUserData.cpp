@@ -1,0 +1,128 @@
+#include "core/services/MyUserData.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <random>
+
+#include "core/services/KeySave.h"
+#include "core/services/StoredText.h"
+#include "platform/data/DeviceInfo.h"
+#include "platform/data/JsonRecord.h"
+#include "platform/data/SaveStore.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/DevLog.h"
+
+RS_REGISTER_COMPONENT(MyUserData);
+
+namespace {
+
+void AppendChallenges(UserData& profile, int count) {
+    for (int id = 0; id < count; ++id) {
+        MyChallengeInfo challenge;
+        challenge.challengeID = id;
+        profile.ListChallengeInfo.push_back(challenge);
+    }
+}
+
+int SaturatingAdd(int a, int b) {
+    return static_cast<int>(std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
+
+}  // namespace
+
+UserData MyUserData::NewProfile() {
+    UserData profile;
+    profile.FirstPlayTime = rs::DateTime::Now();
+    AppendChallenges(profile, kNewProfileChallenges);
+    profile.PlayerName = rs::DeviceInfo::DeviceName();
+    profile.TimeStamp = rs::DateTime::Now();
+    profile.PlayerID = RandomUserID();
+    profile.ListLevelSkillTree.assign(kSkillTreeNodes, 0);
+    return profile;
+}
+
+void MyUserData::NewUserDataInit() {
+    rs::DevLog().info("new data init");
+    SaveUsetData(NewProfile());
+}
+
+void MyUserData::SaveUsetData(const UserData& userData) {
+    if (!rs::SaveStore::Default().SetString(KeySave::UserData, rs::JsonRecord::ToJson(userData))) {
+        rs::DevLog().error("the profile could not be saved durably");
+    }
+}
+
+// Seeded from the clock on its own generator, so a new id never disturbs the game's seeded draws.
+std::string MyUserData::RandomUserID() {
+    static constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<size_t> index(0, kAlphabet.size() - 1);
+    std::string id;
+    for (int i = 0; i < kPlayerIdLength; ++i) {
+        id += kAlphabet[index(generator)];
+    }
+    return id;
+}
+
+UserData MyUserData::ReadStoredProfile() {
+    rs::SaveStore& store = rs::SaveStore::Default();
+    if (std::optional<UserData> stored =
+            rs::JsonRecord::FromJson<UserData>(store.GetString(KeySave::UserData))) {
+        return std::move(*stored);
+    }
+    // Never overwrite a profile blindly: only once its text is safe elsewhere does a new one replace it.
+    if (!StoredText::KeepUnreadable(KeySave::UserData)) {
+        return NewProfile();
+    }
+    UserData fresh = NewProfile();
+    SaveUsetData(fresh);
+    return fresh;
+}
+
+void MyUserData::RepairChallenges(UserData& profile) {
+    if (profile.ListChallengeInfo.size() <= 1) {
+        AppendChallenges(profile, kRepairChallenges);
+    }
+}
+
+UserData MyUserData::LoadUserData() {
+    if (!rs::SaveStore::Default().HasKey(KeySave::UserData)) {
+        rs::DevLog().info("chua co data -> New user");
+        NewUserDataInit();
+    }
+    UserData profile = ReadStoredProfile();
+    RepairChallenges(profile);
+    return profile;
+}
+
+void MyUserData::StartInit() {
+    if (rs::SaveStore::Default().HasKey(KeySave::UserData)) {
+        LoadUserData();
+    } else {
+        NewUserDataInit();
+    }
+}
+
+void MyUserData::AddTaskExp(ETaskType type, int TaskValue) {
+    UserData profile = LoadUserData();
+    for (::TaskItemData& task : profile.TaskItemData) {
+        if (task._taskType == type) {
+            task.CurrentTaskExp = SaturatingAdd(task.CurrentTaskExp, TaskValue);
+        }
+    }
+    SaveUsetData(profile);
+}
+
+void MyUserData::SetTaskExp(ETaskType type, int TaskValue) {
+    UserData profile = LoadUserData();
+    for (::TaskItemData& task : profile.TaskItemData) {
+        if (task._taskType == type) {
+            task.CurrentTaskExp = TaskValue;
+        }
+    }
+    SaveUsetData(profile);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/services/ETaskType.h"
+#include "core/services/UserData.h"
+#include "platform/runtime/Component.h"
+
+// The stateless accessor of the profile: every use loads the whole profile, changes it and saves
+// it whole; nothing is cached. A missing profile is created on first access.
+class MyUserData : public rs::Component {
+    RS_COMPONENT(MyUserData, rs::Component)
+public:
+    static constexpr int kNewProfileChallenges = 120;
+    static constexpr int kRepairChallenges = 20;
+    static constexpr int kSkillTreeNodes = 10;
+    static constexpr int kPlayerIdLength = 20;
+
+    // A fresh copy of the stored profile (created first when missing). A stored text that cannot
+    // be read is kept under a backup entry before a new profile replaces it.
+    static UserData LoadUserData();
+    static void SaveUsetData(const UserData& userData);
+    static void StartInit();
+    static void NewUserDataInit();
+    static std::string RandomUserID();
+    static void AddTaskExp(ETaskType type, int TaskValue);
+    static void SetTaskExp(ETaskType type, int TaskValue);
+
+private:
+    static UserData NewProfile();
+    static UserData ReadStoredProfile();
+    static void RepairChallenges(UserData& profile);
+};

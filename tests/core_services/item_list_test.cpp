@@ -1,0 +1,88 @@
+#include <string>
+#include <vector>
+
+#include "StoreFixture.h"
+#include "core/services/GetDataVault.h"
+#include "core/services/GetItemValue.h"
+#include "core/services/KeySave.h"
+#include "core/services/MyUserData.h"
+#include "platform/data/SaveStore.h"
+
+namespace core_test {
+namespace {
+
+const std::vector<std::string> kOwned = {"00000000001010", "00001001001010", "00002005012300"};
+
+class ItemListTest : public SaveDirTest {
+protected:
+    rs::SaveStore& store() { return rs::SaveStore::Default(); }
+    // The inventory exists: both copies hold the records.
+    void Initialise() {
+        UserData profile = MyUserData::LoadUserData();
+        profile.ListAllItem = kOwned;
+        MyUserData::SaveUsetData(profile);
+        GetItemValue::SaveListItemString(kOwned);
+    }
+    std::vector<std::string> StoredCopy() { return store().GetStringList(KeySave::KeyMyListItem); }
+    std::vector<std::string> ProfileCopy() { return MyUserData::LoadUserData().ListAllItem; }
+};
+
+TEST_F(ItemListTest, ListOperationsRewriteBothCopies) {
+    struct Case {
+        const char* name;
+        void (*operation)();
+        std::string expected;  // record with order id 2 afterwards
+    };
+    const std::vector<Case> cases = {
+        {"level", [] { GetItemValue::SetItemLevel(2, 40); }, "00002005040300"},
+        {"delete", [] { GetItemValue::SetDeleteItem(2); }, "00002005012301"},
+        {"rarity up keeps the level", [] { GetItemValue::SetUpgradeRalityItem(2); }, "00002005012400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Initialise();
+        c.operation();
+        for (const std::vector<std::string>& copy : {StoredCopy(), ProfileCopy()}) {
+            ASSERT_EQ(copy.size(), 3u);
+            EXPECT_EQ(copy[2], c.expected);
+            EXPECT_EQ(copy[0], kOwned[0]) << "other records untouched";
+        }
+    }
+}
+
+TEST_F(ItemListTest, AnOrderIdNoRecordHasStoresTheListUnchanged) {
+    Initialise();
+    GetItemValue::SetItemLevel(17, 5);
+    EXPECT_EQ(StoredCopy(), kOwned);
+    EXPECT_EQ(ProfileCopy(), kOwned);
+}
+
+TEST_F(ItemListTest, NothingHappensBeforeTheInventoryExists) {
+    UserData profile = MyUserData::LoadUserData();
+    profile.ListAllItem = kOwned;
+    MyUserData::SaveUsetData(profile);
+    GetItemValue::SetDeleteItem(0);
+    EXPECT_FALSE(store().HasKey(KeySave::KeyMyListItem));
+    EXPECT_EQ(ProfileCopy(), kOwned);
+    EXPECT_TRUE(GetItemValue::LoadListItemString().empty());
+    EXPECT_TRUE(GetDataVault::InitListItemData().empty());
+}
+
+TEST_F(ItemListTest, AnEmptyProfileListIsFilledFromTheStoredCopy) {
+    MyUserData::StartInit();
+    GetItemValue::SaveListItemString(kOwned);
+    EXPECT_EQ(GetDataVault::InitListItemData(), kOwned);
+    EXPECT_EQ(ProfileCopy(), kOwned) << "and the profile is saved with it";
+}
+
+TEST_F(ItemListTest, AnUnreadableStoredCopyIsKeptUnderItsBackupEntry) {
+    MyUserData::StartInit();
+    store().SetString(KeySave::KeyMyListItem, "not a list");
+    EXPECT_TRUE(GetItemValue::LoadListItemString().empty());
+    EXPECT_EQ(store().GetString("KeyMyListItem_Unreadable"), "not a list");
+    EXPECT_TRUE(store().HasKey(KeySave::KeyMyListItem)) << "the inventory still exists, empty";
+    EXPECT_TRUE(StoredCopy().empty());
+}
+
+}  // namespace
+}  // namespace core_test
