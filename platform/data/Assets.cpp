@@ -1,5 +1,8 @@
 #include "platform/data/Assets.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -47,6 +50,14 @@ void ReportOnce(const std::string& path, const std::string& problem) {
     if (TheCache().reported.insert(path + "\n" + problem).second) {
         DevLog().warn("asset \"{}\" {}", path, problem);
     }
+}
+
+std::string ReadableTypeName(const char* mangled) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
 }
 
 enum class AssetKind { Record, Template };
@@ -108,7 +119,7 @@ void* Assets::LoadRecord(const std::string& path, std::type_index type, RecordFa
     Cache& cache = TheCache();
     if (const auto found = cache.records.find(path); found != cache.records.end()) {
         if (found->second.type != type) {
-            ReportWrongKind(path, type.name());
+            ReportWrongKind(path, ReadableTypeName(type.name()).c_str());
             return nullptr;
         }
         return found->second.record.get();

@@ -109,7 +109,11 @@ template <class T>
 constexpr bool IsArchivable() {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
         return true;
-    } else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value) {
+    } else if constexpr (IsStdVector<T>::value) {
+        // Reading makes fresh elements, so they must be constructible without arguments.
+        return std::is_default_constructible_v<typename T::value_type> &&
+               IsArchivable<typename T::value_type>();
+    } else if constexpr (IsStdArray<T>::value) {
         return IsArchivable<typename T::value_type>();
     } else if constexpr (IsGlmVector<T>::value || IsGlmQuat<T>::value) {
         return std::is_arithmetic_v<typename T::value_type>;
