@@ -51,6 +51,7 @@ public:
 
     glm::vec3 lastPosition{0.0f};  // object pose last written or seen
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lastCentre{0.0f};
     std::vector<uint64_t> ignoredPartners;
 };
 

@@ -35,8 +35,13 @@ bool Accepts(const ColliderBinding* binding, LayerMask mask, QueryTriggerInterac
            !(triggers == QueryTriggerInteraction::Ignore && binding->trigger);
 }
 
-// Pairs that can never report nor respond are not even tracked: two colliders of one object,
-// or two solid colliders without a body (walls and floors).
+// Whether two solid colliders collide: a dynamic body meets everything, and two kinematic ones
+// touch each other (units in contact); colliders moved only by code meet nothing solid.
+bool SolidPairCounts(const ColliderBinding& a, const ColliderBinding& b) {
+    return a.dynamic() || b.dynamic() || (a.kinematic && b.kinematic);
+}
+
+// Pairs that can never report nor respond are not even tracked.
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
@@ -48,9 +53,7 @@ public:
         if (a->collider->gameObject() == b->collider->gameObject()) {
             return false;
         }
-        const bool aFixed = !a->trigger && a->body == nullptr;
-        const bool bFixed = !b->trigger && b->body == nullptr;
-        return !(aFixed && bFixed);
+        return a->trigger || b->trigger || SolidPairCounts(*a, *b);
     }
 };
 
@@ -166,6 +169,46 @@ private:
     const std::vector<ColliderBinding*>& skipped_;
 };
 
+class CandidateCollector : public btBroadphaseAabbCallback {
+public:
+    CandidateCollector(LayerMask mask, QueryTriggerInteraction triggers) : mask_(mask), triggers_(triggers) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        ColliderBinding* binding = BindingOf(proxy->m_clientObject);
+        if (Accepts(binding, mask_, triggers_)) {
+            found.push_back(binding);
+        }
+        return true;
+    }
+
+    std::vector<ColliderBinding*> found;
+
+private:
+    LayerMask mask_;
+    QueryTriggerInteraction triggers_;
+};
+
+// Hands every proxy whose box lies along a ray to a candidate collector.
+class CandidateRay : public btBroadphaseRayCallback {
+public:
+    CandidateRay(CandidateCollector& candidates, const btVector3& from, const btVector3& to)
+        : candidates_(candidates) {
+        btVector3 direction = (to - from).normalized();
+        m_rayDirectionInverse.setValue(direction.x() == 0 ? BT_LARGE_FLOAT : 1 / direction.x(),
+                                       direction.y() == 0 ? BT_LARGE_FLOAT : 1 / direction.y(),
+                                       direction.z() == 0 ? BT_LARGE_FLOAT : 1 / direction.z());
+        m_signs[0] = m_rayDirectionInverse.x() < 0;
+        m_signs[1] = m_rayDirectionInverse.y() < 0;
+        m_signs[2] = m_rayDirectionInverse.z() < 0;
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override { return candidates_.process(proxy); }
+
+private:
+    CandidateCollector& candidates_;
+};
+
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapCollector(LayerMask mask, QueryTriggerInteraction triggers, const btCollisionObject& probe)
@@ -200,10 +243,6 @@ float Reach(float maxDistance) {
                                       : PhysicsWorld::kUnlimitedReach;
 }
 
-bool ByDistance(const RaycastHit& x, const RaycastHit& y) {
-    return x.distance < y.distance;
-}
-
 btVector3 FreedAxes(int constraints, int xBit, int yBit, int zBit) {
     return btVector3((constraints & xBit) ? 0.0f : 1.0f, (constraints & yBit) ? 0.0f : 1.0f,
                      (constraints & zBit) ? 0.0f : 1.0f);
@@ -220,10 +259,21 @@ PhysicsWorld* PhysicsWorld::Current() {
     return g_current;
 }
 
+bool PhysicsWorld::NearerFirst(const RaycastHit& x, const RaycastHit& y) {
+    if (x.distance != y.distance) {
+        return x.distance < y.distance;
+    }
+    return x.collider->binding_->serial < y.collider->binding_->serial;
+}
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<RuleDispatcher>(configuration_.get(), *this);
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Many colliders move every step: finding their pairs in one pass over the trees per step is
+    // far cheaper than one search per moved collider.
+    broadphase->m_deferedcollide = true;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
@@ -448,6 +498,7 @@ void PhysicsWorld::Rebuild(ColliderBinding& binding) {
     binding.dirty = false;
     binding.lastPosition = transform->position();
     binding.lastRotation = transform->rotation();
+    binding.lastCentre = collider.center;
     if (binding.body != nullptr) {
         binding.body->binding_ = &binding;
     }
@@ -457,17 +508,20 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
     const Transform* transform = binding.collider->transform();
     const glm::vec3 position = transform->position();
     const glm::quat rotation = transform->rotation();
-    const bool dynamic = binding.dynamic();
-    if (dynamic && position == binding.lastPosition && rotation == binding.lastRotation) {
-        return;  // the simulation owns the pose unless code moved the object
+    const glm::vec3 centre = binding.collider->center;
+    if (position == binding.lastPosition && rotation == binding.lastRotation &&
+        centre == binding.lastCentre) {
+        return;  // unmoved; a dynamic body's pose belongs to the simulation unless code moved it
     }
     const btTransform pose = bullet::Pose(binding.collider->WorldCenter(), rotation);
     binding.object->setWorldTransform(pose);
     if (!binding.kinematic) {
         binding.object->setInterpolationWorldTransform(pose);
     }
+    world_->updateSingleAabb(binding.object.get());
     binding.lastPosition = position;
     binding.lastRotation = rotation;
+    binding.lastCentre = centre;
 }
 
 void PhysicsWorld::Sync() {
@@ -475,7 +529,6 @@ void PhysicsWorld::Sync() {
         Refresh(*bindings_[i]);
         PlaceFromTransform(*bindings_[i]);
     }
-    world_->updateAabbs();
     stale_ = false;
 }
 
@@ -531,8 +584,7 @@ void PhysicsWorld::GatherContacts() {
             continue;
         }
         const bool trigger = first->trigger || second->trigger;
-        if ((!trigger && first->body == nullptr && second->body == nullptr) ||
-            !PairAllowed(*first, *second)) {
+        if ((!trigger && !SolidPairCounts(*first, *second)) || !PairAllowed(*first, *second)) {
             continue;
         }
         const float threshold = trigger ? 0.0f : kSolidContactOffset;
@@ -605,7 +657,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
         hit.normal = glm::normalize(bullet::ToGlm(found.normal));
         hits.push_back(hit);
     }
-    std::stable_sort(hits.begin(), hits.end(), ByDistance);
+    std::sort(hits.begin(), hits.end(), NearerFirst);
     return hits;
 }
 
@@ -631,34 +683,64 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(const Ray& ray, float radius, float 
     if (!(directionLength > 0) || !(maxDistance >= 0)) {
         return hits;
     }
+    SyncIfStale();
     const glm::vec3 direction = ray.direction / directionLength;
-    const float sphereRadius = std::max(radius, 1e-4f);
-    std::vector<ColliderBinding*> overlapping;
-    for (Collider* collider : OverlapSphere(ray.origin, sphereRadius, mask, triggers)) {
-        overlapping.push_back(collider->binding_);
-        hits.push_back(RaycastHit{collider, ray.origin, -direction, 0.0f});
-    }
     const float length = Reach(maxDistance);
-    if (length > 0 && !(nearestOnly && !hits.empty())) {
-        btSphereShape sphere(sphereRadius);
-        const btTransform from = bullet::Pose(ray.origin, glm::quat(1, 0, 0, 0));
-        const btTransform to = bullet::Pose(ray.origin + direction * length, glm::quat(1, 0, 0, 0));
-        SweepCollector collector(mask, triggers, overlapping);
-        world_->convexSweepTest(&sphere, from, to, collector, 0);
-        for (const FoundHit& found : collector.found) {
-            RaycastHit hit;
-            hit.collider = found.binding->collider;
-            hit.distance = found.fraction * length;
-            hit.point = bullet::ToGlm(found.point);
-            hit.normal = glm::normalize(bullet::ToGlm(found.normal));
-            hits.push_back(hit);
+    const float sphereRadius = std::max(radius, 1e-4f);
+    btSphereShape sphere(sphereRadius);
+    const btTransform from = bullet::Pose(ray.origin, glm::quat(1, 0, 0, 0));
+    const btTransform to = bullet::Pose(ray.origin + direction * length, glm::quat(1, 0, 0, 0));
+    const std::vector<ColliderBinding*> candidates =
+        SweepCandidates(ray.origin, direction, length, sphereRadius, mask, triggers);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(from);
+    const std::vector<ColliderBinding*> none;
+    SweepCollector collector(mask, triggers, none);
+    for (ColliderBinding* candidate : candidates) {
+        OverlapCollector overlap(mask, triggers, probe);
+        world_->contactPairTest(&probe, candidate->object.get(), overlap);
+        if (!overlap.found.empty()) {
+            hits.push_back(RaycastHit{candidate->collider, ray.origin, -direction, 0.0f});
+        } else if (length > 0) {
+            btCollisionObject* object = candidate->object.get();
+            btCollisionWorld::objectQuerySingle(&sphere, from, to, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), collector, 0);
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), ByDistance);
+    for (const FoundHit& found : collector.found) {
+        RaycastHit hit;
+        hit.collider = found.binding->collider;
+        hit.distance = found.fraction * length;
+        hit.point = bullet::ToGlm(found.point);
+        hit.normal = glm::normalize(bullet::ToGlm(found.normal));
+        hits.push_back(hit);
+    }
+    std::sort(hits.begin(), hits.end(), NearerFirst);
     if (nearestOnly && hits.size() > 1) {
         hits.resize(1);
     }
     return hits;
+}
+
+std::vector<ColliderBinding*> PhysicsWorld::SweepCandidates(const glm::vec3& origin,
+                                                            const glm::vec3& direction, float length,
+                                                            float radius, LayerMask mask,
+                                                            QueryTriggerInteraction triggers) {
+    CandidateCollector candidates(mask, triggers);
+    const glm::vec3 end = origin + direction * length;
+    if (length <= kShortSweep) {
+        // One search over the swept box finds everything a short cast may meet.
+        const glm::vec3 low = glm::min(origin, end) - glm::vec3(radius);
+        const glm::vec3 high = glm::max(origin, end) + glm::vec3(radius);
+        broadphase_->aabbTest(bullet::ToBt(low), bullet::ToBt(high), candidates);
+    } else {
+        // A long cast's box would hold most of the scene: walk the trees along the ray instead.
+        CandidateRay along(candidates, bullet::ToBt(origin), bullet::ToBt(end));
+        broadphase_->rayTest(bullet::ToBt(origin), bullet::ToBt(end), along, bullet::ToBt(glm::vec3(-radius)),
+                             bullet::ToBt(glm::vec3(radius)));
+    }
+    return std::move(candidates.found);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,

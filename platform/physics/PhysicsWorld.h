@@ -61,6 +61,8 @@ public:
     // Queries see colliders where they stood at the last physics step or at the first query
     // after it, whichever is later. Unlimited lengths reach kUnlimitedReach.
     static constexpr float kUnlimitedReach = 10000.0f;
+    // Sphere casts up to this long search the box they sweep; longer ones walk along the ray.
+    static constexpr float kShortSweep = 20.0f;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
@@ -91,6 +93,11 @@ private:
     void PrepareBody(ColliderBinding& binding, float dt);
     void WriteBack(ColliderBinding& binding);
     void GatherContacts();
+    // Nearest first; equal distances in the order the colliders were switched on.
+    static bool NearerFirst(const RaycastHit& x, const RaycastHit& y);
+    std::vector<ColliderBinding*> SweepCandidates(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float length, float radius, LayerMask mask,
+                                                  QueryTriggerInteraction triggers);
     std::vector<RaycastHit> Sweep(const Ray& ray, float radius, float maxDistance, LayerMask mask,
                                   QueryTriggerInteraction triggers, bool nearestOnly);
 
