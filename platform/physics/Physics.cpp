@@ -12,13 +12,14 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask mask, QueryTriggerInteraction triggers) {
-    return Raycast(Ray{origin, direction}, hit, maxDistance, mask, triggers);
+    // A Ray would turn a zero direction into forward; a zero direction hits nothing.
+    return glm::length(direction) > 0 && Raycast(Ray(origin, direction), hit, maxDistance, mask, triggers);
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
                       QueryTriggerInteraction triggers) {
     RaycastHit ignored;
-    return Raycast(Ray{origin, direction}, ignored, maxDistance, mask, triggers);
+    return Raycast(origin, direction, ignored, maxDistance, mask, triggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,

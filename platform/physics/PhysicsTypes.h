@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/runtime/Ray.h"
+
 namespace rs {
 
 // A set of collision layers, one bit per layer 0-31.
@@ -34,12 +36,6 @@ enum RigidbodyConstraints : int {
     kFreezePosition = kFreezePositionX | kFreezePositionY | kFreezePositionZ,
     kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ,
     kFreezeAll = kFreezePosition | kFreezeRotation,
-};
-
-// A half line in world space; direction need not be normalised.
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace rs

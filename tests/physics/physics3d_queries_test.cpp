@@ -123,7 +123,10 @@ TEST_F(Physics3dQueries, DownwardRayFindsTheFloorMeshOnTheTerrainLayer) {
 TEST_F(Physics3dQueries, ZeroDirectionAndNegativeLengthFindNothing) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, -1.0f));
-    EXPECT_THAT(Physics::SphereCastAll(Ray{{0, 0, 0}, {0, 0, 0}}, 1.0f), IsEmpty());
+    Ray nowhere;
+    nowhere.direction = glm::vec3(0.0f);
+    EXPECT_THAT(Physics::SphereCastAll(nowhere, 1.0f), IsEmpty());
+    EXPECT_THAT(Physics::RaycastAll(nowhere), IsEmpty());
 }
 
 TEST_F(Physics3dQueries, SwitchedOffCollidersAreNotHit) {
