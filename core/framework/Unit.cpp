@@ -22,11 +22,13 @@
 #include "core/services/ObjectPoolManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
+#include "platform/tween/Tweens.h"
 #if __has_include("core/framework/db/Effect_DB.h")
 #include "core/framework/db/Effect_DB.h"
 #define RS_HAVE_EFFECT_DB 1
@@ -45,6 +47,7 @@ constexpr glm::vec4 kCriticalAttackColour{1.0f, 0.9f, 0.9f, 1.0f};
 constexpr float kCriticalAttackScale = 1.5f;
 constexpr glm::vec4 kCriticalSkillColour{1.0f, 0.1f, 0.1f, 1.5f};
 constexpr glm::vec4 kBlockedHitColour{1.0f, 0.99f, 0.1f, 1.5f};
+constexpr float kHitFlashSeconds = 0.1f;
 
 RunControllerHook& RunController() {
     return HookSlot<RunControllerHook>::Get();
@@ -421,6 +424,19 @@ void Unit::ShowBlockedHit() const {
     TextOverlay(at, "0", kBlockedHitColour, 1);
 }
 
+void Unit::FlashHit() const {
+    rs::MeshRenderer* renderer = MainMaterial.get();
+    if (!renderer) {
+        return;
+    }
+    rs::Tweens::Kill(renderer, true);
+    const glm::vec4 red(1, 0, 0, renderer->material.color.a);
+    rs::Tweens::Color(
+        renderer, [renderer] { return renderer->material.color; },
+        [renderer](const glm::vec4& colour) { renderer->material.color = colour; }, red, kHitFlashSeconds)
+        .SetLoops(2, rs::LoopType::Yoyo);
+}
+
 void Unit::ApplyAttack(const AttackInstance& attack) {
     if (destroyed || immunityCounter > 0) {
         return;
@@ -468,6 +484,9 @@ void Unit::ApplyAttack(const AttackInstance& attack) {
         }
         if (onPlayerLayer) {
             Arx::PlayerDamaged(damage);
+        }
+        if (IsOnEnemyLayer() && !destroyed) {
+            FlashHit();
         }
         if (BoxDropHook* boxDrop = GetComponent<BoxDropHook>()) {
             boxDrop->SpawnDropObj();

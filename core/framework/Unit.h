@@ -10,6 +10,7 @@
 #include "core/framework/AttackInstance.h"
 #include "core/framework/AttackStats.h"
 #include "core/framework/db/Effect.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
 
@@ -44,6 +45,7 @@ public:
     std::string desp;
     bool hostileUnit = false;
     bool isPlayer = false;
+    rs::Ref<rs::MeshRenderer> MainMaterial;  // its colour flashes red when hit
     bool isBoss = false;
     int level = 1;
 
@@ -119,20 +121,21 @@ public:
     Effect activeEffect;
 
     RS_FIELDS(RS_F(prefabID), RS_F(instanceID), RS_F(icon), RS_F(unitName), RS_F(desp), RS_F(hostileUnit),
-              RS_F(isPlayer), RS_F(isBoss), RS_F(level), RS_F(hitPointFull), RS_F(hitPoint),
-              RS_F(startHitPointAtFull), RS_F(hpRegenRate), RS_F(hpRegenStagger), RS_F(hpRegenStaggerCounter),
-              RS_F(energyFull), RS_F(energy), RS_F(energyRate), RS_F(startEnergyAtFull), RS_F(armorType),
-              RS_F(anchorDown), RS_F(moveSpeed), RS_F(brakeRange), RS_F(rotateSpeed), RS_F(target),
-              RS_F(enableRangeAttack), RS_F(shootObject), RS_F(shootPointList), RS_F(shootPointDelay),
-              RS_F(turretObj), RS_F(smoothTurretRotation), RS_F(turretTrackingSpeed), RS_F(range),
-              RS_F(cooldown), RS_F(currentCD), RS_F(attackStats), RS_F(enableContactAttack),
-              RS_F(contactCooldown), RS_F(contactCurrentCD), RS_F(contactAttackStats), RS_F(valueCredits),
-              RS_F(valueScore), RS_F(valueHitPoint), RS_F(valueEnergy), RS_F(valueExp), RS_F(valuePerkC),
-              RS_F(destroyCamShake), RS_F(destroyedEffectObj), RS_F(autoDestroyDObj),
-              RS_F(dObjActiveDuration), RS_F(useDropManager), RS_F(dropObject), RS_F(dropChance),
-              RS_F(spawnUponDestroy), RS_F(spawnUponDestroyCount), RS_F(PlayerHitReady), RS_F(TimeHitBack),
-              RS_F(TimeStep), RS_F(DuelAiHitBlock), RS_F(DuelAiHitTime), RS_F(DuelAiTimeStep),
-              RS_F(destroyed), RS_F(spawnImmunity), RS_F(immunityCounter), RS_F(waveID), RS_F(spawner))
+              RS_F(isPlayer), RS_F(MainMaterial), RS_F(isBoss), RS_F(level), RS_F(hitPointFull),
+              RS_F(hitPoint), RS_F(startHitPointAtFull), RS_F(hpRegenRate), RS_F(hpRegenStagger),
+              RS_F(hpRegenStaggerCounter), RS_F(energyFull), RS_F(energy), RS_F(energyRate),
+              RS_F(startEnergyAtFull), RS_F(armorType), RS_F(anchorDown), RS_F(moveSpeed), RS_F(brakeRange),
+              RS_F(rotateSpeed), RS_F(target), RS_F(enableRangeAttack), RS_F(shootObject),
+              RS_F(shootPointList), RS_F(shootPointDelay), RS_F(turretObj), RS_F(smoothTurretRotation),
+              RS_F(turretTrackingSpeed), RS_F(range), RS_F(cooldown), RS_F(currentCD), RS_F(attackStats),
+              RS_F(enableContactAttack), RS_F(contactCooldown), RS_F(contactCurrentCD),
+              RS_F(contactAttackStats), RS_F(valueCredits), RS_F(valueScore), RS_F(valueHitPoint),
+              RS_F(valueEnergy), RS_F(valueExp), RS_F(valuePerkC), RS_F(destroyCamShake),
+              RS_F(destroyedEffectObj), RS_F(autoDestroyDObj), RS_F(dObjActiveDuration), RS_F(useDropManager),
+              RS_F(dropObject), RS_F(dropChance), RS_F(spawnUponDestroy), RS_F(spawnUponDestroyCount),
+              RS_F(PlayerHitReady), RS_F(TimeHitBack), RS_F(TimeStep), RS_F(DuelAiHitBlock),
+              RS_F(DuelAiHitTime), RS_F(DuelAiTimeStep), RS_F(destroyed), RS_F(spawnImmunity),
+              RS_F(immunityCounter), RS_F(waveID), RS_F(spawner))
 
     // Overridable stats and steps.
     virtual float GetRange() const { return range; }
@@ -207,6 +210,7 @@ private:
     void ShowDamageNumber(float damage, bool critical, const glm::vec4& criticalColour,
                           float criticalScale) const;
     void ShowBlockedHit() const;
+    void FlashHit() const;
     bool DestroyPlayerSide();
     void SpawnUnitsUponDestroy();
     void ExplodeOnDeath();
