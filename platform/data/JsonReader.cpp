@@ -23,8 +23,17 @@ JsonReader::~JsonReader() = default;
 
 std::string JsonReader::Where() const {
     std::string where;
-    for (const std::string& step : where_) {
-        where += where.empty() || step.front() == '[' ? step : "." + step;
+    for (const Step& step : where_) {
+        if (step.name == nullptr) {
+            where.push_back('[');
+            where.append(std::to_string(step.index));
+            where.push_back(']');
+        } else {
+            if (!where.empty()) {
+                where.push_back('.');
+            }
+            where.append(step.name);
+        }
     }
     return where.empty() ? "(top level)" : where;
 }
@@ -103,7 +112,7 @@ bool JsonReader::BeginMember(const char* name) {
         return false;
     }
     stack_.push_back(&*found);
-    where_.emplace_back(name);
+    where_.push_back({name, 0});
     return true;
 }
 
@@ -124,7 +133,7 @@ bool JsonReader::BeginList(size_t& size) {
 void JsonReader::BeginElement(size_t index) {
     const nlohmann::json& list = top();
     stack_.push_back(&list[index]);
-    where_.push_back("[" + std::to_string(index) + "]");
+    where_.push_back({nullptr, index});
 }
 
 void JsonReader::EndElement() {

@@ -61,7 +61,13 @@ private:
 
     std::unique_ptr<nlohmann::json> owned_;
     std::vector<const nlohmann::json*> stack_;
-    std::vector<std::string> where_;
+    // The member names (declared field names, which outlive the reader) and list positions
+    // leading to the current value, for log lines.
+    struct Step {
+        const char* name;
+        size_t index;
+    };
+    std::vector<Step> where_;
     std::vector<PendingReference> pending_;
     bool parsed_ = true;
     bool rootRejected_ = false;
