@@ -8,9 +8,10 @@ namespace rs {
 
 RS_REGISTER_COMPONENT(DynamicJoystick);
 
-void DynamicJoystick::Awake() {
-    if (RectTransform* bg = background.get()) {
+void DynamicJoystick::OnEnable() {
+    if (RectTransform* bg = background.get(); bg && !restTaken_) {
         restPosition_ = bg->anchoredPosition();
+        restTaken_ = true;
     }
     ShowStick(!hideWhenReleased);
 }

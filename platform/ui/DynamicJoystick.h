@@ -38,7 +38,7 @@ public:
     void OnPointerUp(PointerEventData& data) override;
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -53,6 +53,7 @@ private:
     glm::vec2 value_{0.0f};
     glm::vec2 restPosition_{0.0f};
     int pointerId_ = kNone;
+    bool restTaken_ = false;
 };
 
 }  // namespace rs

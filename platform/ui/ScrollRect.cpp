@@ -116,7 +116,8 @@ bool ScrollRect::PointerInView(const glm::vec2& screen, glm::vec2& local) const 
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     glm::vec2 local;
-    if (!content || !PointerInView(data.position, local)) {
+    // From where the finger went down, so the travel before the drag started is not lost.
+    if (!content || !PointerInView(data.pressPosition, local)) {
         return;
     }
     dragging_ = true;

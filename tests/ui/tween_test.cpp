@@ -1,0 +1,249 @@
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/runtime/MathUtil.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/Tweens.h"
+
+namespace rs::test {
+namespace {
+
+class TweenTest : public UiTest {
+protected:
+    Transform* Target() { return GameObject::Create("target")->transform(); }
+    // Quarter-second frames keep the timing arithmetic exact.
+    void Quarter(int count = 1) { Frames(count, 0.25f); }
+};
+
+TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
+    for (int e = 0; e <= static_cast<int>(Ease::InOutElastic); ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_NEAR(EaseValue(static_cast<Ease>(e), 0.0f), 0.0f, 1e-5f);
+        EXPECT_NEAR(EaseValue(static_cast<Ease>(e), 1.0f), 1.0f, 1e-5f);
+    }
+}
+
+TEST(EaseTest, KnownMidpointsAndOvershoot) {
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
+    for (const Case& c :
+         {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
+          Case{Ease::InCubic, 0.5f, 0.125f}, Case{Ease::InOutCubic, 0.25f, 0.0625f},
+          Case{Ease::InQuart, 0.5f, 0.0625f}, Case{Ease::OutQuart, 0.5f, 0.9375f},
+          Case{Ease::InOutSine, 0.5f, 0.5f}, Case{Ease::OutBounce, 1.0f / 2.75f, 1.0f}}) {
+        EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease);
+    }
+    EXPECT_LT(EaseValue(Ease::InBack, 0.3f), 0.0f) << "in-back pulls back first";
+    EXPECT_GT(EaseValue(Ease::OutBack, 0.7f), 1.0f) << "out-back overshoots";
+    EXPECT_GT(EaseValue(Ease::OutElastic, 0.15f), 1.0f) << "out-elastic overshoots";
+}
+
+TEST_F(TweenTest, LinearMoveIsHalfwayAtHalfTimeAndExactAtTheEndWithOneCompletion) {
+    Transform* t = Target();
+    int completions = 0;
+    Tweens::LocalMove(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    Quarter(2);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 5.0f);
+    EXPECT_EQ(completions, 0);
+    Quarter(2);
+    EXPECT_EQ(t->localPosition(), glm::vec3(10, 0, 0));
+    EXPECT_EQ(completions, 1);
+    Quarter(4);
+    EXPECT_EQ(completions, 1) << "a finished tween is gone";
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenTest, ScaledTweensStopAtTimeScaleZeroAndUnscaledOnesRun) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool unscaled;
+        float expectedX;
+    };
+    for (const Case& c : {Case{"scaled, paused", 0, false, 0}, Case{"unscaled, paused", 0, true, 5},
+                          Case{"scaled, running", 1, false, 5}, Case{"unscaled, running", 1, true, 5},
+                          Case{"scaled, double speed", 2, false, 10}}) {
+        SCOPED_TRACE(c.name);
+        Time::SetTimeScale(c.timeScale);
+        Transform* t = Target();
+        Tweens::LocalMove(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetUpdate(c.unscaled);
+        Quarter(2);
+        EXPECT_NEAR(t->localPosition().x, c.expectedX, 1e-4f);
+        tweens.KillAll();
+    }
+    Time::SetTimeScale(1);
+}
+
+TEST_F(TweenTest, DelayHoldsTheStartValueUntilItEnds) {
+    Transform* t = Target();
+    t->SetLocalPosition({2, 0, 0});
+    Tweens::LocalMove(t, {6, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    Quarter(1);
+    t->SetLocalPosition({4, 0, 0});  // moved during the delay: the tween starts from here
+    Quarter(1);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 4.0f);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 5.0f);
+}
+
+TEST_F(TweenTest, RestartAndYoyoLoopsFollowTheirCountAndDirection) {
+    Transform* restart = Target();
+    Transform* yoyo = Target();
+    int restartDone = 0, yoyoDone = 0;
+    Tweens::LocalMove(restart, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(2).OnComplete([&] {
+        ++restartDone;
+    });
+    Tweens::LocalMove(yoyo, {4, 0, 0}, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete([&] { ++yoyoDone; });
+    Quarter(5);  // 1.25 s: second loop a quarter in
+    EXPECT_FLOAT_EQ(restart->localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(yoyo->localPosition().x, 3.0f);
+    Quarter(3);  // 2 s: both done
+    EXPECT_FLOAT_EQ(restart->localPosition().x, 4.0f);
+    EXPECT_FLOAT_EQ(yoyo->localPosition().x, 0.0f) << "a yoyo with an even count ends where it began";
+    EXPECT_EQ(restartDone, 1);
+    EXPECT_EQ(yoyoDone, 1);
+}
+
+TEST_F(TweenTest, EndlessYoyoNeverCompletesUntilKilled) {
+    Transform* t = Target();
+    int completions = 0;
+    Tweens::Scale(t, 2.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        ++completions;
+    });
+    Quarter(41);  // 10.25 s: 20 whole legs, then a quarter into a forward leg
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.5f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Tweens::Kill(t), 1);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.5f) << "killed where it stood";
+    EXPECT_EQ(completions, 0) << "a plain kill fires no completion";
+}
+
+TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCompleteFiresOnce) {
+    Transform* t = Target();
+    int completions = 0;
+    Tweens::LocalMove(t, {8, 0, 0}, 2.0f).OnComplete([&] { ++completions; });
+    Tweens::Scale(t, 3.0f, 2.0f);
+    Quarter(1);
+    EXPECT_EQ(Tweens::Complete(t), 2);
+    EXPECT_EQ(t->localPosition(), glm::vec3(8, 0, 0));
+    EXPECT_EQ(t->localScale(), glm::vec3(3.0f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Tweens::IsTweening(t));
+}
+
+TEST_F(TweenTest, DeactivatingTheObjectEndsItsTweensForGood) {
+    // Returning an object to the pool hides it; its tweens must not resume when it is reused.
+    GameObject* pooled = GameObject::Create("pooled");
+    int completions = 0;
+    Tweens::LocalMove(pooled->transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        ++completions;
+    });
+    Quarter(2);
+    pooled->SetActive(false);
+    Quarter(1);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+    pooled->SetActive(true);
+    Quarter(4);
+    EXPECT_FLOAT_EQ(pooled->transform()->localPosition().x, 5.0f);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, HidingAnAncestorOrDestroyingTheTargetEndsTheTween) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    GameObject* doomed = GameObject::Create("doomed");
+    Tweens::LocalMove(child->transform(), {1, 0, 0}, 1.0f);
+    Tweens::LocalMove(doomed->transform(), {1, 0, 0}, 1.0f);
+    Quarter(1);
+    parent->SetActive(false);
+    Destroy(doomed);
+    Quarter(2);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenTest, RelativeRotationBeyond360TurnsThroughWholeTurns) {
+    Transform* t = Target();
+    Tweens::LocalRotate(t, {0, 720, 0}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetRelative();
+    Quarter(1);
+    EXPECT_NEAR(Math::Angle(t->localRotation(), Math::Euler(0, 180, 0)), 0.0f, 0.1f)
+        << "half a turn after a quarter";
+    Quarter(1);
+    EXPECT_NEAR(Math::Angle(t->localRotation(), glm::quat(1, 0, 0, 0)), 0.0f, 0.1f)
+        << "one full turn at half time";
+    Quarter(2);
+    EXPECT_NEAR(Math::Angle(t->localRotation(), glm::quat(1, 0, 0, 0)), 0.0f, 0.1f);
+}
+
+TEST_F(TweenTest, FastRotationTakesTheShortWay) {
+    Transform* t = Target();
+    t->SetLocalEulerAngles({0, 350, 0});
+    Tweens::LocalRotate(t, {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
+    Quarter(2);
+    EXPECT_NEAR(Math::Angle(t->localRotation(), Math::Euler(0, 0, 0)), 0.0f, 0.1f);
+}
+
+TEST_F(TweenTest, SequencePlaysAppendedStepsInOrderJoinsTogetherAndCallsBack) {
+    Transform* a = Target();
+    Transform* b = Target();
+    std::vector<std::string> log;
+    Sequence& sequence = Tweens::NewSequence();
+    sequence.Append(Tweens::LocalMove(a, {4, 0, 0}, 1.0f).SetEase(Ease::Linear))
+        .Join(Tweens::Scale(a, 2.0f, 1.0f).SetEase(Ease::Linear))
+        .AppendCallback([&] { log.push_back("middle"); })
+        .AppendInterval(0.5f)
+        .Append(Tweens::LocalMove(b, {0, 4, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+            log.push_back("b");
+        }));
+    sequence.OnComplete([&] { log.push_back("done"); });
+    EXPECT_FLOAT_EQ(sequence.duration(), 2.5f);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(a->localPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(a->localScale().x, 1.5f);
+    EXPECT_EQ(b->localPosition(), glm::vec3(0.0f)) << "b waits its turn";
+    Quarter(4);  // 1.5 s: b starts
+    EXPECT_EQ(log, (std::vector<std::string>{"middle"}));
+    EXPECT_FLOAT_EQ(b->localPosition().y, 0.0f);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(b->localPosition().y, 2.0f);
+    Quarter(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"middle", "b", "done"}));
+    EXPECT_EQ(tweens.activeCount(), 0u) << "nested tweens do not run on their own";
+}
+
+TEST_F(TweenTest, FadesReachImagesAndCanvasGroupsAndValueTweensReportEachStep) {
+    Canvas* canvas = MakeCanvas();
+    UiImage* image = MakeImage("img", canvas, {0, 0}, {10, 10});
+    CanvasGroup* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    std::vector<float> values;
+    Tweens::Fade(image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Fade(group, 0.5f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Color(image, {1, 0, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(2);
+    Tweens::Value(10, 20, 0.5f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.75f);
+    EXPECT_EQ(values, (std::vector<float>{15, 20}));
+    EXPECT_NEAR(image->DrawColor().a, 0.5f * 0.75f, 1e-6f) << "group alpha multiplies in";
+}
+
+TEST_F(TweenTest, CompletionCallbackMayStartANewTweenOnTheSameTarget) {
+    Transform* t = Target();
+    Tweens::LocalMove(t, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([t] {
+        Tweens::LocalMove(t, {0, 0, 0}, 0.5f).SetEase(Ease::Linear);
+    });
+    Quarter(2);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 1.0f);
+    Quarter(1);
+    EXPECT_FLOAT_EQ(t->localPosition().x, 0.5f);
+}
+
+}  // namespace
+}  // namespace rs::test
