@@ -24,6 +24,9 @@ float Cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
 
 // Convex hull by the monotone chain, counter-clockwise, without repeated points.
 std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
+    if (points.size() < 3) {
+        return points;
+    }
     std::sort(points.begin(), points.end(),
               [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<glm::vec2> hull(points.size() * 2);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <box2d/b2_world_callbacks.h>
+#include <glm/glm.hpp>
+
+#include "platform/runtime/Ref.h"
+
+namespace rs {
+
+class Collider2D;
+
+// One begin or end of touching between two colliders, recorded during a step. Side a is the collider
+// made first; the normal points from a toward b.
+struct ContactEvent2D {
+    bool begin = true;
+    bool trigger = false;
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    glm::vec2 point{0.0f};
+    glm::vec2 normal{0.0f};
+    glm::vec2 velocityA{0.0f};
+    glm::vec2 velocityB{0.0f};
+};
+
+// Counts touching shapes per pair of colliders, so a collider made of several shapes begins and ends
+// a contact once, and records the changes that happen inside a step for delivery after it. Changes
+// outside a step (a collider or body switched off) end contacts silently.
+class ContactListener2D : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    void SetRecording(bool recording) { recording_ = recording; }
+    std::vector<ContactEvent2D> TakeEvents() { return std::move(events_); }
+
+private:
+    using PairKey = std::pair<const Collider2D*, const Collider2D*>;
+    ContactEvent2D Describe(b2Contact* contact, bool begin) const;
+
+    std::map<PairKey, int> touching_;
+    std::vector<ContactEvent2D> events_;
+    bool recording_ = false;
+};
+
+}  // namespace rs

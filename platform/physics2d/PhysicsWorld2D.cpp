@@ -1,0 +1,351 @@
+#include "platform/physics2d/PhysicsWorld2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Collision2D.h"
+#include "platform/physics2d/ContactReceiver2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/DevLog.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/MathUtil.h"
+#include "platform/runtime/Time.h"
+
+namespace rs {
+
+RS_REGISTER_COMPONENT(PhysicsWorld2D);
+
+namespace {
+
+// Pose changes below these are rounding, not a move by code.
+constexpr float kSamePosition = 1e-5f;
+constexpr float kSameAngle = 1e-5f;
+
+b2BodyType ToBox2D(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+bool Takes(const Collider2D* collider) {
+    return collider && collider->isActiveAndEnabled() && !collider->gameObject()->destroyPending();
+}
+
+std::vector<ContactReceiver2D*> ReceiversOn(const GameObject& object) {
+    std::vector<ContactReceiver2D*> receivers;
+    for (const auto& component : object.components()) {
+        if (auto* receiver = dynamic_cast<ContactReceiver2D*>(component.get())) {
+            receivers.push_back(receiver);
+        }
+    }
+    return receivers;
+}
+
+bool Listening(const ContactReceiver2D* receiver) {
+    const auto* component = dynamic_cast<const Component*>(receiver);
+    return component && component->isActiveAndEnabled() && !component->destroyPending() &&
+           !component->gameObject()->destroyPending();
+}
+
+Collision2D Seen(Collider2D& own, Collider2D& other, const ContactEvent2D& event, bool ownIsA) {
+    Collision2D collision;
+    collision.collider = &other;
+    collision.otherCollider = &own;
+    collision.gameObject = other.gameObject();
+    collision.rigidbody = other.attachedRigidbody();
+    collision.point = event.point;
+    collision.normal = ownIsA ? -event.normal : event.normal;
+    collision.relativeVelocity =
+        ownIsA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
+    return collision;
+}
+
+void Notify(Collider2D& own, Collider2D& other, const ContactEvent2D& event, bool ownIsA) {
+    const Collision2D collision = Seen(own, other, event, ownIsA);
+    for (ContactReceiver2D* receiver : ReceiversOn(*own.gameObject())) {
+        if (!Listening(receiver)) {
+            continue;
+        }
+        if (event.trigger) {
+            event.begin ? receiver->OnTriggerEnter2D(other) : receiver->OnTriggerExit2D(other);
+        } else {
+            event.begin ? receiver->OnCollisionEnter2D(collision) : receiver->OnCollisionExit2D(collision);
+        }
+    }
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D()
+    : listener_(std::make_unique<ContactListener2D>()),
+      world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))) {
+    world_->SetContactListener(listener_.get());
+    b2BodyDef groundDef;
+    ground_ = world_->CreateBody(&groundDef);
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    // The bodies and shapes go with the world; their components must not touch them afterwards.
+    for (Rigidbody2D* body : bodies_) {
+        body->body_ = nullptr;
+    }
+    for (Collider2D* collider : colliders_) {
+        collider->fixtures_.clear();
+        collider->body_ = nullptr;
+    }
+    world_->SetContactListener(nullptr);
+}
+
+void PhysicsWorld2D::FixedUpdate() {
+    Step(Time::deltaTime());
+}
+
+void PhysicsWorld2D::Step(float dt) {
+    if (dt <= 0) {
+        return;
+    }
+    SyncFromObjects();
+    world_->SetGravity(b2Vec2(gravity.x, gravity.y));
+    listener_->SetRecording(true);
+    world_->Step(dt, std::max(1, velocityIterations), std::max(1, positionIterations));
+    listener_->SetRecording(false);
+    SyncToObjects();
+    Deliver(listener_->TakeEvents());
+}
+
+glm::mat4 PhysicsWorld2D::ObjectToBoard(const Transform& object) const {
+    return transform()->worldToLocalMatrix() * object.localToWorldMatrix();
+}
+
+PhysicsWorld2D::Pose PhysicsWorld2D::PoseOf(const Transform& object) const {
+    const glm::mat4 onBoard = ObjectToBoard(object);
+    return {glm::vec2(onBoard[3]), std::atan2(onBoard[0].y, onBoard[0].x)};
+}
+
+void PhysicsWorld2D::PlaceObject(Transform& object, const Pose& pose) const {
+    const Transform* board = transform();
+    const float depth = board->InverseTransformPoint(object.position()).z;
+    object.SetPositionAndRotation(
+        board->TransformPoint(glm::vec3(pose.position, depth)),
+        board->rotation() * Math::AngleAxis(pose.angle * Math::kRad2Deg, {0, 0, 1}));
+}
+
+void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) {
+        return;
+    }
+    const Pose pose = PoseOf(*body.transform());
+    b2BodyDef def;
+    def.type = ToBox2D(body.bodyType);
+    def.position.Set(pose.position.x, pose.position.y);
+    def.angle = pose.angle;
+    def.enabled = body.simulated;
+    def.gravityScale = body.gravityScale;
+    def.linearVelocity.Set(body.pendingVelocity_.x, body.pendingVelocity_.y);
+    def.angularVelocity = body.pendingAngularVelocity_ * Math::kDeg2Rad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+    body.body_ = world_->CreateBody(&def);
+    body.lastPosition_ = pose.position;
+    body.lastAngle_ = pose.angle;
+    body.pendingVelocity_ = glm::vec2(0.0f);
+    body.pendingAngularVelocity_ = 0;
+    bodies_.push_back(&body);
+    ReattachBelow(body);
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
+    const auto found = std::find(bodies_.begin(), bodies_.end(), &body);
+    if (found == bodies_.end()) {
+        return;
+    }
+    bodies_.erase(found);
+    std::vector<Collider2D*> carried;
+    for (Collider2D* collider : colliders_) {
+        if (collider->body_ == body.body_) {
+            Detach(*collider);
+            carried.push_back(collider);
+        }
+    }
+    world_->DestroyBody(body.body_);
+    body.body_ = nullptr;
+    // Colliders left behind fall to the next body up, or become static.
+    for (Collider2D* collider : carried) {
+        if (Takes(collider)) {
+            Attach(*collider);
+        }
+    }
+}
+
+void PhysicsWorld2D::AddCollider(Collider2D& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
+        colliders_.push_back(&collider);
+    }
+    Detach(collider);
+    Attach(collider);
+}
+
+void PhysicsWorld2D::RemoveCollider(Collider2D& collider) {
+    Detach(collider);
+    std::erase(colliders_, &collider);
+}
+
+Rigidbody2D* PhysicsWorld2D::CarrierOf(const Collider2D& collider) const {
+    for (const Transform* t = collider.transform(); t && t != transform(); t = t->parent()) {
+        Rigidbody2D* body = t->gameObject()->GetComponent<Rigidbody2D>();
+        if (body && body->body_ && body->world_.get() == this) {
+            return body;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld2D::Attach(Collider2D& collider) {
+    collider.builtKey_.clear();
+    collider.AppendShapeKey(collider.builtKey_);
+    Rigidbody2D* carrier = CarrierOf(collider);
+    b2Body* body = carrier ? carrier->body_ : ground_;
+    const glm::mat4 onBoard = ObjectToBoard(*collider.transform());
+    ShapeFrame2D frame;
+    frame.toBody = onBoard;
+    if (carrier) {
+        const Pose pose = PoseOf(*carrier->transform());
+        glm::mat4 bodyOnBoard = glm::translate(glm::mat4(1.0f), glm::vec3(pose.position, 0.0f));
+        bodyOnBoard = glm::rotate(bodyOnBoard, pose.angle, glm::vec3(0, 0, 1));
+        frame.toBody = glm::inverse(bodyOnBoard) * onBoard;
+    }
+    collider.builtFrom_ = onBoard;
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+    if (!collider.BuildShapes(frame, shapes)) {
+        if (!collider.warned_) {
+            DevLog().error("2D collider on '{}' has an unusable shape and takes no part",
+                           collider.gameObject()->name());
+            collider.warned_ = true;
+        }
+        return;
+    }
+    for (const auto& shape : shapes) {
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.isSensor = collider.isTrigger;
+        def.friction = std::max(0.0f, collider.friction);
+        def.restitution = std::clamp(collider.restitution, 0.0f, 1.0f);
+        def.density = std::max(0.0f, collider.density);
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+        collider.fixtures_.push_back(body->CreateFixture(&def));
+    }
+    collider.body_ = body;
+    collider.attachedBody_ = carrier;
+}
+
+void PhysicsWorld2D::Detach(Collider2D& collider) {
+    for (b2Fixture* fixture : collider.fixtures_) {
+        collider.body_->DestroyFixture(fixture);
+    }
+    collider.fixtures_.clear();
+    collider.body_ = nullptr;
+    collider.attachedBody_ = nullptr;
+}
+
+void PhysicsWorld2D::ReattachBelow(const Rigidbody2D& body) {
+    for (Collider2D* collider : std::vector<Collider2D*>(colliders_)) {
+        if (collider->transform()->IsChildOf(body.transform()) && Takes(collider) &&
+            CarrierOf(*collider) != collider->attachedRigidbody()) {
+            Detach(*collider);
+            Attach(*collider);
+        }
+    }
+}
+
+void PhysicsWorld2D::SyncFromObjects() {
+    // Objects destroyed this frame leave the board now, before they can touch anything more.
+    for (Collider2D* collider : std::vector<Collider2D*>(colliders_)) {
+        if (collider->gameObject()->destroyPending() || collider->destroyPending()) {
+            RemoveCollider(*collider);
+        }
+    }
+    for (Rigidbody2D* body : std::vector<Rigidbody2D*>(bodies_)) {
+        if (body->gameObject()->destroyPending() || body->destroyPending()) {
+            RemoveBody(*body);
+        }
+    }
+    // Whatever code, tweens or parents moved goes to its new place.
+    for (Rigidbody2D* body : bodies_) {
+        ApplyFields(*body);
+        const Pose pose = PoseOf(*body->transform());
+        if (glm::distance(pose.position, body->lastPosition_) > kSamePosition ||
+            std::abs(pose.angle - body->lastAngle_) > kSameAngle) {
+            body->body_->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
+            body->body_->SetAwake(true);
+            body->lastPosition_ = pose.position;
+            body->lastAngle_ = pose.angle;
+        }
+    }
+    // Changed fields, and static colliders moved by code, are rebuilt.
+    std::vector<float> key;
+    for (Collider2D* collider : std::vector<Collider2D*>(colliders_)) {
+        key.clear();
+        collider->AppendShapeKey(key);
+        const bool moved = collider->attachedRigidbody() == nullptr &&
+                           ObjectToBoard(*collider->transform()) != collider->builtFrom_;
+        if (moved || key != collider->builtKey_) {
+            Detach(*collider);
+            Attach(*collider);
+        }
+    }
+}
+
+void PhysicsWorld2D::ApplyFields(Rigidbody2D& body) {
+    b2Body& b = *body.body_;
+    if (b.GetType() != ToBox2D(body.bodyType)) {
+        b.SetType(ToBox2D(body.bodyType));
+    }
+    if (b.IsEnabled() != body.simulated) {
+        b.SetEnabled(body.simulated);
+    }
+    if (b.GetGravityScale() != body.gravityScale) {
+        b.SetGravityScale(body.gravityScale);
+    }
+}
+
+void PhysicsWorld2D::SyncToObjects() {
+    for (Rigidbody2D* body : bodies_) {
+        const b2Body* b = body->body_;
+        if (b->GetType() == b2_staticBody || !b->IsEnabled() || !b->IsAwake()) {
+            continue;
+        }
+        const Pose pose{glm::vec2(b->GetPosition().x, b->GetPosition().y), b->GetAngle()};
+        PlaceObject(*body->transform(), pose);
+        // What was written, read back the same way, so rounding is not taken for a move by code.
+        const Pose written = PoseOf(*body->transform());
+        body->lastPosition_ = written.position;
+        body->lastAngle_ = written.angle;
+    }
+}
+
+void PhysicsWorld2D::Deliver(const std::vector<ContactEvent2D>& events) {
+    for (const ContactEvent2D& event : events) {
+        Collider2D* a = event.a.get();
+        Collider2D* b = event.b.get();
+        if (!Takes(a) || !Takes(b)) {
+            continue;  // switched off or destroyed by an earlier notification
+        }
+        Notify(*a, *b, event, true);
+        if (Takes(b)) {
+            Notify(*b, *a, event, false);
+        }
+    }
+}
+
+}  // namespace rs
