@@ -2,9 +2,11 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/services/DataCheck.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
@@ -45,7 +47,8 @@ int RunHeadless(rs::Engine& engine, const rs::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool checkData = std::erase(args, std::string(DataCheck::kOption)) > 0;
     rs::LaunchOptions options;
     std::string error;
     if (!rs::LaunchOptions::Parse(args, options, error)) {
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
     }
     if (!options.saveDir.empty()) {
         rs::Paths::SetSaveDir(options.saveDir);
+    }
+    if (checkData) {
+        return DataCheck::Run(std::cout, std::cerr);
     }
     std::error_code ec;
     std::filesystem::create_directories(rs::Paths::saveDir(), ec);

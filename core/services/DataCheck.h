@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The data_check command: loads every shipped asset of the game's databases, prints their record
+// counts, and fails naming the file and the reason when one is missing or malformed.
+class DataCheck {
+public:
+    static constexpr const char* kOption = "--check-data";
+
+    // 0 when every asset loads; 1 otherwise (the problems are written to err).
+    static int Run(std::ostream& out, std::ostream& err);
+
+private:
+    struct Problem {
+        std::string file;
+        std::string reason;
+    };
+
+    static std::optional<Problem> FileProblem(const std::string& path, bool wantTemplate);
+    static std::vector<std::string> ReferencedAssets(const std::string& path, const char* listName);
+    static void CheckGameData(std::ostream& out, std::vector<Problem>& problems);
+    static void CheckWeaponDB(std::ostream& out, std::vector<Problem>& problems);
+    static void CheckEffectDB(std::ostream& out, std::vector<Problem>& problems);
+    static void CheckDamageTableDB(std::ostream& out, std::vector<Problem>& problems);
+    static void CheckTemplates(const std::string& path, const char* listName, std::vector<Problem>& problems);
+};
