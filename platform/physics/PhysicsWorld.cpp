@@ -291,7 +291,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    engine_.RemoveSystem(this);
+    if (Engine::Current() == &engine_) {  // an engine already gone has nothing left to unhook
+        engine_.RemoveSystem(this);
+    }
     contacts_.Clear();
     for (const auto& binding : bindings_) {
         RemoveFromWorld(*binding);

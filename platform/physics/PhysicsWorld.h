@@ -25,7 +25,7 @@ class Collider;
 class ColliderBinding;
 class Engine;
 
-// The 3D physics of one engine. Create it right after the Engine and destroy it before:
+// The 3D physics of one engine. Create it right after the Engine (destroying it first is best):
 //     rs::Engine engine;
 //     rs::PhysicsWorld physics(engine);
 // It becomes PhysicsWorld::Current() (what rs::Physics and the colliders use), adopts colliders

@@ -303,5 +303,17 @@ TEST(Physics3dWorld, AdoptsCollidersSwitchedOnBeforeItAndLetsThemGoWhenDestroyed
     engine.Tick(0.02f);
 }
 
+TEST(Physics3dWorld, OutlivingItsEngineIsSafe) {
+    auto engine = std::make_unique<Engine>();
+    PhysicsWorld physics(*engine);
+    GameObject::Create("ball")->AddComponent<SphereCollider>();
+    GameObject* crate = GameObject::Create("crate");
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    engine->Tick(0.02f);
+    engine.reset();  // its objects go first and leave the physics world empty
+    EXPECT_EQ(physics.simulatedCount(), 0u);
+}
+
 }  // namespace
 }  // namespace rs::test
