@@ -31,6 +31,8 @@ public:
     // How many times the label was played since the log was cleared.
     int CountOf(const std::string& label) const;
     float VolumeOf(Voice voice) const;
+    // The voice of the latest request.
+    Voice lastVoice() const { return nextVoice_ - 1; }
 
 private:
     struct VoiceState {
