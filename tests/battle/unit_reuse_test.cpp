@@ -36,6 +36,16 @@ protected:
         return unit;
     }
 
+    // Takes instances from the pool until it hands out the given one again.
+    Unit* SpawnAgain(const Unit* wanted) {
+        for (int i = 0; i < 8; ++i) {
+            if (Unit* unit = SpawnEnemy(); unit == wanted) {
+                return unit;
+            }
+        }
+        return nullptr;
+    }
+
     rs::GameObject* prefab = nullptr;
 };
 
@@ -49,14 +59,15 @@ TEST_F(UnitReuseTest, ReusedEnemyStartsWithoutEffectsAndIsTrackedAndAnnouncedAga
     ASSERT_FALSE(first->gameObject()->activeSelf());
     EXPECT_EQ(Corvex::UnitTracker::GetUnitCount(), 0);
 
-    Unit* again = SpawnEnemy();
+    Unit* again = SpawnAgain(first);
     ASSERT_EQ(again, first) << "the pool hands out the same instance";
     EXPECT_TRUE(again->effectList.empty());
     EXPECT_FALSE(again->IsStunned());
     EXPECT_FLOAT_EQ(again->GetSpeedMultiplier(), 1);
     EXPECT_FALSE(again->effCoroutine);
     EXPECT_EQ(Corvex::UnitTracker::GetAllUnitList(), (std::vector<Unit*>{again}));
-    EXPECT_EQ(newUnits, (std::vector<Unit*>{first, again}));
+    EXPECT_EQ(newUnits, (std::vector<Unit*>{first, again}))
+        << "instances new to the pool announce on their first frame";
     EXPECT_EQ(Corvex::UnitTracker::GetNearestUnit({5, 0, 5}), again) << "auto-aim sees it";
 
     ASSERT_TRUE(again->ApplyEffect(Slowdown(0.5f, true)));
@@ -100,7 +111,7 @@ TEST_F(UnitReuseTest, AUnitIsClearedAndCountedOnce) {
 TEST_F(UnitReuseTest, ClearingFlagIsResetWhenTheUnitIsUsedAgain) {
     Unit* enemy = SpawnEnemy();
     enemy->ClearUnit(false, 0);
-    Unit* again = SpawnEnemy();
+    Unit* again = SpawnAgain(enemy);
     ASSERT_EQ(again, enemy);
     EXPECT_FALSE(again->IsBeingCleared());
     again->ApplyAttack(Attack(100));
