@@ -83,11 +83,26 @@ TEST_F(Physics3dFollowing, CopiesOfATemplateCarryItsColliderSettingsAndJoinThePh
     EXPECT_THAT(Take(), ElementsAre("tank>TriggerEnter>orb", "orb>TriggerEnter>tank"));
 }
 
-TEST(Physics3dRegistry, ComponentTypesAreKnownByName) {
+template <class T>
+std::vector<std::string> FieldNames() {
+    T instance;
+    std::vector<std::string> names;
+    ForEachField(instance, [&](const char* name, auto&) { names.emplace_back(name); });
+    return names;
+}
+
+TEST(Physics3dRegistry, ComponentTypesAreKnownByNameWithTheirAuthoredFields) {
     for (const char* name :
          {"SphereCollider", "BoxCollider", "CapsuleCollider", "MeshCollider", "Rigidbody"}) {
         EXPECT_TRUE(ComponentRegistry::Has(name)) << name;
     }
+    EXPECT_THAT(FieldNames<SphereCollider>(), ElementsAre("center", "isTrigger", "radius"));
+    EXPECT_THAT(FieldNames<BoxCollider>(), ElementsAre("center", "isTrigger", "size"));
+    EXPECT_THAT(FieldNames<CapsuleCollider>(),
+                ElementsAre("center", "isTrigger", "radius", "height", "direction"));
+    EXPECT_THAT(FieldNames<MeshCollider>(), ElementsAre("center", "isTrigger", "vertices", "triangles"));
+    EXPECT_THAT(FieldNames<Rigidbody>(),
+                ElementsAre("mass", "drag", "angularDrag", "useGravity", "isKinematic", "constraints"));
 }
 
 TEST_F(Physics3dFollowing, MeshWithIndicesOutsideItsVerticesKeepsOnlyItsValidTriangles) {
