@@ -116,8 +116,16 @@ void Unit::FixBody() {
 void Unit::OnEnable() {
     clearing_ = false;
     if (firstFrameDone_) {
-        // Handed out again by the pool: a fresh life with no effects, visible to aiming again.
+        // Handed out again by the pool: a fresh life with no effects, registered again on its
+        // next frame as on its first, once its spawner has set it up.
         ForgetEffects();
+        StartRoutine(RegisterNextFrame());
+    }
+}
+
+rs::Routine Unit::RegisterNextFrame() {
+    co_await rs::NextFrame{};
+    if (!clearing_) {
         Register();
     }
 }

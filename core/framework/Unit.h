@@ -202,6 +202,7 @@ private:
     rs::Routine UnspawnAfter(float delay);
     void ForgetEffects();
     void Register();
+    rs::Routine RegisterNextFrame();
     void CountKill();
     void CloseHitWindow();
     bool HitWindowBlocks();

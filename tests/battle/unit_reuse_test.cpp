@@ -39,9 +39,11 @@ protected:
     // Takes instances from the pool until it hands out the given one again.
     Unit* SpawnAgain(const Unit* wanted) {
         for (int i = 0; i < 8; ++i) {
-            if (Unit* unit = SpawnEnemy(); unit == wanted) {
+            Unit* unit = SpawnEnemy();
+            if (unit == wanted) {
                 return unit;
             }
+            ObjectPoolManager::Unspawn(unit->gameObject());
         }
         return nullptr;
     }
@@ -61,6 +63,8 @@ TEST_F(UnitReuseTest, ReusedEnemyStartsWithoutEffectsAndIsTrackedAndAnnouncedAga
 
     Unit* again = SpawnAgain(first);
     ASSERT_EQ(again, first) << "the pool hands out the same instance";
+    EXPECT_EQ(Corvex::UnitTracker::GetUnitCount(), 0) << "registered on its next frame, once set up";
+    Frames(1);
     EXPECT_TRUE(again->effectList.empty());
     EXPECT_FALSE(again->IsStunned());
     EXPECT_FLOAT_EQ(again->GetSpeedMultiplier(), 1);
