@@ -168,8 +168,13 @@ void StoreDatabase::OpenOrRecover() {
     if (TryOpen()) {
         return;
     }
+    const int failure = db_ != nullptr ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
     Close();
-    if (std::filesystem::exists(file_)) {
+    // A file another running game holds is not damaged: leave it where it is.
+    const int primary = failure & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        DevLog().error("save store: {} is in use by another process", file_.string());
+    } else if (std::filesystem::exists(file_)) {
         MoveAside();
         if (TryOpen()) {
             return;
