@@ -5,7 +5,7 @@ PACKAGES=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev libglm-dev
     libbullet-dev librecast-dev libbox2d-dev
-    libsqlite3-dev nlohmann-json3-dev libspdlog-dev
+    libsqlite3-dev nlohmann-json3-dev libspdlog-dev locales
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libegl1 libgl1
 )
