@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/framework/db/DamageTable_DB.h"
 #include "platform/runtime/ComponentRegistry.h"
 
 namespace Corvex {
@@ -24,7 +25,9 @@ void DamageTable::SetTable(std::vector<ArmorType> armorTypes, std::vector<Damage
 }
 
 void DamageTable::Awake() {
-    // Filled from the damage-table database once that database is in the tree.
+    if (const DamageTable_DB* database = DamageTable_DB::Init()) {
+        SetTable(database->armorTypeList, database->damageTypeList);
+    }
 }
 
 }  // namespace Corvex

@@ -11,6 +11,7 @@
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/UnitTracker.h"
 #include "core/framework/ads/GameAdsComtrol.h"
+#include "core/framework/db/Effect_DB.h"
 #include "core/framework/hooks/BoxDropHook.h"
 #include "core/framework/hooks/DropManagerHook.h"
 #include "core/framework/hooks/ExpOrbSpawnerHook.h"
@@ -29,10 +30,6 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
-#if __has_include("core/framework/db/Effect_DB.h")
-#include "core/framework/db/Effect_DB.h"
-#define RS_HAVE_EFFECT_DB 1
-#endif
 
 namespace Corvex {
 
@@ -62,13 +59,9 @@ bool InPlayMode(int mode) {
     return request.Exists() && request.PlayMode() == mode;
 }
 
-std::shared_ptr<Effect> CloneEffect([[maybe_unused]] int effectIndex) {
-#ifdef RS_HAVE_EFFECT_DB
-    if (std::optional<Effect> effect = Effect_DB::CloneItem(effectIndex)) {
-        return std::make_shared<Effect>(std::move(*effect));
-    }
-#endif
-    return nullptr;
+std::shared_ptr<Effect> CloneEffect(int effectIndex) {
+    std::optional<Effect> effect = Effect_DB::CloneItem(effectIndex);
+    return effect ? std::make_shared<Effect>(std::move(*effect)) : nullptr;
 }
 
 std::string WholeNumber(float value) {

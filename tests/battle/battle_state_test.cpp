@@ -1,4 +1,8 @@
 #include "BattleFixture.h"
+#include "core/framework/EventTimer.h"
+#include "core/services/ObjectPoolManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace battle_test {
 namespace {
@@ -185,6 +189,62 @@ TEST_F(BattleStateTest, LevelTimerCountsDownOnlyWhilePlaying) {
     GameControl::ResumeGame();
     Seconds(0.7f);
     EXPECT_TRUE(GameControl::TimesUp());
+}
+
+TEST_F(BattleStateTest, ProjectileLayerRulesFollowTheAuthoredFlags) {
+    struct Case {
+        bool shootObject;
+        bool collectible;
+    };
+    rs::PhysicsWorld physics(engine);
+    const int projectile = Corvex::Arx::GetLayerShootObject();
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        rs::GameObject* object = rs::GameObject::Create("GameControl");
+        object->SetActive(false);
+        GameControl* battle = object->AddComponent<GameControl>();
+        battle->shootObject = c.shootObject;
+        battle->collectible = c.collectible;
+        object->SetActive(true);
+        EXPECT_EQ(rs::Physics::GetIgnoreLayerCollision(projectile, projectile), !c.shootObject);
+        EXPECT_EQ(rs::Physics::GetIgnoreLayerCollision(projectile, Corvex::Arx::GetLayerCollectible()),
+                  !c.collectible);
+        EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(projectile, Corvex::Arx::GetLayerTerrain()));
+        EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(projectile, Corvex::Arx::GetLayerTrigger()));
+    }
+}
+
+TEST_F(BattleStateTest, EventTimerShowsHidesOrReturnsItsObjectAfterItsDelay) {
+    struct Case {
+        const char* name;
+        bool listed;
+        bool show;
+        bool returnSelf;
+        bool expectTargetActive;
+        bool expectSelfActive;
+    };
+    for (const Case& c :
+         {Case{"show", true, true, false, true, true}, Case{"hide", true, false, false, false, true},
+          Case{"return to pool", true, false, true, true, false},
+          Case{"nothing listed", false, false, true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        rs::GameObject* shown = rs::GameObject::Create("Shown");
+        shown->SetActive(!c.show);
+        rs::GameObject* prefab = rs::GameObject::Create("TimerTemplate");
+        prefab->SetActive(false);
+        auto* authored = prefab->AddComponent<Corvex::EventTimer>();
+        authored->Timer = 0.5f;
+        authored->ShowBol = c.show;
+        authored->DestroyObj = c.returnSelf;
+        if (c.listed) {
+            authored->ObjectShow.push_back(shown);
+        }
+        rs::GameObject* timer = ObjectPoolManager::Spawn(prefab, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        Seconds(0.4f);
+        EXPECT_EQ(shown->activeSelf(), !c.show);
+        Seconds(0.2f);
+        EXPECT_EQ(shown->activeSelf(), c.listed ? c.expectTargetActive : !c.show);
+        EXPECT_EQ(timer->activeSelf(), c.expectSelfActive);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "BattleFixture.h"
+#include "core/framework/db/DamageTable_DB.h"
+#include "core/framework/db/Effect_DB.h"
 #include "core/framework/hooks/BoxDropHook.h"
 #include "core/services/ObjectPoolManager.h"
 
@@ -407,6 +409,57 @@ TEST_F(DamageModelTest, FloatingNumbersScatterAroundTheRaisedPosition) {
         EXPECT_GE(text.pos.y, 0.5f - 0.75f);
         EXPECT_LE(text.pos.y, 1.5f + 0.75f);
     }
+}
+
+TEST_F(DamageModelTest, DamageTableObjectLoadsTheAuthoredTable) {
+    const Corvex::DamageTable_DB* database = Corvex::DamageTable_DB::Init();
+    ASSERT_NE(database, nullptr);
+    ASSERT_FALSE(database->armorTypeList.empty());
+    ASSERT_GE(database->damageTypeList.size(), 2u);
+    rs::GameObject::Create("DamageTable")->AddComponent<DamageTable>();
+    EXPECT_EQ(DamageTable::GetAllArmorType().size(), database->armorTypeList.size());
+    EXPECT_EQ(DamageTable::GetAllDamageType().size(), database->damageTypeList.size());
+    EXPECT_FLOAT_EQ(DamageTable::GetModifier(0, 1), database->armorTypeList[0].modifiers[1]);
+}
+
+// Adds an effect to the loaded effect database for one test.
+class ScopedEffect {
+public:
+    explicit ScopedEffect(const Corvex::Effect& effect) { Corvex::Effect_DB::Load().push_back(effect); }
+    ~ScopedEffect() { Corvex::Effect_DB::Load().pop_back(); }
+    ScopedEffect(const ScopedEffect&) = delete;
+    ScopedEffect& operator=(const ScopedEffect&) = delete;
+};
+
+TEST_F(DamageModelTest, AttackEffectIsACopyFromTheDatabaseAndSkipsDestroyedTargets) {
+    Corvex::Effect slow;
+    slow.ID = 9001;
+    slow.duration = 1;
+    slow.speedMul = 0.5f;
+    const ScopedEffect added(slow);
+    AttackStats stats;
+    stats.damageMin = stats.damageMax = 10;
+    stats.effectID = 9001;
+    stats.Init();
+    ASSERT_GE(stats.effectIdx, 0);
+
+    Unit* survivor = MakeEnemy(100);
+    survivor->ApplyAttack(AttackInstance(nullptr, stats));
+    ASSERT_EQ(survivor->effectList.size(), 1u);
+    EXPECT_FLOAT_EQ(survivor->GetSpeedMultiplier(), 0.5f);
+    Seconds(1.2f);
+    EXPECT_TRUE(survivor->effectList.empty());
+    const auto& authored = Corvex::Effect_DB::Load()[static_cast<size_t>(stats.effectIdx)];
+    EXPECT_FLOAT_EQ(authored.duration, 1) << "the database keeps its original";
+
+    Unit* victim = MakeEnemy(5);
+    victim->ApplyAttack(AttackInstance(nullptr, stats));
+    EXPECT_TRUE(victim->effectList.empty());
+
+    AttackStats unknown;
+    unknown.effectID = 424242;
+    unknown.Init();
+    EXPECT_EQ(unknown.effectIdx, -1);
 }
 
 }  // namespace
