@@ -40,6 +40,7 @@ public:
 
     bool reading() const override { return true; }
     void Mismatch(const char* expected) override;
+    using FieldArchive::Value;
     void Value(int64_t& value) override;
     void Value(uint64_t& value) override;
     void Value(double& value) override;

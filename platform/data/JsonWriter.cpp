@@ -1,5 +1,8 @@
 #include "platform/data/JsonWriter.h"
 
+#include <charconv>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/data/Assets.h"
@@ -28,6 +31,14 @@ void JsonWriter::Value(uint64_t& value) {
 void JsonWriter::Value(double& value) {
     top() = value;
 }
+void JsonWriter::Value(float& value) {
+    // The double nearest the float's shortest decimal form, so 0.1f is written "0.1" and reads back the same.
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    top() = error == std::errc() ? std::strtod(std::string(digits, end).c_str(), nullptr)
+                                 : static_cast<double>(value);
+}
+
 void JsonWriter::Value(bool& value) {
     top() = value;
 }

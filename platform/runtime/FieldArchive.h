@@ -36,6 +36,14 @@ public:
     virtual void Value(int64_t& value) = 0;
     virtual void Value(uint64_t& value) = 0;
     virtual void Value(double& value) = 0;
+    // Floats go through double unless the archive can keep them shorter.
+    virtual void Value(float& value) {
+        double wide = value;
+        Value(wide);
+        if (reading()) {
+            value = static_cast<float>(wide);
+        }
+    }
     virtual void Value(bool& value) = 0;
     virtual void Value(std::string& value) = 0;
 
@@ -227,6 +235,8 @@ void ArchiveValue(FieldArchive& archive, T& value) {
         archive.Value(value);
     } else if constexpr (std::is_integral_v<T>) {
         ArchiveInteger(archive, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        archive.Value(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         double wide = value;
         archive.Value(wide);

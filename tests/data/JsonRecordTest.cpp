@@ -118,3 +118,15 @@ TEST(JsonRecord, ListsOfRecordsAreArrays) {
     EXPECT_EQ((*loaded)[1].Stars, (std::vector<int>{1, 2}));
     EXPECT_FALSE(rs::JsonRecord::FromJson<std::vector<Chapter>>("{}").has_value());
 }
+
+TEST(JsonRecord, FloatsAreWrittenInTheirShortestFormAndReadBackExactly) {
+    datatest::Profile profile;
+    profile.Volume = 0.1f;
+    profile.Spot = {0.3f, -1e-7f, 16777216.0f};
+    const std::string json = rs::JsonRecord::ToJson(profile);
+    EXPECT_NE(json.find("\"Volume\":0.1,"), std::string::npos) << json;
+    const auto loaded = rs::JsonRecord::FromJson<Profile>(json);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Volume, 0.1f);
+    EXPECT_EQ(loaded->Spot, profile.Spot);
+}
