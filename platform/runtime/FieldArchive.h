@@ -107,7 +107,12 @@ template <class T>
 constexpr bool IsArchivableRef() {
     if constexpr (IsRef<T>::value) {
         using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
-        return IsCompleteType<Target>::value && std::is_base_of_v<Object, Target>;
+        // A target only declared where the fields are walked cannot be checked, so it is left out.
+        if constexpr (IsCompleteType<Target>::value) {
+            return std::is_base_of_v<Object, Target>;
+        } else {
+            return false;
+        }
     } else {
         return false;
     }

@@ -11,12 +11,15 @@
 
 namespace datatest {
 
+class OnlyDeclared;
+
 class Barrel : public rs::Component {
     RS_COMPONENT(Barrel, rs::Component)
 public:
     float length = 1;
     std::string label;
-    RS_FIELDS(RS_F(length), RS_F(label))
+    rs::Ref<OnlyDeclared> elsewhere;  // not walked for data, still copied
+    RS_FIELDS(RS_F(length), RS_F(label), RS_F(elsewhere))
 };
 
 class Turret : public rs::Component {
