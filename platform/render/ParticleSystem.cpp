@@ -41,7 +41,7 @@ void ParticleSystem::Play() {
         cycleTime_ = 0.0f;
         rateCarry_ = 0.0f;
         playing_ = true;
-        RunEmission(-1.0f, 0.0f);  // bursts at time 0 leave at once
+        cycleStartPending_ = true;  // bursts at time 0 leave with the next step, once settings are final
     }
 }
 
@@ -148,6 +148,12 @@ void ParticleSystem::Simulate(float dt) {
     }
     float remaining = dt;
     while (remaining > 0.0f && playing_) {
+        if (cycleStartPending_) {
+            cycleStartPending_ = false;
+            if (emissionEnabled) {
+                RunEmission(-1.0f, 0.0f);
+            }
+        }
         const float cycleLeft = std::max(0.0f, duration - cycleTime_);
         const float step = std::min(remaining, cycleLeft);
         if (emissionEnabled) {
@@ -166,9 +172,7 @@ void ParticleSystem::Simulate(float dt) {
                 break;
             } else {
                 cycleTime_ = 0.0f;
-                if (emissionEnabled) {
-                    RunEmission(-1.0f, 0.0f);
-                }
+                cycleStartPending_ = true;
             }
         }
     }

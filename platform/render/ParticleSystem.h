@@ -111,6 +111,7 @@ private:
     float cycleTime_ = 0.0f;
     float rateCarry_ = 0.0f;
     bool playing_ = false;
+    bool cycleStartPending_ = false;
 };
 
 }  // namespace rs
