@@ -122,7 +122,7 @@ TEST_F(NavTest, RemainingDistanceFollowsThePathAroundTheWall) {
     ASSERT_TRUE(agent->SetDestination({0, 0, 6}));
     EXPECT_TRUE(agent->pathPending());
     EXPECT_EQ(agent->remainingDistance(), std::numeric_limits<float>::infinity());
-    Frames(1);
+    Frames(2);  // the crowd steers at 30 Hz
     ASSERT_TRUE(agent->hasPath());
     // Straight through would be 12; around an end of the wall it is about 2 x sqrt(8.5^2 + 6^2).
     EXPECT_GT(agent->remainingDistance(), 19.0f);
