@@ -1,8 +1,11 @@
 #include "core/services/ObjectPoolManager.h"
 
+#include <algorithm>
+
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Singleton.h"
+#include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
 
 RS_REGISTER_COMPONENT(ObjectPoolManager);
@@ -20,6 +23,15 @@ rs::GameObject* ObjectOf(rs::Transform* transform) {
 // A second manager in the scene stays inert; it is not removed.
 void ObjectPoolManager::Awake() {
     rs::Singleton::ClaimIfNone(instance, this);
+}
+
+void ObjectPoolManager::OnEnable() {
+    StartRoutine(UnspawnRoutine());
+}
+
+// Deactivating the manager ends its routines, the timed returns with them.
+void ObjectPoolManager::OnDisable() {
+    timedReturns_ = {};
 }
 
 void ObjectPoolManager::Init() {
@@ -68,7 +80,7 @@ rs::GameObject* ObjectPoolManager::_Spawn(rs::GameObject* obj, const glm::vec3& 
     const uint64_t handOut = ++lastHandOut_;
     handOutOf_[spawned->instanceId()] = handOut;
     if (activeDuration > 0) {
-        StartRoutine(UnspawnRoutine(spawned, activeDuration, handOut));
+        ReturnLater(spawned, activeDuration, handOut);
     }
     return spawned;
 }
@@ -124,19 +136,38 @@ void ObjectPoolManager::_Unspawn(rs::GameObject* obj) {
 void ObjectPoolManager::_UnspawnLater(rs::GameObject* obj, float delay) {
     const auto found = handOutOf_.find(obj->instanceId());
     const uint64_t handOut = found == handOutOf_.end() ? 0 : found->second;
-    StartRoutine(UnspawnRoutine(obj, delay, handOut));
+    ReturnLater(obj, delay, handOut);
 }
 
-// Waits on game time; a return meant for an earlier hand-out of the instance does nothing.
-rs::Routine ObjectPoolManager::UnspawnRoutine(rs::Ref<rs::GameObject> obj, float seconds, uint64_t handOut) {
-    co_await rs::WaitForSeconds{seconds};
-    if (!obj) {
-        co_return;
+void ObjectPoolManager::ReturnLater(rs::GameObject* obj, float seconds, uint64_t handOut) {
+    timedReturns_.push({rs::Time::timeAsDouble() + std::max(0.0f, seconds), ++lastReturnOrder_,
+                        rs::Time::frameCount(), obj, handOut});
+}
+
+// Never within the frame that asked, so a return after 0 seconds happens on the next frame.
+void ObjectPoolManager::ReturnDue() {
+    constexpr double kTimeEpsilon = 1e-6;  // as the routine scheduler's game-time waits
+    const double now = rs::Time::timeAsDouble();
+    const uint64_t frame = rs::Time::frameCount();
+    while (!timedReturns_.empty() && timedReturns_.top().due <= now + kTimeEpsilon &&
+           timedReturns_.top().frameAsked < frame) {
+        const TimedReturn due = timedReturns_.top();
+        timedReturns_.pop();
+        if (!due.obj) {
+            continue;
+        }
+        const auto found = handOutOf_.find(due.obj->instanceId());
+        const uint64_t current = found == handOutOf_.end() ? 0 : found->second;
+        if (current == due.handOut) {  // a return meant for an earlier hand-out does nothing
+            _Unspawn(due.obj.get());
+        }
     }
-    const auto found = handOutOf_.find(obj->instanceId());
-    const uint64_t current = found == handOutOf_.end() ? 0 : found->second;
-    if (current == handOut) {
-        _Unspawn(obj.get());
+}
+
+rs::Routine ObjectPoolManager::UnspawnRoutine() {
+    while (true) {
+        co_await rs::NextFrame();
+        ReturnDue();
     }
 }
 

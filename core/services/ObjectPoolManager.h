@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <queue>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -48,6 +50,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     rs::GameObject* _Spawn(rs::GameObject* obj, const glm::vec3& position, const glm::quat& rotation,
@@ -57,8 +61,23 @@ private:
     int _New(rs::GameObject* obj, int count);
     void _ClearAll();
     Pool* PoolHolding(const rs::GameObject* obj);
-    rs::Routine UnspawnRoutine(rs::Ref<rs::GameObject> obj, float seconds, uint64_t handOut);
+    // Timed returns wait on game time in one routine of the manager, so they end with it.
+    struct TimedReturn {
+        double due;
+        uint64_t order;  // equal due times return in the order they were asked for
+        uint64_t frameAsked;
+        rs::Ref<rs::GameObject> obj;
+        uint64_t handOut;
+        bool operator>(const TimedReturn& other) const {
+            return due != other.due ? due > other.due : order > other.order;
+        }
+    };
+    void ReturnLater(rs::GameObject* obj, float seconds, uint64_t handOut);
+    void ReturnDue();
+    rs::Routine UnspawnRoutine();
 
+    std::priority_queue<TimedReturn, std::vector<TimedReturn>, std::greater<>> timedReturns_;
+    uint64_t lastReturnOrder_ = 0;
     // Each hand-out gets a new stamp, so a delayed return only ever returns the use it was meant for.
     std::unordered_map<uint64_t, uint64_t> handOutOf_;
     uint64_t lastHandOut_ = 0;
