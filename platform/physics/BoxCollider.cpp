@@ -30,4 +30,12 @@ ColliderShape BoxCollider::BuildShape(const glm::vec3& scale) const {
     return built;
 }
 
+bool BoxCollider::SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius,
+                              float maxDistance, RaycastHit& hit) const {
+    const glm::vec3 local = ToShapeFrame(origin);
+    const glm::vec3 along = glm::inverse(transform()->rotation()) * direction;
+    return AcceptEntry(sweep::IntoRoundedBox(local, along, WorldHalfExtents(), radius), local, along, radius,
+                       maxDistance, hit);
+}
+
 }  // namespace rs

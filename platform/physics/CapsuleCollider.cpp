@@ -51,4 +51,14 @@ ColliderShape CapsuleCollider::BuildShape(const glm::vec3& scale) const {
     return built;
 }
 
+bool CapsuleCollider::SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius,
+                                  float maxDistance, RaycastHit& hit) const {
+    const glm::vec3 local = ToShapeFrame(origin);
+    const glm::vec3 along = glm::inverse(transform()->rotation()) * direction;
+    glm::vec3 end(0.0f);
+    end[Axis()] = WorldHalfSegment();
+    return AcceptEntry(sweep::IntoCapsule(local, along, -end, end, WorldRadius() + radius), local, along,
+                       radius, maxDistance, hit);
+}
+
 }  // namespace rs

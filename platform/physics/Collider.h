@@ -5,12 +5,14 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/SweepMath.h"
 #include "platform/runtime/Component.h"
 
 namespace rs {
 
 class ColliderBinding;
 class Rigidbody;
+struct RaycastHit;
 
 // Base of the collision shapes on scene objects. A collider takes part in physics while it and its
 // object are active; it follows its object's transform (scale included) at every physics step.
@@ -42,6 +44,13 @@ public:
     // Numbers that change whenever the authored shape does.
     virtual Signature ShapeSignature() const = 0;
 
+    // Exact sphere casts, for the shapes that answer them (SweepsExactly): whether a sphere of the
+    // given radius leaving origin along the unit direction touches the collider within
+    // maxDistance. A sphere that starts out touching is left to the caller.
+    virtual bool SweepsExactly() const { return false; }
+    virtual bool SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius,
+                             float maxDistance, RaycastHit& hit) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -50,6 +59,10 @@ protected:
     glm::vec3 ToShapeFrame(const glm::vec3& world) const;
     glm::vec3 FromShapeFrame(const glm::vec3& local) const;
     glm::vec3 AbsoluteScale() const;
+    // Turns an entry found in the shape frame (for the cast origin and direction given there)
+    // into a world-space hit; false when there is none within maxDistance.
+    bool AcceptEntry(const std::optional<sweep::Entry>& entry, const glm::vec3& localOrigin,
+                     const glm::vec3& localDirection, float radius, float maxDistance, RaycastHit& hit) const;
 
 private:
     friend class PhysicsWorld;

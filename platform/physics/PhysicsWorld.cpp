@@ -391,8 +391,10 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
     ColliderBinding* binding = collider.binding_;
-    if (binding == nullptr) {
-        return;
+    const bool ours =
+        binding != nullptr && binding->index < bindings_.size() && bindings_[binding->index].get() == binding;
+    if (!ours) {
+        return;  // not switched on, or held by another physics world
     }
     RemoveFromWorld(*binding);
     for (const uint64_t partner : binding->ignoredPartners) {
@@ -700,10 +702,14 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(const Ray& ray, float radius, float 
     const std::vector<ColliderBinding*> none;
     SweepCollector collector(mask, triggers, none);
     for (ColliderBinding* candidate : candidates) {
-        OverlapCollector overlap(mask, triggers, probe);
-        world_->contactPairTest(&probe, candidate->object.get(), overlap);
-        if (!overlap.found.empty()) {
+        const Collider& collider = *candidate->collider;
+        if (Touches(*candidate, probe, ray.origin, sphereRadius)) {
             hits.push_back(RaycastHit{candidate->collider, ray.origin, -direction, 0.0f});
+        } else if (length > 0 && collider.SweepsExactly()) {
+            RaycastHit hit;
+            if (collider.SweepSphere(ray.origin, direction, sphereRadius, length, hit)) {
+                hits.push_back(hit);
+            }
         } else if (length > 0) {
             btCollisionObject* object = candidate->object.get();
             btCollisionWorld::objectQuerySingle(&sphere, from, to, object, object->getCollisionShape(),
@@ -752,18 +758,33 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, floa
         return colliders;
     }
     SyncIfStale();
-    btSphereShape sphere(std::max(radius, 1e-4f));
+    const float sphereRadius = std::max(radius, 1e-4f);
+    btSphereShape sphere(sphereRadius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(bullet::Pose(centre, glm::quat(1, 0, 0, 0)));
-    OverlapCollector collector(mask, triggers, probe);
-    world_->contactTest(&probe, collector);
-    std::sort(collector.found.begin(), collector.found.end(),
+    std::vector<ColliderBinding*> candidates =
+        SweepCandidates(centre, glm::vec3(0, 0, 1), 0.0f, sphereRadius, mask, triggers);
+    std::erase_if(candidates, [&](ColliderBinding* candidate) {
+        return !Touches(*candidate, probe, centre, sphereRadius);
+    });
+    std::sort(candidates.begin(), candidates.end(),
               [](const ColliderBinding* x, const ColliderBinding* y) { return x->serial < y->serial; });
-    for (ColliderBinding* binding : collector.found) {
+    for (ColliderBinding* binding : candidates) {
         colliders.push_back(binding->collider);
     }
     return colliders;
+}
+
+bool PhysicsWorld::Touches(ColliderBinding& candidate, btCollisionObject& probe, const glm::vec3& centre,
+                           float radius) {
+    const Collider& collider = *candidate.collider;
+    if (collider.SweepsExactly()) {
+        return glm::length(collider.ClosestPoint(centre) - centre) <= radius;
+    }
+    OverlapCollector overlap(kAllLayers, QueryTriggerInteraction::Collide, probe);
+    world_->contactPairTest(&probe, candidate.object.get(), overlap);
+    return !overlap.found.empty();
 }
 
 }  // namespace rs

@@ -13,6 +13,7 @@
 #include "platform/runtime/EngineSystem.h"
 
 class btBroadphaseInterface;
+class btCollisionObject;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
@@ -95,6 +96,8 @@ private:
     void GatherContacts();
     // Nearest first; equal distances in the order the colliders were switched on.
     static bool NearerFirst(const RaycastHit& x, const RaycastHit& y);
+    // Whether a sphere (also given as a probe object) touches a candidate collider.
+    bool Touches(ColliderBinding& candidate, btCollisionObject& probe, const glm::vec3& centre, float radius);
     std::vector<ColliderBinding*> SweepCandidates(const glm::vec3& origin, const glm::vec3& direction,
                                                   float length, float radius, LayerMask mask,
                                                   QueryTriggerInteraction triggers);

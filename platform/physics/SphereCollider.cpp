@@ -30,4 +30,12 @@ ColliderShape SphereCollider::BuildShape(const glm::vec3& scale) const {
     return built;
 }
 
+bool SphereCollider::SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius,
+                                 float maxDistance, RaycastHit& hit) const {
+    const glm::vec3 local = ToShapeFrame(origin);
+    const glm::vec3 along = glm::inverse(transform()->rotation()) * direction;
+    return AcceptEntry(sweep::IntoSphere(local, along, glm::vec3(0.0f), WorldRadius() + radius), local, along,
+                       radius, maxDistance, hit);
+}
+
 }  // namespace rs

@@ -14,6 +14,9 @@ public:
     float WorldRadius() const;
     glm::vec3 ClosestPoint(const glm::vec3& world) const override;
     ColliderShape BuildShape(const glm::vec3& scale) const override;
+    bool SweepsExactly() const override { return true; }
+    bool SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius, float maxDistance,
+                     RaycastHit& hit) const override;
     Signature ShapeSignature() const override { return {radius, 0, 0, 0, 0, 0}; }
 };
 

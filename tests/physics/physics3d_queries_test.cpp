@@ -120,6 +120,17 @@ TEST_F(Physics3dQueries, DownwardRayFindsTheFloorMeshOnTheTerrainLayer) {
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
 }
 
+TEST_F(Physics3dQueries, SphereCastsMeetTheFloorMeshFromFarAndNear) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Ray({30, 20, 30}, {0, -1, 0}), 0.5f, hit));
+    EXPECT_EQ(hit.gameObject()->name(), "floor");
+    EXPECT_NEAR(hit.distance, 22.5f, 0.02f);
+    ASSERT_TRUE(Physics::SphereCast(Ray({30, -2, 30}, {0, -1, 0}), 0.5f, hit, 5.0f));
+    EXPECT_NEAR(hit.distance, 0.5f, 0.02f);
+    EXPECT_NEAR(hit.point.y, -3.0f, 0.02f);
+    EXPECT_FALSE(Physics::SphereCast(Ray({30, -2, 30}, {0, -1, 0}), 0.5f, hit, 0.4f));
+}
+
 TEST_F(Physics3dQueries, ZeroDirectionAndNegativeLengthFindNothing) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, -1.0f));
