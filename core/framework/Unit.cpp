@@ -21,6 +21,7 @@
 #include "core/framework/hooks/UnitSpawnerHook.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/data/DeviceInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -410,6 +411,12 @@ bool Unit::HitWindowBlocks() {
     return false;
 }
 
+void Unit::VibrateOnHit() const {
+    if (RunController().IsRung()) {
+        rs::DeviceInfo::Vibrate();
+    }
+}
+
 void Unit::ShowDamageNumber(float damage, bool critical, const glm::vec4& criticalColour,
                             float criticalScale) const {
     const glm::vec3 at = transform()->position() + glm::vec3(0, rs::Random::Value() + 0.5f, 0);
@@ -472,6 +479,7 @@ void Unit::ApplyAttack(const AttackInstance& attack) {
             damage = 0;
             ShowBlockedHit();
         }
+        VibrateOnHit();
         damage = CheckNefDamage(damage);
     } else {
         damage = CheckDoubleDamage(damage);
@@ -515,6 +523,7 @@ float Unit::AdjustIncomingDamage(float damage) {
         if (HitWindowBlocks()) {
             damage = 0;
         }
+        VibrateOnHit();
         damage = CheckNefDamage(damage);
     } else {
         damage = CheckDoubleDamage(damage);

@@ -212,6 +212,7 @@ private:
                           float criticalScale) const;
     void ShowBlockedHit() const;
     void FlashHit() const;
+    void VibrateOnHit() const;
     bool DestroyPlayerSide();
     void SpawnUnitsUponDestroy();
     void ExplodeOnDeath();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/framework/Unit.h"
-#include "core/framework/anim/UnitAnimator.h"
 #include "platform/runtime/ComponentRegistry.h"
 
 namespace Corvex {
@@ -19,11 +18,11 @@ void UnitAnimation::Awake() {
 }
 
 void UnitAnimation::InstallClipOverrides() const {
-    UnitAnimator* target = animator.get();
+    rs::Animator* target = animator.get();
     if (!target) {
         return;
     }
-    const std::array<std::pair<const char*, const AnimClip*>, 9> overrides{{
+    const std::array<std::pair<const char*, const rs::AnimationClip*>, 9> overrides{{
         {"ArxDummyIdle", &clipIdle},
         {"ArxDummyMoveForward", &clipForward},
         {"ArxDummyMoveBackward", &clipBackward},
@@ -35,38 +34,40 @@ void UnitAnimation::InstallClipOverrides() const {
         {"ArxDummyDestroy", &clipDestroyed},
     }};
     for (const auto& [placeholder, clip] : overrides) {
-        target->OverrideClip(placeholder, *clip);
+        if (!clip->name.empty()) {
+            target->OverrideClip(placeholder, *clip);
+        }
     }
 }
 
 void UnitAnimation::Idle() {
-    if (UnitAnimator* target = animator.get()) {
+    if (rs::Animator* target = animator.get()) {
         target->SetBool("Idle", true);
     }
 }
 
 void UnitAnimation::AttackRange() {
-    if (UnitAnimator* target = animator.get()) {
+    if (rs::Animator* target = animator.get()) {
         target->SetTrigger("AttackRange");
     }
 }
 
 void UnitAnimation::AttackMelee() {
-    if (UnitAnimator* target = animator.get()) {
+    if (rs::Animator* target = animator.get()) {
         target->SetTrigger("AttackMelee");
     }
 }
 
 float UnitAnimation::Destroyed() {
-    if (UnitAnimator* target = animator.get()) {
+    if (rs::Animator* target = animator.get()) {
         target->SetTrigger("Destroyed");
     }
-    return clipDestroyed.IsSet() ? clipDestroyed.length : 0;
+    return clipDestroyed.name.empty() ? 0 : clipDestroyed.length;
 }
 
 rs::Transform* UnitAnimation::GetAnimatorT() {
     if (!animatorT) {
-        UnitAnimator* target = animator.get();
+        rs::Animator* target = animator.get();
         animatorT = target ? target->transform() : nullptr;
     }
     return animatorT.get();

@@ -1,28 +1,27 @@
 #pragma once
 
-#include "core/framework/anim/AnimClip.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
 
 namespace Corvex {
 
-class UnitAnimator;
-
 // Drives a unit's animator: idle flag, attack and destruction triggers, and the clip lengths the
-// destruction step waits on.
+// destruction step waits on. A clip with an empty name is no clip.
 class UnitAnimation : public rs::Component {
     RS_COMPONENT(UnitAnimation, rs::Component)
 public:
-    rs::Ref<UnitAnimator> animator;
-    AnimClip clipIdle;
-    AnimClip clipForward;
-    AnimClip clipBackward;
-    AnimClip clipStrafeLeft;
-    AnimClip clipStrafeRight;
-    AnimClip clipAttackRange;
-    AnimClip clipAttackMelee;
-    AnimClip clipHit;
-    AnimClip clipDestroyed;
+    rs::Ref<rs::Animator> animator;
+    rs::AnimationClip clipIdle;
+    rs::AnimationClip clipForward;
+    rs::AnimationClip clipBackward;
+    rs::AnimationClip clipStrafeLeft;
+    rs::AnimationClip clipStrafeRight;
+    rs::AnimationClip clipAttackRange;
+    rs::AnimationClip clipAttackMelee;
+    rs::AnimationClip clipHit;
+    rs::AnimationClip clipDestroyed;
     RS_FIELDS(RS_F(animator), RS_F(clipIdle), RS_F(clipForward), RS_F(clipBackward), RS_F(clipStrafeLeft),
               RS_F(clipStrafeRight), RS_F(clipAttackRange), RS_F(clipAttackMelee), RS_F(clipHit),
               RS_F(clipDestroyed))

@@ -1,7 +1,7 @@
 #include "BattleFixture.h"
 #include "core/framework/UnitAnimation.h"
-#include "core/framework/anim/UnitAnimator.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/runtime/MathUtil.h"
 
 namespace battle_test {
@@ -29,7 +29,7 @@ protected:
         prefab = rs::GameObject::Create("EnemyTemplate");
         prefab->SetActive(false);
         prefab->SetLayer(Corvex::Arx::GetLayerAIUnit());
-        auto* animator = prefab->AddComponent<Corvex::UnitAnimator>();
+        auto* animator = prefab->AddComponent<rs::Animator>();
         auto* animation = prefab->AddComponent<Corvex::UnitAnimation>();
         animation->animator = animator;
         animation->clipDestroyed.name = "Wreck";

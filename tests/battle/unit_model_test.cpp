@@ -1,7 +1,7 @@
 #include "BattleFixture.h"
 #include "core/framework/UnitAnimation.h"
-#include "core/framework/anim/UnitAnimator.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/anim/Animator.h"
 
 namespace battle_test {
 namespace {
@@ -176,23 +176,33 @@ TEST_F(UnitModelTest, ClearingWithADelayWaitsOnGameTime) {
 
 TEST_F(UnitModelTest, DestructionWaitsForTheDestructionClip) {
     Unit* unit = MakeEnemy(10);
-    auto* animator = unit->gameObject()->AddComponent<Corvex::UnitAnimator>();
-    unit->gameObject()->SetActive(false);
-    auto* animation = unit->gameObject()->AddComponent<Corvex::UnitAnimation>();
+    const rs::Ref<rs::GameObject> object = unit->gameObject();
+    auto* animator = object->AddComponent<rs::Animator>();
+    for (const char* placeholder : {"ArxDummyIdle", "ArxDummyDestroy"}) {
+        rs::AnimationClip clip;
+        clip.name = placeholder;
+        animator->clips.push_back(clip);
+    }
+    object->SetActive(false);
+    auto* animation = object->AddComponent<Corvex::UnitAnimation>();
     animation->animator = animator;
-    animation->clipDestroyed = Corvex::AnimClip{};
     animation->clipDestroyed.name = "Explode";
     animation->clipDestroyed.length = 0.5f;
-    unit->gameObject()->SetActive(true);
+    object->SetActive(true);
     ASSERT_EQ(unit->uAnimation.get(), animation);
-    ASSERT_NE(animator->FindOverride("ArxDummyDestroy"), nullptr);
-    EXPECT_EQ(animator->FindOverride("ArxDummyDestroy")->name, "Explode");
+    EXPECT_FLOAT_EQ(animator->GetClipLength("ArxDummyDestroy"), 0.5f)
+        << "the unit's clip replaced the placeholder";
+    EXPECT_FLOAT_EQ(animator->GetClipLength("ArxDummyIdle"), 1.0f)
+        << "no idle clip authored: placeholder kept";
     Frames(1);
     unit->ApplyAttack(Attack(10));
     EXPECT_TRUE(unit->IsDestroyed());
-    EXPECT_EQ(animator->TriggerCount("Destroyed"), 1);
+    EXPECT_TRUE(animator->IsTriggerSet("Destroyed"));
     Seconds(0.4f);
-    EXPECT_TRUE(unit->gameObject()->activeSelf());
+    EXPECT_TRUE(object->activeSelf());
+    Seconds(0.2f);
+    Frames(1);
+    EXPECT_TRUE(!object || !object->activeSelf());
 }
 
 TEST_F(UnitModelTest, HundredthKillHealsThePlayerAndTwoHundredthCountsTwice) {
