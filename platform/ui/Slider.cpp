@@ -67,7 +67,7 @@ void Slider::UpdateVisuals() {
             hi[a] = n;
         }
         fill->SetAnchors(lo, hi);
-        fill->sizeDelta[a] = 0;
+        fill->sizeDelta = glm::vec2(0.0f);
         fill->SetAnchoredPosition(glm::vec2(0.0f));
     }
     if (RectTransform* handle = handleRect.get()) {

@@ -1,5 +1,6 @@
 #include "platform/ui/UiRenderer.h"
 
+#include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
 #include <cmath>
@@ -60,10 +61,36 @@ unsigned Compile(GLenum kind, const char* source) {
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-    if (glReady_) {
+    if (glReady_ && SDL_GL_GetCurrentContext() == context_) {
         glDeleteProgram(program_);
         glDeleteBuffers(1, &vbo_);
         glDeleteVertexArrays(1, &vao_);
+        for (const auto& [key, gpu] : textures_) {
+            glDeleteTextures(1, &gpu.name);
+        }
+    }
+}
+
+void UiRenderer::FollowContext() {
+    void* current = SDL_GL_GetCurrentContext();
+    if (current == context_) {
+        return;
+    }
+    // The old context's objects went with it.
+    context_ = current;
+    glReady_ = false;
+    glFailed_ = false;
+    textures_.clear();
+}
+
+void UiRenderer::ReleaseUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.name);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -111,22 +138,29 @@ bool UiRenderer::EnsureGl() {
     return true;
 }
 
-void UiRenderer::Upload(UiTexture& texture) {
-    if (texture.glName != 0 && texture.uploadedVersion == texture.version()) {
-        return;
+unsigned UiRenderer::Upload(const std::shared_ptr<UiTexture>& texture) {
+    GpuTexture& gpu = textures_[texture.get()];
+    // A texture freed and another made at the same address is a new texture.
+    if (gpu.name != 0 && gpu.source.lock() != texture) {
+        gpu.version = 0;
     }
-    if (texture.glName == 0) {
-        glGenTextures(1, &texture.glName);
+    gpu.source = texture;
+    if (gpu.name != 0 && gpu.version == texture->version()) {
+        return gpu.name;
     }
-    glBindTexture(GL_TEXTURE_2D, texture.glName);
+    if (gpu.name == 0) {
+        glGenTextures(1, &gpu.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture->pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture.uploadedVersion = texture.version();
+    gpu.version = texture->version();
+    return gpu.name;
 }
 
 int UiRenderer::Flush(const Batch& batch, const glm::ivec2& framebuffer) {
@@ -141,8 +175,7 @@ int UiRenderer::Flush(const Batch& batch, const glm::ivec2& framebuffer) {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    Upload(*batch.texture);
-    glBindTexture(GL_TEXTURE_2D, batch.texture->glName);
+    glBindTexture(GL_TEXTURE_2D, Upload(batch.texture));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(UiVertex)),
                  batch.vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
@@ -151,13 +184,11 @@ int UiRenderer::Flush(const Batch& batch, const glm::ivec2& framebuffer) {
 }
 
 int UiRenderer::Draw(const std::vector<Canvas*>& canvases, const glm::ivec2& framebuffer) {
+    FollowContext();
     if (!EnsureGl()) {
         return 0;
     }
-    for (const unsigned name : UiTexture::ReleasedNames()) {
-        glDeleteTextures(1, &name);
-    }
-    UiTexture::ReleasedNames().clear();
+    ReleaseUnused();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -171,8 +202,6 @@ int UiRenderer::Draw(const std::vector<Canvas*>& canvases, const glm::ivec2& fra
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
 
     int drawCalls = 0;
-    // Textures stay alive until their batch is drawn.
-    std::vector<std::shared_ptr<UiTexture>> inUse;
     Batch batch{nullptr, false, {}, {}};
     for (Canvas* canvas : canvases) {
         for (const Canvas::DrawItem& item : canvas->DrawList()) {
@@ -194,11 +223,10 @@ int UiRenderer::Draw(const std::vector<Canvas*>& canvases, const glm::ivec2& fra
             const bool sameClip =
                 batch.clipped == item.clipped &&
                 (!item.clipped || (batch.clip.min == item.clip.min && batch.clip.size == item.clip.size));
-            if (batch.texture != texture.get() || !sameClip) {
+            if (batch.texture != texture || !sameClip) {
                 drawCalls += Flush(batch, framebuffer);
-                batch = Batch{texture.get(), item.clipped, item.clip, {}};
+                batch = Batch{texture, item.clipped, item.clip, {}};
             }
-            inUse.push_back(texture);
             batch.vertices.insert(batch.vertices.end(), mesh.vertices().begin(), mesh.vertices().end());
         }
     }

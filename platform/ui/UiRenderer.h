@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,13 +28,21 @@ public:
 
 private:
     struct Batch {
-        UiTexture* texture;
+        std::shared_ptr<UiTexture> texture;
         bool clipped;
         UiRect clip;
         std::vector<UiVertex> vertices;
     };
+    struct GpuTexture {
+        std::weak_ptr<UiTexture> source;
+        unsigned name = 0;
+        uint64_t version = 0;
+    };
     bool EnsureGl();
-    void Upload(UiTexture& texture);
+    // Forgets everything made in a context that is no longer current (a reopened window).
+    void FollowContext();
+    unsigned Upload(const std::shared_ptr<UiTexture>& texture);
+    void ReleaseUnused();
     int Flush(const Batch& batch, const glm::ivec2& framebuffer);
 
     bool glReady_ = false;
@@ -42,6 +52,8 @@ private:
     unsigned vbo_ = 0;
     int screenLocation_ = -1;
     int textureLocation_ = -1;
+    void* context_ = nullptr;
+    std::map<const UiTexture*, GpuTexture> textures_;
 };
 
 }  // namespace rs

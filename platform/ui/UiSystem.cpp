@@ -23,10 +23,8 @@ UiSystem::UiSystem() : renderer_(std::make_unique<UiRenderer>()) {
 }
 
 UiSystem::~UiSystem() {
-    if (rendererConnected_) {
-        if (Renderer* renderer = Renderer::Current()) {
-            renderer->RemoveOverlayPass(this);
-        }
+    if (Renderer* renderer = Renderer::Current(); renderer && renderer == connectedRenderer_) {
+        renderer->RemoveOverlayPass(this);
     }
     if (windowConnected_) {
         if (Window* window = Window::Current()) {
@@ -93,10 +91,10 @@ void UiSystem::ConnectWindow() {
 
 void UiSystem::ConnectRenderer() {
     Renderer* renderer = Renderer::Current();
-    if (rendererConnected_ || !renderer || renderer->headless()) {
+    if (renderer == connectedRenderer_ || !renderer || renderer->headless()) {
         return;
     }
-    rendererConnected_ = true;
+    connectedRenderer_ = renderer;
     renderer->AddOverlayPass(kOverlayOrder, this, [this](const RenderContext& context) { Draw(context); });
 }
 

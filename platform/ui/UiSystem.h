@@ -8,6 +8,7 @@
 
 namespace rs {
 
+class Renderer;
 class UiRenderer;
 struct RenderContext;
 
@@ -43,7 +44,7 @@ private:
 
     std::unique_ptr<UiRenderer> renderer_;
     bool windowConnected_ = false;
-    bool rendererConnected_ = false;
+    Renderer* connectedRenderer_ = nullptr;
     glm::vec2 lastMouse_{-1.0f};
     bool mousePressed_ = false;
 };

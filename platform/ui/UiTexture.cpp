@@ -14,22 +14,11 @@ UiTexture::UiTexture(int width, int height) {
     Resize(width, height);
 }
 
-UiTexture::~UiTexture() {
-    if (glName != 0) {
-        ReleasedNames().push_back(glName);
-    }
-}
-
 void UiTexture::Resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     MarkChanged();
-}
-
-std::vector<unsigned>& UiTexture::ReleasedNames() {
-    static std::vector<unsigned> names;
-    return names;
 }
 
 std::shared_ptr<UiTexture> UiTexture::Load(const std::filesystem::path& path) {

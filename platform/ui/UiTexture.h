@@ -12,7 +12,6 @@ namespace rs {
 class UiTexture {
 public:
     UiTexture(int width, int height);
-    ~UiTexture();
     UiTexture(const UiTexture&) = delete;
     UiTexture& operator=(const UiTexture&) = delete;
 
@@ -29,12 +28,6 @@ public:
     void Resize(int width, int height);
     void MarkChanged() { ++version_; }
     uint64_t version() const { return version_; }
-
-    // Renderer bookkeeping.
-    unsigned glName = 0;
-    uint64_t uploadedVersion = 0;
-    // GL names of destroyed textures, deleted by the renderer on its thread.
-    static std::vector<unsigned>& ReleasedNames();
 
 private:
     int width_;
