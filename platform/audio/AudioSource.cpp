@@ -26,7 +26,8 @@ void AudioSource::Play() {
     if (!clip || !isActiveAndEnabled()) {
         return;
     }
-    voice_ = Backend().Play(*clip, {clip->name(), {}, std::clamp(volume, 0.0f, 1.0f), loop});
+    appliedVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    voice_ = Backend().Play(*clip, {clip->name(), {}, appliedVolume_, loop});
 }
 
 void AudioSource::Stop() {
@@ -42,8 +43,15 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
+    appliedVolume_ = volume;
     if (voice_ != 0) {
         Backend().SetVolume(voice_, volume);
+    }
+}
+
+void AudioSource::LateUpdate() {
+    if (voice_ != 0 && volume != appliedVolume_) {
+        SetVolume(volume);
     }
 }
 

@@ -30,11 +30,14 @@ public:
 
 protected:
     void Awake() override;
+    // Picks up a volume written straight into the field while playing.
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     AudioBackend::Voice voice_ = 0;
+    float appliedVolume_ = 1;
 };
 
 }  // namespace rs

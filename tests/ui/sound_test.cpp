@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/SceneManager.h"
@@ -136,6 +137,9 @@ TEST_F(SoundTest, AudioSourcePlaysItsClipStopsAndEndsWhenHidden) {
     source->SetVolume(0.6f);
     EXPECT_FLOAT_EQ(log().VolumeOf(log().lastVoice()), 0.6f)
         << "the named-sound volumes do not reach audio sources";
+    source->volume = 0.2f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(log().VolumeOf(log().lastVoice()), 0.2f) << "a volume written to the field applies too";
     object->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
     object->SetActive(true);
@@ -161,6 +165,23 @@ TEST_F(SoundTest, CatalogueSkipsEntriesThatPointOutsideItsFolderOrAreUnreadable)
     EXPECT_FLOAT_EQ(catalogue.Find("Fine")->volume, 0.5f);
     EXPECT_TRUE(SoundCatalogue::Load(dir / "missing.json").items().empty());
     std::filesystem::remove_all(dir);
+}
+
+TEST(MixerBackendTest, DecodesAndPlaysTheGeneratedClipsOnTheMixer) {
+    MixerAudioBackend mixer;
+    if (!mixer.opened()) {
+        GTEST_SKIP() << "no audio driver, not even the dummy one";
+    }
+    const SoundCatalogue catalogue = SoundCatalogue::Load(SoundCatalogue::DefaultPath());
+    const SoundItem* loop = catalogue.Find("Tank Move");
+    ASSERT_NE(loop, nullptr);
+    const AudioBackend::Voice voice = mixer.Play(*loop->clip, {loop->cue, loop->category, 0.5f, true});
+    ASSERT_NE(voice, 0) << "the clip decodes";
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    mixer.SetVolume(voice, 0.1f);
+    mixer.Stop(voice);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_FALSE(mixer.IsPlaying(voice + 1)) << "an unknown voice is not playing";
 }
 
 TEST(SoundFallbackTest, WithoutAnAudioSystemPlayingIsHarmless) {
