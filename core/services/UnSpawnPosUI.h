@@ -2,8 +2,8 @@
 
 #include "platform/runtime/Component.h"
 
-// Each time its object is enabled (once per use of a pooled instance), after TimeDestroy seconds of game time
-// it returns its own object to the pool.
+// Each time its object is enabled (once per use of a pooled instance) it plays the particle system
+// of its object and, TimeDestroy seconds of game time later, returns its object to the pool.
 class UnSpawnPosUI : public rs::Component {
     RS_COMPONENT(UnSpawnPosUI, rs::Component)
 public:
