@@ -126,7 +126,16 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 glm::mat4 PhysicsWorld2D::ObjectToBoard(const Transform& object) const {
-    return transform()->worldToLocalMatrix() * object.localToWorldMatrix();
+    // Built from the local placements below the board only, so moving the board itself changes
+    // nothing here, not even by rounding.
+    glm::mat4 onBoard(1.0f);
+    for (const Transform* t = &object; t && t != transform(); t = t->parent()) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition()) *
+                                glm::mat4_cast(t->localRotation()) *
+                                glm::scale(glm::mat4(1.0f), t->localScale());
+        onBoard = local * onBoard;
+    }
+    return onBoard;
 }
 
 PhysicsWorld2D::Pose PhysicsWorld2D::PoseOf(const Transform& object) const {
@@ -135,11 +144,16 @@ PhysicsWorld2D::Pose PhysicsWorld2D::PoseOf(const Transform& object) const {
 }
 
 void PhysicsWorld2D::PlaceObject(Transform& object, const Pose& pose) const {
+    const glm::quat turn = Math::AngleAxis(pose.angle * Math::kRad2Deg, {0, 0, 1});
+    if (object.parent() == transform()) {
+        object.SetLocalPosition(glm::vec3(pose.position, object.localPosition().z));
+        object.SetLocalRotation(turn);
+        return;
+    }
     const Transform* board = transform();
     const float depth = board->InverseTransformPoint(object.position()).z;
-    object.SetPositionAndRotation(
-        board->TransformPoint(glm::vec3(pose.position, depth)),
-        board->rotation() * Math::AngleAxis(pose.angle * Math::kRad2Deg, {0, 0, 1}));
+    object.SetPositionAndRotation(board->TransformPoint(glm::vec3(pose.position, depth)),
+                                  board->rotation() * turn);
 }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {

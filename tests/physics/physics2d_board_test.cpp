@@ -377,6 +377,24 @@ TEST_F(Board2DTest, BoardGravityFollowsTheBoardsOwnFrame) {
     EXPECT_NEAR(worldAt.z, 3.0f, 1e-4f);
 }
 
+TEST_F(Board2DTest, MovingTheWholeBoardDisturbsNothingOnIt) {
+    GameObject* zone = Child("zone", {0, 0.5f});
+    zone->AddComponent<BoxCollider2D>()->isTrigger = true;
+    zone->GetComponent<BoxCollider2D>()->size = {4, 1};
+    Listen(zone, "zone");
+    FloorBox();
+    GameObject* ball = DropBall({0, 1});
+    Seconds(1);
+    ASSERT_EQ(log, (Log{"zone:enter:ball"}));
+    for (int i = 0; i < 60; ++i) {  // the board slides and turns in the world, as when it opens
+        board->transform()->SetPosition({i * 0.37f, i * 0.11f, 5});
+        board->transform()->SetRotation(Math::AngleAxis(i * 1.3f, {0, 1, 0}));
+        engine.Tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(log, (Log{"zone:enter:ball"})) << "no contact began again";
+    EXPECT_NEAR(At(ball).y, 0.25f, 0.03f);
+}
+
 TEST_F(Board2DTest, ColliderSwitchedBackOnReportsEnterAgain) {
     GameObject* zone = Child("zone", {0, 0});
     auto* shape = zone->AddComponent<BoxCollider2D>();
