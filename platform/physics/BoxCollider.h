@@ -11,13 +11,14 @@ public:
     glm::vec3 size{1.0f};
     RS_FIELDS(RS_F(size))
 
-    glm::vec3 WorldHalfExtents() const;
-    glm::vec3 ClosestPoint(const glm::vec3& world) const override;
+    glm::vec3 WorldHalfExtents() const { return HalfExtentsAt(AbsoluteScale()); }
+    glm::vec3 HalfExtentsAt(const glm::vec3& scale) const;
+    glm::vec3 ClosestPointAt(const ShapePose& pose, const glm::vec3& world) const override;
     ColliderShape BuildShape(const glm::vec3& scale) const override;
-    bool SweepsExactly() const override { return true; }
-    bool SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius, float maxDistance,
-                     RaycastHit& hit) const override;
     Signature ShapeSignature() const override { return {size.x, size.y, size.z, 0, 0, 0}; }
+    bool SweepsExactly() const override { return true; }
+    bool SweepSphereAt(const ShapePose& pose, const glm::vec3& origin, const glm::vec3& direction,
+                       float castRadius, float maxDistance, RaycastHit& hit) const override;
 };
 
 }  // namespace rs

@@ -10,36 +10,30 @@ namespace rs {
 
 RS_REGISTER_COMPONENT(CapsuleCollider);
 
-namespace {
-
-float RadiusScale(const glm::vec3& scale, int axis) {
-    return std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+float CapsuleCollider::RadiusAt(const glm::vec3& scale) const {
+    const int axis = Axis();
+    return std::max(1e-4f, radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]));
 }
 
-}  // namespace
-
-float CapsuleCollider::WorldRadius() const {
-    return radius * RadiusScale(AbsoluteScale(), Axis());
+float CapsuleCollider::HalfSegmentAt(const glm::vec3& scale) const {
+    return std::max(0.0f, height * scale[Axis()] * 0.5f - RadiusAt(scale));
 }
 
-float CapsuleCollider::WorldHalfSegment() const {
-    return std::max(0.0f, height * AbsoluteScale()[Axis()] * 0.5f - WorldRadius());
-}
-
-glm::vec3 CapsuleCollider::ClosestPoint(const glm::vec3& world) const {
-    const glm::vec3 local = ToShapeFrame(world);
+glm::vec3 CapsuleCollider::ClosestPointAt(const ShapePose& pose, const glm::vec3& world) const {
+    const glm::vec3 local = pose.ToLocal(world);
+    const float half = HalfSegmentAt(pose.scale);
     glm::vec3 onSegment(0.0f);
-    onSegment[Axis()] = std::clamp(local[Axis()], -WorldHalfSegment(), WorldHalfSegment());
+    onSegment[Axis()] = std::clamp(local[Axis()], -half, half);
     const glm::vec3 offset = local - onSegment;
     const float distance = glm::length(offset);
-    const float r = WorldRadius();
-    return distance <= r ? world : FromShapeFrame(onSegment + offset * (r / distance));
+    const float r = RadiusAt(pose.scale);
+    return distance <= r ? world : pose.ToWorld(onSegment + offset * (r / distance));
 }
 
 ColliderShape CapsuleCollider::BuildShape(const glm::vec3& scale) const {
     const int axis = Axis();
-    const float r = std::max(1e-4f, radius * RadiusScale(scale, axis));
-    const float segment = std::max(0.0f, height * scale[axis] - 2.0f * r);
+    const float r = RadiusAt(scale);
+    const float segment = 2.0f * HalfSegmentAt(scale);
     ColliderShape built;
     if (axis == 0) {
         built.shape = std::make_unique<btCapsuleShapeX>(r, segment);
@@ -51,14 +45,15 @@ ColliderShape CapsuleCollider::BuildShape(const glm::vec3& scale) const {
     return built;
 }
 
-bool CapsuleCollider::SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius,
-                                  float maxDistance, RaycastHit& hit) const {
-    const glm::vec3 local = ToShapeFrame(origin);
-    const glm::vec3 along = glm::inverse(transform()->rotation()) * direction;
+bool CapsuleCollider::SweepSphereAt(const ShapePose& pose, const glm::vec3& origin,
+                                    const glm::vec3& castDirection, float castRadius, float maxDistance,
+                                    RaycastHit& hit) const {
+    const glm::vec3 local = pose.ToLocal(origin);
+    const glm::vec3 along = glm::inverse(pose.rotation) * castDirection;
     glm::vec3 end(0.0f);
-    end[Axis()] = WorldHalfSegment();
-    return AcceptEntry(sweep::IntoCapsule(local, along, -end, end, WorldRadius() + radius), local, along,
-                       radius, maxDistance, hit);
+    end[Axis()] = HalfSegmentAt(pose.scale);
+    return AcceptEntry(pose, sweep::IntoCapsule(local, along, -end, end, RadiusAt(pose.scale) + castRadius),
+                       local, along, castRadius, maxDistance, hit);
 }
 
 }  // namespace rs

@@ -13,17 +13,18 @@ public:
     int direction = 1;
     RS_FIELDS(RS_F(radius), RS_F(height), RS_F(direction))
 
-    float WorldRadius() const;
+    float WorldRadius() const { return RadiusAt(AbsoluteScale()); }
+    float RadiusAt(const glm::vec3& scale) const;
     // Half the length of the segment between the two cap centres.
-    float WorldHalfSegment() const;
-    glm::vec3 ClosestPoint(const glm::vec3& world) const override;
+    float HalfSegmentAt(const glm::vec3& scale) const;
+    glm::vec3 ClosestPointAt(const ShapePose& pose, const glm::vec3& world) const override;
     ColliderShape BuildShape(const glm::vec3& scale) const override;
-    bool SweepsExactly() const override { return true; }
-    bool SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius, float maxDistance,
-                     RaycastHit& hit) const override;
     Signature ShapeSignature() const override {
         return {radius, height, static_cast<float>(direction), 0, 0, 0};
     }
+    bool SweepsExactly() const override { return true; }
+    bool SweepSphereAt(const ShapePose& pose, const glm::vec3& origin, const glm::vec3& castDirection,
+                       float castRadius, float maxDistance, RaycastHit& hit) const override;
 
 private:
     int Axis() const { return (direction >= 0 && direction <= 2) ? direction : 1; }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/ShapePose.h"
 #include "platform/physics/SweepMath.h"
 #include "platform/runtime/Component.h"
 
@@ -36,8 +37,10 @@ public:
     bool simulated() const { return binding_ != nullptr; }
 
     glm::vec3 WorldCenter() const;
+    ShapePose CurrentPose() const;
     // Nearest point of the collider's volume to a world point (the point itself when inside).
-    virtual glm::vec3 ClosestPoint(const glm::vec3& world) const = 0;
+    glm::vec3 ClosestPoint(const glm::vec3& world) const { return ClosestPointAt(CurrentPose(), world); }
+    virtual glm::vec3 ClosestPointAt(const ShapePose& pose, const glm::vec3& world) const = 0;
 
     // Shape building for the physics world; scale is the object's lossy scale.
     virtual ColliderShape BuildShape(const glm::vec3& scale) const = 0;
@@ -48,21 +51,23 @@ public:
     // given radius leaving origin along the unit direction touches the collider within
     // maxDistance. A sphere that starts out touching is left to the caller.
     virtual bool SweepsExactly() const { return false; }
-    virtual bool SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius,
-                             float maxDistance, RaycastHit& hit) const;
+    bool SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius, float maxDistance,
+                     RaycastHit& hit) const {
+        return SweepSphereAt(CurrentPose(), origin, direction, radius, maxDistance, hit);
+    }
+    virtual bool SweepSphereAt(const ShapePose& pose, const glm::vec3& origin, const glm::vec3& direction,
+                               float radius, float maxDistance, RaycastHit& hit) const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The shape's frame: origin at WorldCenter, axes turned with the object, not scaled.
-    glm::vec3 ToShapeFrame(const glm::vec3& world) const;
-    glm::vec3 FromShapeFrame(const glm::vec3& local) const;
     glm::vec3 AbsoluteScale() const;
     // Turns an entry found in the shape frame (for the cast origin and direction given there)
     // into a world-space hit; false when there is none within maxDistance.
-    bool AcceptEntry(const std::optional<sweep::Entry>& entry, const glm::vec3& localOrigin,
-                     const glm::vec3& localDirection, float radius, float maxDistance, RaycastHit& hit) const;
+    bool AcceptEntry(const ShapePose& pose, const std::optional<sweep::Entry>& entry,
+                     const glm::vec3& localOrigin, const glm::vec3& localDirection, float radius,
+                     float maxDistance, RaycastHit& hit) const;
 
 private:
     friend class PhysicsWorld;

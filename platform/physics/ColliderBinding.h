@@ -9,6 +9,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/ShapePose.h"
 #include "platform/runtime/Ref.h"
 
 class btCollisionObject;
@@ -52,6 +53,7 @@ public:
     glm::vec3 lastPosition{0.0f};  // object pose last written or seen
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 lastCentre{0.0f};
+    ShapePose pose;  // where the collision object stands, for exact queries
     std::vector<uint64_t> ignoredPartners;
 };
 

@@ -19,7 +19,7 @@ void MeshCollider::SetQuad(float sizeX, float sizeZ) {
     SetMesh({{-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}}, {0, 2, 1, 0, 3, 2});
 }
 
-glm::vec3 MeshCollider::ClosestPoint(const glm::vec3& world) const {
+glm::vec3 MeshCollider::ClosestPointAt(const ShapePose& /*pose*/, const glm::vec3& world) const {
     return world;
 }
 

@@ -20,7 +20,8 @@ public:
     // A flat rectangle of the given size on the local XZ plane, facing up.
     void SetQuad(float sizeX, float sizeZ);
 
-    glm::vec3 ClosestPoint(const glm::vec3& world) const override;
+    // A surface has no inside to search: the point itself is answered.
+    glm::vec3 ClosestPointAt(const ShapePose& pose, const glm::vec3& world) const override;
     ColliderShape BuildShape(const glm::vec3& scale) const override;
     Signature ShapeSignature() const override;
 };

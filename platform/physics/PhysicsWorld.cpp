@@ -503,6 +503,7 @@ void PhysicsWorld::Rebuild(ColliderBinding& binding) {
     binding.lastPosition = transform->position();
     binding.lastRotation = transform->rotation();
     binding.lastCentre = collider.center;
+    binding.pose = collider.CurrentPose();
     if (binding.body != nullptr) {
         binding.body->binding_ = &binding;
     }
@@ -517,7 +518,8 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
         centre == binding.lastCentre) {
         return;  // unmoved; a dynamic body's pose belongs to the simulation unless code moved it
     }
-    const btTransform pose = bullet::Pose(binding.collider->WorldCenter(), rotation);
+    binding.pose = ShapePose{binding.collider->WorldCenter(), rotation, binding.scale};
+    const btTransform pose = bullet::Pose(binding.pose.centre, rotation);
     binding.object->setWorldTransform(pose);
     if (!binding.kinematic) {
         binding.object->setInterpolationWorldTransform(pose);
@@ -573,6 +575,8 @@ void PhysicsWorld::WriteBack(ColliderBinding& binding) {
     Transform* transform = binding.collider->transform();
     const glm::vec3 offset = rotation * (binding.collider->center * transform->lossyScale());
     transform->SetPositionAndRotation(bullet::ToGlm(pose.getOrigin()) - offset, rotation);
+    binding.pose.centre = bullet::ToGlm(pose.getOrigin());
+    binding.pose.rotation = rotation;
     binding.lastPosition = transform->position();
     binding.lastRotation = transform->rotation();
 }
@@ -707,7 +711,7 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(const Ray& ray, float radius, float 
             hits.push_back(RaycastHit{candidate->collider, ray.origin, -direction, 0.0f});
         } else if (length > 0 && collider.SweepsExactly()) {
             RaycastHit hit;
-            if (collider.SweepSphere(ray.origin, direction, sphereRadius, length, hit)) {
+            if (collider.SweepSphereAt(candidate->pose, ray.origin, direction, sphereRadius, length, hit)) {
                 hits.push_back(hit);
             }
         } else if (length > 0) {
@@ -780,7 +784,7 @@ bool PhysicsWorld::Touches(ColliderBinding& candidate, btCollisionObject& probe,
                            float radius) {
     const Collider& collider = *candidate.collider;
     if (collider.SweepsExactly()) {
-        return glm::length(collider.ClosestPoint(centre) - centre) <= radius;
+        return glm::length(collider.ClosestPointAt(candidate.pose, centre) - centre) <= radius;
     }
     OverlapCollector overlap(kAllLayers, QueryTriggerInteraction::Collide, probe);
     world_->contactPairTest(&probe, candidate.object.get(), overlap);

@@ -10,32 +10,30 @@ namespace rs {
 
 RS_REGISTER_COMPONENT(SphereCollider);
 
-float SphereCollider::WorldRadius() const {
-    const glm::vec3 scale = AbsoluteScale();
-    return radius * std::max({scale.x, scale.y, scale.z});
+float SphereCollider::RadiusAt(const glm::vec3& scale) const {
+    return std::max(1e-4f, radius * std::max({scale.x, scale.y, scale.z}));
 }
 
-glm::vec3 SphereCollider::ClosestPoint(const glm::vec3& world) const {
-    const glm::vec3 centre = WorldCenter();
-    const glm::vec3 offset = world - centre;
+glm::vec3 SphereCollider::ClosestPointAt(const ShapePose& pose, const glm::vec3& world) const {
+    const glm::vec3 offset = world - pose.centre;
     const float distance = glm::length(offset);
-    const float r = WorldRadius();
-    return distance <= r ? world : centre + offset * (r / distance);
+    const float r = RadiusAt(pose.scale);
+    return distance <= r ? world : pose.centre + offset * (r / distance);
 }
 
 ColliderShape SphereCollider::BuildShape(const glm::vec3& scale) const {
     ColliderShape built;
-    built.shape =
-        std::make_unique<btSphereShape>(std::max(1e-4f, radius * std::max({scale.x, scale.y, scale.z})));
+    built.shape = std::make_unique<btSphereShape>(RadiusAt(scale));
     return built;
 }
 
-bool SphereCollider::SweepSphere(const glm::vec3& origin, const glm::vec3& direction, float radius,
-                                 float maxDistance, RaycastHit& hit) const {
-    const glm::vec3 local = ToShapeFrame(origin);
-    const glm::vec3 along = glm::inverse(transform()->rotation()) * direction;
-    return AcceptEntry(sweep::IntoSphere(local, along, glm::vec3(0.0f), WorldRadius() + radius), local, along,
-                       radius, maxDistance, hit);
+bool SphereCollider::SweepSphereAt(const ShapePose& pose, const glm::vec3& origin, const glm::vec3& direction,
+                                   float castRadius, float maxDistance, RaycastHit& hit) const {
+    const glm::vec3 local = pose.ToLocal(origin);
+    const glm::vec3 along = glm::inverse(pose.rotation) * direction;
+    return AcceptEntry(pose,
+                       sweep::IntoSphere(local, along, glm::vec3(0.0f), RadiusAt(pose.scale) + castRadius),
+                       local, along, castRadius, maxDistance, hit);
 }
 
 }  // namespace rs

@@ -213,3 +213,21 @@ TEST_F(Physics3dBodies, RemovingTheRigidbodyTurnsTheColliderBackIntoAFollower) {
 
 }  // namespace
 }  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+TEST_F(Physics3dBodies, QueriesFindADynamicBodyWhereTheSimulationLeftIt) {
+    SphereCollider* ball = Sphere("ball", {0, 10, 0});
+    ball->gameObject()->AddComponent<Rigidbody>();
+    Step(50);
+    const float height = ball->transform()->position().y;
+    ASSERT_LT(height, 6.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Ray({0, height, -5}, {0, 0, 1}), 0.1f, hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 5 - 0.6f, 0.05f);
+    EXPECT_EQ(Physics::OverlapSphere({0, height + 0.55f, 0}, 0.1f).size(), 1u);
+}
+
+}  // namespace
+}  // namespace rs::test
