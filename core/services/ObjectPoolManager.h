@@ -14,7 +14,8 @@
 #include "platform/runtime/Ref.h"
 
 // The scene's object pool: one Pool per template. Instances handed out by Spawn belong to the pool;
-// callers give them back with Unspawn and never destroy them.
+// callers give them back with Unspawn and never destroy them. Spawn, like New, creates the scene's
+// pool manager when it has none; Unspawn without one destroys the object, as nothing pools it.
 class ObjectPoolManager : public rs::Component {
     RS_COMPONENT(ObjectPoolManager, rs::Component)
 public:
