@@ -79,8 +79,9 @@ class Flyer : public rs::Component {
 public:
     glm::vec3 velocity{0.0f};
     bool sweeps = false;
-    int touches = 0;
-    void OnTriggerEnter(rs::Collider& /*other*/) override { ++touches; }
+    int enters = 0;
+    int sweepHits = 0;
+    void OnTriggerEnter(rs::Collider& /*other*/) override { ++enters; }
 
 protected:
     void Update() override {
@@ -88,10 +89,10 @@ protected:
         if (sweeps) {
             rs::RaycastHit hit;
             const float step = glm::length(velocity) * dt;
-            touches += rs::Physics::SphereCast(rs::Ray(transform()->position(), glm::normalize(velocity)),
-                                               kHitRadius, hit, step, kShotMask)
-                           ? 1
-                           : 0;
+            sweepHits += rs::Physics::SphereCast(rs::Ray(transform()->position(), glm::normalize(velocity)),
+                                                 kHitRadius, hit, step, kShotMask)
+                             ? 1
+                             : 0;
         }
         glm::vec3 p = transform()->position() + velocity * dt;
         for (const int axis : {0, 2}) {
@@ -259,7 +260,18 @@ void BM_PhysicsNavFullLoad(benchmark::State& state) {
     for (auto _ : state) {
         engine.Tick(kFrame);
     }
+    // What the frame found, per frame, to show the load is real.
+    const double frames = static_cast<double>(state.iterations() + 120);
+    double enters = 0;
+    double sweepHits = 0;
+    for (const Flyer* flyer : engine.world().FindObjectsOfType<Flyer>()) {
+        enters += flyer->enters;
+        sweepHits += flyer->sweepHits;
+    }
     state.counters["agents"] = static_cast<double>(nav.placedAgentCount());
+    state.counters["enters"] = enters / frames;
+    state.counters["shotHits"] = sweepHits / frames;
+    state.counters["beamHits"] = static_cast<double>(engine.world().FindObjectOfType<Beams>()->hits) / frames;
     engine.RemoveSystem(&nav);
 }
 BENCHMARK(BM_PhysicsNavFullLoad)->Arg(10)->Arg(90)->Arg(300)->Unit(benchmark::kMillisecond);
