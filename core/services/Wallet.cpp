@@ -32,6 +32,7 @@ constexpr ProfileBalance kProfileBalances[] = {
 
 }  // namespace
 
+// Every currency starts at 0 with no maximum: no rule of the game caps a balance.
 const std::vector<Wallet::Currency>& Wallet::DeclaredCurrencies() {
     static const std::vector<Currency> kCurrencies = {
         {"coins", 0, 0},     {"gems", 0, 0},           {"energy", 0, 0},   {"resrandom", 0, 0},
