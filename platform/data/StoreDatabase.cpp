@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <system_error>
 
@@ -87,6 +88,13 @@ int StepOnce(sqlite3_stmt* statement) {
     return code;
 }
 
+// The first problems a check reports, on one line.
+std::string Summary(std::string report) {
+    std::replace(report.begin(), report.end(), '\n', ' ');
+    constexpr size_t kLongest = 240;
+    return report.size() > kLongest ? report.substr(0, kLongest) + "..." : report;
+}
+
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -146,7 +154,7 @@ bool StoreDatabase::TryOpen() {
     }
     if (const std::string check = PragmaText(db_, "PRAGMA quick_check"); check != "ok") {
         DevLog().warn("save store: {} fails its check: {}", file_.string(),
-                      check.empty() ? sqlite3_errmsg(db_) : check);
+                      check.empty() ? sqlite3_errmsg(db_) : Summary(check));
         return false;
     }
     return PrepareStatements();

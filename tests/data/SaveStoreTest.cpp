@@ -111,26 +111,58 @@ TEST(Preferences, HasGetSetDeleteInTheirOwnSpace) {
     EXPECT_FALSE(prefs.HasKey("p0_lvl"));
 }
 
-TEST(SaveStore, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
-    TempDir dir;
-    const auto file = dir.path() / rs::StoreDatabase::kFileName;
-    {
-        std::ofstream out(file, std::ios::binary);
-        for (int i = 0; i < 4096; ++i) {
-            out.put(static_cast<char>(i * 7 + 3));
-        }
+namespace {
+
+// Ways a save file gets damaged, each applied to a store of several pages.
+void FillWithGarbage(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 4096; ++i) {
+        out.put(static_cast<char>(i * 7 + 3));
     }
-    rs::SaveStore store(OpenIn(dir));
-    EXPECT_TRUE(store.database().durable());
-    EXPECT_FALSE(store.HasKey("x"));
-    EXPECT_TRUE(store.SetInt("x", 3));
-    EXPECT_EQ(store.GetInt("x"), 3);
-    const auto files = FilesIn(dir.path());
-    const auto aside = std::find_if(files.begin(), files.end(), [](const std::filesystem::path& name) {
-        return name.string().starts_with("save.db.damaged-");
-    });
-    ASSERT_NE(aside, files.end());
-    EXPECT_EQ(std::filesystem::file_size(dir.path() / *aside), 4096u);  // kept whole
+}
+void CutInHalf(const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+void SmashSecondPage(const std::filesystem::path& file) {
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(4096);
+    for (int i = 0; i < 64; ++i) {
+        io.put(static_cast<char>(0xA5));
+    }
+}
+
+}  // namespace
+
+TEST(SaveStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    const struct {
+        const char* name;
+        void (*damage)(const std::filesystem::path&);
+    } cases[] = {{"garbage", FillWithGarbage}, {"cut in half", CutInHalf}, {"smashed page", SmashSecondPage}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir.path() / rs::StoreDatabase::kFileName;
+        {
+            rs::SaveStore store(OpenIn(dir));
+            for (int i = 0; i < 300; ++i) {
+                store.SetString("entry" + std::to_string(i),
+                                std::string(200, static_cast<char>('a' + i % 26)));
+            }
+        }  // closing folds the log into the file
+        ASSERT_FALSE(std::filesystem::exists(dir.path() / "save.db-wal"));
+        const auto damagedSize = (c.damage(file), std::filesystem::file_size(file));
+        rs::SaveStore store(OpenIn(dir));
+        EXPECT_TRUE(store.database().durable());
+        EXPECT_FALSE(store.HasKey("entry1"));
+        EXPECT_TRUE(store.SetInt("x", 3));
+        EXPECT_EQ(store.GetInt("x"), 3);
+        const auto files = FilesIn(dir.path());
+        const auto aside = std::find_if(files.begin(), files.end(), [](const std::filesystem::path& name) {
+            return name.string().starts_with("save.db.damaged-");
+        });
+        ASSERT_NE(aside, files.end());
+        EXPECT_EQ(std::filesystem::file_size(dir.path() / *aside), damagedSize);  // kept whole
+    }
 }
 
 TEST(SaveStore, DefaultStoreFollowsTheSaveDirectory) {
@@ -147,4 +179,24 @@ TEST(SaveStore, DefaultStoreFollowsTheSaveDirectory) {
     EXPECT_EQ(rs::SaveStore::Default().GetInt("where"), 1);
     EXPECT_EQ(rs::Preferences::Default().GetInt("where"), 11);
     rs::Paths::SetSaveDir(saved);
+}
+
+TEST(SaveStore, DeletedFileBetweenRunsStartsFresh) {
+    TempDir dir;
+    {
+        rs::SaveStore store(OpenIn(dir));
+        store.SetInt("kept", 1);
+        store.SetDateTime("oldest", rs::DateTime::MinValue());
+        store.SetDateTime("newest", rs::DateTime::MaxValue());
+    }
+    {
+        rs::SaveStore store(OpenIn(dir));
+        EXPECT_EQ(store.GetDateTime("oldest", rs::DateTime(2000, 1, 1)), rs::DateTime::MinValue());
+        EXPECT_EQ(store.GetDateTime("newest").ToText(), "31/12/9999 23:59:59");
+    }
+    std::filesystem::remove(dir.path() / rs::StoreDatabase::kFileName);
+    rs::SaveStore store(OpenIn(dir));
+    EXPECT_FALSE(store.HasKey("kept"));
+    EXPECT_TRUE(store.SetInt("kept", 2));
+    EXPECT_EQ(store.GetInt("kept"), 2);
 }
