@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "UiFixture.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/Text.h"
+
+namespace rs::test {
+namespace {
+
+class GraphicsTest : public UiTest {
+protected:
+    // The mesh of a graphic in its canvas's screen pixels.
+    static UiMesh MeshOf(const Graphic& graphic) {
+        UiMesh mesh(graphic.rectTransform()->transform()->localToWorldMatrix());
+        graphic.BuildMesh(mesh);
+        return mesh;
+    }
+    static glm::vec4 Bounds(const UiMesh& mesh) {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const UiVertex& v : mesh.vertices()) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        return {lo, hi};
+    }
+};
+
+TEST_F(GraphicsTest, TheGeneratedAtlasHoldsEverySpriteFamily) {
+    for (const char* name :
+         {"white", "panel", "button", "knob", "coins", "gems", "energy", "resgun", "resaccelerator",
+          "frame_NOMAL", "frame_DIVINE", "item_Weapon", "item_Accelerator", "gun_Gatling", "skill_0"}) {
+        const Sprite* sprite = SpriteAtlas::Find(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_GT(sprite->size.x, 0) << name;
+        EXPECT_LE(sprite->position.x + sprite->size.x, sprite->texture->width()) << name;
+    }
+    EXPECT_GT(SpriteAtlas::Find("panel")->border.x, 0) << "panels are nine-sliced";
+    EXPECT_EQ(SpriteAtlas::Find("no such sprite"), nullptr);
+}
+
+TEST_F(GraphicsTest, FillAmountCutsTheImageAlongItsMethod) {
+    Canvas* canvas = MakeCanvas();
+    UiImage* bar = MakeImage("bar", canvas, {0, 0}, {200, 20});  // 300..500 x 290..310
+    bar->type = UiImage::Type::Filled;
+    bar->fillAmount = 0.25f;
+    EXPECT_EQ(Bounds(MeshOf(*bar)), glm::vec4(300, 290, 350, 310));
+    bar->fillFromEnd = true;
+    EXPECT_EQ(Bounds(MeshOf(*bar)), glm::vec4(450, 290, 500, 310));
+    bar->fillMethod = UiImage::FillMethod::Vertical;
+    bar->fillFromEnd = false;
+    bar->fillAmount = 0.5f;
+    EXPECT_EQ(Bounds(MeshOf(*bar)), glm::vec4(300, 290, 500, 300));
+    bar->fillAmount = 0;
+    EXPECT_TRUE(MeshOf(*bar).vertices().empty());
+    // Radial: a quarter from the top, clockwise, covers the upper-right quarter.
+    bar->rectTransform()->SetSize({100, 100});
+    bar->fillMethod = UiImage::FillMethod::Radial360;
+    bar->fillAmount = 0.25f;
+    const glm::vec4 quarter = Bounds(MeshOf(*bar));
+    EXPECT_NEAR(quarter.x, 400, 1e-3f);
+    EXPECT_NEAR(quarter.y, 300, 1e-3f);
+    EXPECT_NEAR(quarter.z, 450, 1e-3f);
+    EXPECT_NEAR(quarter.w, 350, 1e-3f);
+}
+
+TEST_F(GraphicsTest, SlicedImageKeepsItsCornersWhenStretched) {
+    Canvas* canvas = MakeCanvas();
+    UiImage* panel = MakeImage("panel", canvas, {0, 0}, {300, 100});
+    ASSERT_TRUE(panel->SetSprite("panel"));
+    panel->type = UiImage::Type::Sliced;
+    const UiMesh mesh = MeshOf(*panel);
+    EXPECT_EQ(mesh.vertices().size(), 9u * 6u);
+    const float border = panel->sprite->border.x;
+    // The first quad is the lower-left corner at the border's size, whatever the stretch.
+    EXPECT_EQ(mesh.vertices()[0].position, glm::vec2(250, 250));
+    EXPECT_EQ(mesh.vertices()[2].position, glm::vec2(250 + border, 250 + border));
+    panel->rectTransform()->SetSize({10, 10});
+    const glm::vec4 small = Bounds(MeshOf(*panel));
+    EXPECT_EQ(small, glm::vec4(395, 295, 405, 305)) << "borders shrink to fit a small rectangle";
+}
+
+TEST_F(GraphicsTest, RawImageMapsItsUvRectAndGroupAlphaFadesEveryGraphic) {
+    Canvas* canvas = MakeCanvas();
+    RawImage* raw = MakeRect("raw", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<RawImage>();
+    raw->uvRect = {0.5f, 0.0f, 0.5f, 0.5f};
+    raw->color = {1, 0, 0, 0.8f};
+    canvas->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    const UiMesh mesh = MeshOf(*raw);
+    ASSERT_EQ(mesh.vertices().size(), 6u);
+    EXPECT_EQ(mesh.vertices()[0].uv, glm::vec2(0.5f, 1.0f)) << "lower-left of the UV rect; rows run top-down";
+    EXPECT_EQ(mesh.vertices()[2].uv, glm::vec2(1.0f, 0.5f));
+    EXPECT_FLOAT_EQ(mesh.vertices()[0].color.a, 0.4f);
+}
+
+TEST_F(GraphicsTest, TextRasterisesColouredRunsIntoItsTextureAtThePixelScale) {
+    Canvas* canvas = MakeCanvas();
+    Text* text = MakeRect("label", canvas, {0, 0}, {200, 40})->gameObject()->AddComponent<Text>();
+    text->text = "<color=#FF0000>Red</color> white";
+    text->fontSize = 20;
+    text->PrepareTexture(2);
+    const std::shared_ptr<UiTexture> texture = text->mainTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 400) << "two pixels per unit";
+    const auto& px = texture->pixels();
+    int red = 0, white = 0;
+    for (size_t i = 0; i < px.size(); i += 4) {
+        if (px[i + 3] > 200) {
+            (px[i + 1] < 60 ? red : white) += 1;
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(white, 0);
+    const uint64_t version = texture->version();
+    text->PrepareTexture(2);
+    EXPECT_EQ(texture->version(), version) << "unchanged text is not drawn again";
+    text->text = "changed";
+    text->PrepareTexture(2);
+    EXPECT_NE(texture->version(), version);
+}
+
+}  // namespace
+}  // namespace rs::test
