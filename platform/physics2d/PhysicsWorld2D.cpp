@@ -261,6 +261,29 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
     }
     collider.body_ = body;
     collider.attachedBody_ = carrier;
+    WakeBodiesUnder(collider);
+}
+
+void PhysicsWorld2D::WakeBodiesUnder(const Collider2D& collider) {
+    // Sleeping bodies are not tested against still ones; whatever rests where a collider appears
+    // must be woken to meet it.
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    if (!collider.body_ || !collider.body_->IsEnabled()) {
+        return;
+    }
+    for (const b2Fixture* fixture : collider.fixtures_) {
+        const b2Shape& shape = *fixture->GetShape();
+        for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB box;
+            shape.ComputeAABB(&box, collider.body_->GetTransform(), child);
+            world_->QueryAABB(&waker, box);
+        }
+    }
 }
 
 void PhysicsWorld2D::Detach(Collider2D& collider) {

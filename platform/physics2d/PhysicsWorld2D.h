@@ -54,6 +54,7 @@ private:
     void RemoveCollider(Collider2D& collider);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
+    void WakeBodiesUnder(const Collider2D& collider);
     void ReattachBelow(const Rigidbody2D& body);
     Rigidbody2D* CarrierOf(const Collider2D& collider) const;
 

@@ -354,6 +354,20 @@ TEST_F(Board2DTest, UnsimulatedBallRidesItsHolderAndFallsFromWhereItWasReleased)
     EXPECT_NEAR(At(ball).y, 0.25f, 0.03f);
 }
 
+TEST_F(Board2DTest, CopiesOfAnUnsimulatedBallWaitUntilSwitchedOn) {
+    FloorBox();
+    GameObject* original = DropBall({0, 3});
+    original->GetComponent<Rigidbody2D>()->SetSimulated(false);
+    GameObject* copy = Instantiate(original, board->transform());
+    copy->transform()->SetLocalPosition({2, 3, 0});
+    Seconds(0.5f);
+    EXPECT_NEAR(At(copy).y, 3.0f, 1e-4f) << "the copy starts unsimulated too";
+    copy->GetComponent<Rigidbody2D>()->SetSimulated(true);
+    Seconds(2);
+    EXPECT_NEAR(At(copy).y, 0.25f, 0.03f);
+    EXPECT_NEAR(At(original).y, 3.0f, 1e-4f);
+}
+
 TEST_F(Board2DTest, KinematicBodyMovesByItsVelocityOnly) {
     GameObject* paddle = Child("paddle", {0, 5});
     paddle->AddComponent<BoxCollider2D>();
@@ -410,6 +424,11 @@ TEST_F(Board2DTest, ColliderSwitchedBackOnReportsEnterAgain) {
     shape->SetEnabled(true);
     Seconds(0.1f);
     EXPECT_EQ(log, (Log{"zone:enter:ball", "zone:enter:ball"})) << "switching off ends silently";
+    shape->SetEnabled(false);
+    Seconds(2);  // long enough for the resting ball to fall asleep
+    shape->SetEnabled(true);
+    Seconds(0.1f);
+    EXPECT_EQ(log.size(), 3u) << "a sleeping ball is seen too";
 }
 
 TEST_F(Board2DTest, UnusableShapesTakeNoPart) {
