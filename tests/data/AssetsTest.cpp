@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include "TestComponents.h"
+
+#include "TempDir.h"
 #include "platform/data/Assets.h"
+#include "platform/data/TemplateWriter.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/World.h"
@@ -129,4 +133,36 @@ TEST_F(AssetsTest, InstantiatedCopiesAreIndependentAndPointIntoThemselves) {
     rs::GameObject* c = rs::Instantiate(a);
     EXPECT_EQ(c->GetComponent<Turret>()->damage, 99);
     EXPECT_FLOAT_EQ(c->GetComponent<Turret>()->barrel->length, 7);
+}
+
+TEST_F(AssetsTest, WrittenTemplateLoadsBackTheSameTree) {
+    rs::GameObject* tank = rs::Assets::LoadTemplate("Prefab_Test/Tank");
+    ASSERT_NE(tank, nullptr);
+    const std::string json = rs::TemplateWriter::ToJson(*tank);
+    TempDir data;
+    std::filesystem::copy(rs::Paths::dataDir(), data.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(data.path() / "Prefab_Test" / "Written.json") << json;
+    rs::Paths::SetDataDir(data.path());
+    rs::Assets::UnloadAll();
+    rs::GameObject* written = rs::Assets::LoadTemplate("Prefab_Test/Written");
+    ASSERT_NE(written, nullptr) << json;
+    EXPECT_EQ(written->name(), "Tank");
+    EXPECT_EQ(written->layer(), 8);
+    EXPECT_EQ(written->transform()->localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_NEAR(written->transform()->localEulerAngles().y, 90, 1e-3);
+    const Turret* turret = written->GetComponent<Turret>();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->damage, 12);
+    EXPECT_EQ(turret->rarity, datatest::Rarity::EPIC);
+    ASSERT_EQ(turret->levels.size(), 2u);
+    EXPECT_EQ(turret->levels[0].Stars, std::vector<int>{3});
+    rs::Transform* barrel = written->transform()->Find("Head/Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->localScale(), glm::vec3(2));
+    EXPECT_EQ(turret->barrel.get(), barrel->gameObject()->GetComponent<Barrel>());
+    EXPECT_FALSE(turret->barrel->enabled());
+    EXPECT_EQ(turret->muzzle.get(), written->transform()->Find("Head/Barrel/Muzzle")->gameObject());
+    EXPECT_FALSE(turret->muzzle->activeSelf());
+    EXPECT_EQ(turret->pivot.get(), written->transform()->Find("Head"));
+    EXPECT_EQ(turret->shot.get(), rs::Assets::Load<Barrel>("Prefab_Test/Shot"));
 }
