@@ -50,6 +50,8 @@ public:
     int Kill100Time = 0;
     int Kill200Time = 0;
     int hudRefreshes = 0;
+    float explosionChance = 0;
+    rs::GameObject* explosionPrefab = nullptr;
 
     bool ImotalHoisinh() const override { return imotalHoisinh; }
     bool ImotalStatus() const override { return imotalStatus; }
@@ -63,6 +65,8 @@ public:
         return reviveAvailable;
     }
     void AddCritTime() override { ++critTime; }
+    float Item_EXPLOTIONDEAD() const override { return explosionChance; }
+    rs::GameObject* ExplosionDeadPrefab() const override { return explosionPrefab; }
     std::optional<Corvex::KillTallyRefs> KillTally() override {
         return Corvex::KillTallyRefs{TotalKillNum, CountTo100, CountTo200, Kill100Time, Kill200Time};
     }
