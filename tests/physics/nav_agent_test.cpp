@@ -291,6 +291,24 @@ TEST_F(NavTest, CrowdGrowsPastItsInitialCapacity) {
     }
 }
 
+TEST_F(NavTest, NewCrowdSettingsKeepAgentsWalking) {
+    BuildArena(false);
+    NavMeshAgent* agent = Agent({0, 0, -10});
+    const glm::vec3 goal(0, 0, 10);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    Frames(60);
+    const glm::vec3 before = agent->transform()->position();
+    NavCrowdSettings finer;
+    finer.avoidanceDivisions = 7;
+    finer.avoidanceDepth = 5;
+    finer.updateInterval = 0;
+    nav.SetCrowdSettings(finer);
+    Frames(1);
+    EXPECT_LT(Flat(agent->transform()->position(), before), 0.2f) << "no jump";
+    EXPECT_GT(glm::length(agent->velocity()), 1.0f) << "keeps its speed";
+    EXPECT_LT(RunUntilNear(agent, goal, 0.2f, 600), 600) << "and its destination";
+}
+
 TEST_F(NavTest, SceneLoadBuildsTheMeshAndPlacesTheAgents) {
     static const SceneRegistration scene("NavTestArena", [] {
         auto* floor = GameObject::Create("floor")->AddComponent<NavMeshSurface>();
