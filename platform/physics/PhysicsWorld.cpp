@@ -396,6 +396,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (!ours) {
         return;  // not switched on, or held by another physics world
     }
+    Rigidbody* body = binding->body;
     RemoveFromWorld(*binding);
     for (const uint64_t partner : binding->ignoredPartners) {
         for (const auto& other : bindings_) {
@@ -412,6 +413,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
         bindings_[index]->index = index;
     }
     bindings_.pop_back();
+    if (body != nullptr) {
+        body->RefreshColliders();  // another collider of the object may now be the body's
+    }
 }
 
 void PhysicsWorld::MarkDirty(Collider& collider) {

@@ -231,3 +231,26 @@ TEST_F(Physics3dBodies, QueriesFindADynamicBodyWhereTheSimulationLeftIt) {
 
 }  // namespace
 }  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+TEST_F(Physics3dBodies, WhenTheBodysColliderGoesTheNextColliderOfTheObjectCarriesTheBody) {
+    GameObject* object = Object("debris", {0, 10, 0});
+    auto* first = object->AddComponent<SphereCollider>();
+    auto* second = object->AddComponent<BoxCollider>();
+    auto* body = object->AddComponent<Rigidbody>();
+    Step();
+    EXPECT_EQ(first->attachedRigidbody(), body);
+    EXPECT_EQ(second->attachedRigidbody(), nullptr);
+    Destroy(first);
+    Step(2);
+    EXPECT_EQ(second->attachedRigidbody(), body);
+    EXPECT_TRUE(body->simulated());
+    const float height = object->transform()->position().y;
+    Step(5);
+    EXPECT_LT(object->transform()->position().y, height);
+}
+
+}  // namespace
+}  // namespace rs::test
