@@ -74,6 +74,10 @@ bool Tween::TargetLost() const {
         return false;
     }
     const GameObject* owner = owner_.get();
+    if (const auto* component = dynamic_cast<const Component*>(target_.get());
+        component && component->destroyPending()) {
+        return true;
+    }
     return !target_ || (owner != nullptr && (!owner->activeInHierarchy() || owner->destroyPending()));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Transform.h"
@@ -133,6 +134,22 @@ PropertyTween<float>& Tweens::Fade(Graphic* target, float alpha, float duration)
 PropertyTween<float>& Tweens::Fade(CanvasGroup* target, float alpha, float duration) {
     auto& tween = Start(MakeLinear<float>([target] { return target->alpha; },
                                           [target](const float& a) { target->alpha = a; }, alpha, duration));
+    tween.SetTarget(target);
+    return tween;
+}
+
+PropertyTween<glm::vec4>& Tweens::Color(MeshRenderer* target, const glm::vec4& to, float duration) {
+    auto& tween = Start(MakeLinear<glm::vec4>([target] { return target->material.color; },
+                                              [target](const glm::vec4& c) { target->material.color = c; },
+                                              to, duration));
+    tween.SetTarget(target);
+    return tween;
+}
+
+PropertyTween<float>& Tweens::Fade(MeshRenderer* target, float alpha, float duration) {
+    auto& tween =
+        Start(MakeLinear<float>([target] { return target->material.color.a; },
+                                [target](const float& a) { target->material.color.a = a; }, alpha, duration));
     tween.SetTarget(target);
     return tween;
 }

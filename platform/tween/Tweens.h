@@ -12,6 +12,7 @@ namespace rs {
 
 class CanvasGroup;
 class Graphic;
+class MeshRenderer;
 class RectTransform;
 class Transform;
 
@@ -35,6 +36,9 @@ public:
     static PropertyTween<glm::vec4>& Color(Graphic* target, const glm::vec4& to, float duration);
     static PropertyTween<float>& Fade(Graphic* target, float alpha, float duration);
     static PropertyTween<float>& Fade(CanvasGroup* target, float alpha, float duration);
+    // The colour of a renderer's own material.
+    static PropertyTween<glm::vec4>& Color(MeshRenderer* target, const glm::vec4& to, float duration);
+    static PropertyTween<float>& Fade(MeshRenderer* target, float alpha, float duration);
     // Any colour (a material's) through a getter and a setter; target ties its lifetime.
     static PropertyTween<glm::vec4>& Color(Object* target, std::function<glm::vec4()> getter,
                                            std::function<void(const glm::vec4&)> setter, const glm::vec4& to,

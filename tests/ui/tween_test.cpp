@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
@@ -232,6 +233,22 @@ TEST_F(TweenTest, FadesReachImagesAndCanvasGroupsAndValueTweensReportEachStep) {
     EXPECT_FLOAT_EQ(group->alpha, 0.75f);
     EXPECT_EQ(values, (std::vector<float>{15, 20}));
     EXPECT_NEAR(image->DrawColor().a, 0.5f * 0.75f, 1e-6f) << "group alpha multiplies in";
+}
+
+TEST_F(TweenTest, MaterialColourTweensThereAndBackAndEndWithTheirRenderer) {
+    GameObject* enemy = GameObject::Create("enemy");
+    MeshRenderer* body = enemy->AddComponent<MeshRenderer>();
+    body->material.color = {1, 1, 1, 1};
+    Tweens::Color(body, {1, 0, 0, 1}, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+    Quarter(1);
+    EXPECT_EQ(body->material.color, glm::vec4(1, 0.5f, 0.5f, 1));
+    Quarter(3);
+    EXPECT_EQ(body->material.color, glm::vec4(1, 1, 1, 1)) << "flash and back";
+    Tweens::Fade(body, 0, 1.0f);
+    Quarter(1);
+    Destroy(body);
+    Quarter(1);
+    EXPECT_EQ(tweens.activeCount(), 0u) << "a removed renderer ends its tween";
 }
 
 TEST_F(TweenTest, CompletionCallbackMayStartANewTweenOnTheSameTarget) {
