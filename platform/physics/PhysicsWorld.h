@@ -34,8 +34,11 @@ class Engine;
 // notification fires at time scale 0. After each step it delivers trigger and collision enter /
 // stay / exit to every component of both objects: pairs in the order their colliders were
 // switched on, the lower one's object first; within a step exits come before enters and stays.
-// Trigger contacts need no Rigidbody; collision contacts need one (kinematic or dynamic) on at
-// least one side, and a Collision's relativeVelocity is the receiver's velocity minus the other's.
+// Notifications reach components even when they are disabled, but not objects that are inactive,
+// and a pair whose enter was never told (a side switched off by an earlier callback) owes no exit;
+// a side that was destroyed is not named to the other. Trigger contacts need no Rigidbody. Solid
+// contacts need a dynamic body on one side or kinematic bodies on both (units touching units);
+// a Collision's relativeVelocity is the receiver's velocity minus the other's.
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
