@@ -151,13 +151,23 @@ void JsonReader::Reference(const Object*, RefAssign assign) {
         Mismatch("a reference object");
         return;
     }
-    PendingReference pending{json.value("asset", std::string()), json.value("path", std::string()),
-                             json.value("component", std::string()), std::move(assign)};
-    if (pending.asset.empty() && !json.contains("path")) {
-        Mismatch("a reference with \"asset\" or \"path\"");
+    const auto path = json.find("path");
+    const bool pathIsText = path != json.end() && path->is_string();
+    PendingReference pending{TextMember(json, "asset"), TextMember(json, "path"),
+                             TextMember(json, "component"), std::move(assign)};
+    if (pending.asset.empty() && !pathIsText) {
+        Mismatch("a reference with an \"asset\" or \"path\" text");
         return;
     }
     pending_.push_back(std::move(pending));
+}
+
+std::string JsonReader::TextMember(const nlohmann::json& object, const char* name) {
+    if (!object.is_object()) {
+        return {};
+    }
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 void JsonReader::ResolveAssetReferences() {

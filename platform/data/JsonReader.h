@@ -35,6 +35,8 @@ public:
     std::vector<PendingReference>& pendingReferences() { return pending_; }
     // Points every asset reference at its template; tree references are left to the caller.
     void ResolveAssetReferences();
+    // The text of a member, or empty when it is absent or not a text (never throws).
+    static std::string TextMember(const nlohmann::json& object, const char* name);
     // Points one asset reference at its template (logs when it finds nothing of the right kind).
     static void ResolveAssetReference(const PendingReference& reference);
 

@@ -44,9 +44,8 @@ GameObject* TemplateBuilder::Build(const nlohmann::json& node) {
 }
 
 GameObject* TemplateBuilder::BuildObject(const nlohmann::json& node, Transform* parent) {
-    const std::string name = node.contains("name") && node["name"].is_string()
-                                 ? node["name"].get<std::string>()
-                                 : LastSegment(origin_);
+    const std::string written = JsonReader::TextMember(node, "name");
+    const std::string name = written.empty() ? LastSegment(origin_) : written;
     GameObject* object = world_.CreateObject(name, parent, false);
     if (const auto tag = node.find("tag"); tag != node.end() && tag->is_string()) {
         object->SetTag(tag->get<std::string>());
@@ -90,8 +89,7 @@ GameObject* TemplateBuilder::BuildObject(const nlohmann::json& node, Transform* 
 }
 
 void TemplateBuilder::AddComponent(const nlohmann::json& description, GameObject& object) {
-    const std::string type =
-        description.is_object() ? description.value("type", std::string()) : std::string();
+    const std::string type = JsonReader::TextMember(description, "type");
     std::unique_ptr<Component> created = ComponentRegistry::Create(type);
     if (created == nullptr) {
         DevLog().warn("template {}: no component type named \"{}\" (object {})", origin_, type,

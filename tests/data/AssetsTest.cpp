@@ -166,3 +166,22 @@ TEST_F(AssetsTest, WrittenTemplateLoadsBackTheSameTree) {
     EXPECT_EQ(turret->pivot.get(), written->transform()->Find("Head"));
     EXPECT_EQ(turret->shot.get(), rs::Assets::Load<Barrel>("Prefab_Test/Shot"));
 }
+
+TEST_F(AssetsTest, OddlyWrittenTemplateStillLoadsWhatItCan) {
+    rs::GameObject* odd = rs::Assets::LoadTemplate("Prefab_Test/Odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->name(), "Odd");
+    EXPECT_EQ(odd->layer(), 0);
+    EXPECT_EQ(odd->transform()->childCount(), 1);
+    ASSERT_EQ(odd->components().size(), 2u);
+    const Barrel* barrel = odd->GetComponent<Barrel>();
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_TRUE(barrel->enabled());
+    EXPECT_FLOAT_EQ(barrel->length, 1);
+    const Turret* turret = odd->GetComponent<Turret>();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->barrel.get(), nullptr);
+    EXPECT_EQ(turret->shot.get(), nullptr);
+    ASSERT_EQ(turret->spares.size(), 2u);
+    EXPECT_EQ(turret->spares[1].get(), barrel);  // a template may name itself
+}
