@@ -3,6 +3,7 @@
 #include "core/services/ObjectPoolManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/SceneManager.h"
 
 namespace battle_test {
 namespace {
@@ -245,6 +246,21 @@ TEST_F(BattleStateTest, EventTimerShowsHidesOrReturnsItsObjectAfterItsDelay) {
         EXPECT_EQ(shown->activeSelf(), c.listed ? c.expectTargetActive : !c.show);
         EXPECT_EQ(timer->activeSelf(), c.expectSelfActive);
     }
+}
+
+TEST_F(BattleStateTest, LoadSceneIgnoresAnEmptyNameAndRunsTimeAgain) {
+    static const rs::SceneRegistration kNextLevel("BattleTestNextLevel", [] {});
+    GameControl* battle = MakeBattleState();
+    battle->nextScene = "BattleTestNextLevel";
+    rs::Time::SetTimeScale(0);
+    GameControl::LoadMainMenu();  // no menu scene authored: ignored
+    Frames(1);
+    EXPECT_EQ(rs::Time::timeScale(), 0);
+    GameControl::LoadNextScene();
+    EXPECT_EQ(rs::Time::timeScale(), 1);
+    Frames(1);
+    EXPECT_EQ(rs::SceneManager::activeSceneName(), "BattleTestNextLevel");
+    EXPECT_EQ(GameControl::GetInstance(), nullptr) << "the level's battle state went with its scene";
 }
 
 }  // namespace
