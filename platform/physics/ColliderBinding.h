@@ -40,7 +40,8 @@ public:
     size_t index = 0;  // place in the world's list
 
     Rigidbody* body = nullptr;
-    bool kinematic = false;
+    bool kinematic = false;           // as simulated
+    bool kinematicRequested = false;  // as the Rigidbody asks
     bool trigger = false;
     Collider::Signature signature{};
     glm::vec3 scale{1.0f};

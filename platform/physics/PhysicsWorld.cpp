@@ -441,11 +441,11 @@ void PhysicsWorld::RemoveFromWorld(ColliderBinding& binding) {
 
 void PhysicsWorld::Refresh(ColliderBinding& binding) {
     const Collider& collider = *binding.collider;
-    const bool changed = binding.dirty || collider.isTrigger != binding.trigger ||
-                         collider.ShapeSignature() != binding.signature ||
-                         collider.AbsoluteScale() != binding.scale ||
-                         (binding.body != nullptr &&
-                          (binding.body->isKinematic != binding.kinematic || binding.body->destroyPending()));
+    const bool changed =
+        binding.dirty || collider.isTrigger != binding.trigger ||
+        collider.ShapeSignature() != binding.signature || collider.AbsoluteScale() != binding.scale ||
+        (binding.body != nullptr &&
+         (binding.body->isKinematic != binding.kinematicRequested || binding.body->destroyPending()));
     if (changed) {
         Rebuild(binding);
     }
@@ -455,12 +455,18 @@ void PhysicsWorld::Rebuild(ColliderBinding& binding) {
     RemoveFromWorld(binding);
     Collider& collider = *binding.collider;
     binding.body = collider.attachedRigidbody();
-    binding.kinematic = binding.body != nullptr && binding.body->isKinematic;
+    binding.kinematicRequested = binding.body != nullptr && binding.body->isKinematic;
     binding.trigger = collider.isTrigger;
     binding.signature = collider.ShapeSignature();
     binding.scale = collider.AbsoluteScale();
     binding.object.reset();
     binding.shape = collider.BuildShape(binding.scale);
+    binding.kinematic = binding.kinematicRequested;
+    if (binding.body != nullptr && !binding.kinematic && binding.shape.shape->isConcave()) {
+        // A triangle mesh cannot tumble: its body moves only with its transform.
+        DevLog().warn("{}: a mesh collider's body is treated as kinematic", collider.gameObject()->name());
+        binding.kinematic = true;
+    }
 
     const Transform* transform = collider.transform();
     const btTransform pose = bullet::Pose(collider.WorldCenter(), transform->rotation());

@@ -254,3 +254,23 @@ TEST_F(Physics3dBodies, WhenTheBodysColliderGoesTheNextColliderOfTheObjectCarrie
 
 }  // namespace
 }  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+TEST_F(Physics3dBodies, AMeshWithADynamicBodyIsMovedOnlyByItsTransform) {
+    GameObject* ramp = Object("ramp", {0, 5, 0});
+    ramp->AddComponent<MeshCollider>()->SetQuad(4, 4);
+    Rigidbody* body = ramp->AddComponent<Rigidbody>();
+    Step(10);
+    EXPECT_EQ(ramp->transform()->position(), glm::vec3(0, 5, 0));
+    EXPECT_EQ(body->velocity(), glm::vec3(0.0f));
+    ramp->transform()->SetPosition({0, 2, 0});
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 10, 1}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace rs::test
