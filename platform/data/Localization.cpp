@@ -102,7 +102,8 @@ void MergeFile(Catalog& catalog, const std::filesystem::path& file) {
 
 std::optional<std::string> RememberedLanguage() {
     const std::filesystem::path file = Paths::saveDir() / StoreDatabase::kFileName;
-    if (!std::filesystem::exists(file)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         return std::nullopt;
     }
     const auto entry = StoreDatabase::Default()->Get(kStoreSpace, kStoreKey);
@@ -115,9 +116,11 @@ void LoadCatalog(Catalog& catalog) {
     const std::filesystem::path dir = Paths::dataDir() / "localisation";
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".csv") {
-            files.push_back(entry.path());
+    // Stepped with error codes: an unreadable directory is reported below, never thrown.
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryEc;
+        if (it->is_regular_file(entryEc) && it->path().extension() == ".csv") {
+            files.push_back(it->path());
         }
     }
     if (files.empty()) {

@@ -95,6 +95,12 @@ std::string Summary(std::string report) {
     return report.size() > kLongest ? report.substr(0, kLongest) + "..." : report;
 }
 
+// Without throwing: a path that cannot be looked at counts as absent.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -182,7 +188,7 @@ void StoreDatabase::OpenOrRecover() {
     const int primary = failure & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         DevLog().error("save store: {} is in use by another process", file_.string());
-    } else if (std::filesystem::exists(file_)) {
+    } else if (Exists(file_)) {
         MoveAside();
         if (TryOpen()) {
             return;
@@ -195,7 +201,7 @@ void StoreDatabase::OpenOrRecover() {
 void StoreDatabase::MoveAside() {
     std::filesystem::path aside = file_;
     aside += ".damaged-" + Timestamp();
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
+    for (int n = 2; Exists(aside); ++n) {
         aside = file_;
         aside += ".damaged-" + Timestamp() + "-" + std::to_string(n);
     }
@@ -204,7 +210,7 @@ void StoreDatabase::MoveAside() {
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path companion = file_;
         companion += suffix;
-        if (std::filesystem::exists(companion)) {
+        if (Exists(companion)) {
             std::filesystem::path companionAside = aside;
             companionAside += suffix;
             std::error_code companionEc;
