@@ -120,17 +120,25 @@ void UiSystem::ReadPointers() {
         events.Scroll(mouse, state.wheel());
     }
     for (const Touch& touch : state.touches()) {
+        const bool known = fingersDown_.contains(touch.fingerId);
         switch (touch.phase) {
             case TouchPhase::Began:
-                events.PointerDown(touch.fingerId, touch.position);
-                break;
             case TouchPhase::Moved:
-                events.PointerMove(touch.fingerId, touch.position);
-                break;
             case TouchPhase::Stationary:
+                if (!known) {
+                    fingersDown_.insert(touch.fingerId);
+                    events.PointerDown(touch.fingerId, touch.position);
+                } else if (touch.phase == TouchPhase::Moved) {
+                    events.PointerMove(touch.fingerId, touch.position);
+                }
                 break;
             case TouchPhase::Ended:
             case TouchPhase::Canceled:
+                // A tap shorter than a frame still presses before it lifts.
+                if (!known) {
+                    events.PointerDown(touch.fingerId, touch.position);
+                }
+                fingersDown_.erase(touch.fingerId);
                 events.PointerUp(touch.fingerId, touch.position);
                 break;
         }
@@ -150,6 +158,7 @@ void UiSystem::EndFrame() {
 
 void UiSystem::SceneUnloading() {
     EventSystem::Current().Reset();
+    fingersDown_.clear();
 }
 
 void UiSystem::Draw(const RenderContext& context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include <glm/glm.hpp>
 
@@ -47,6 +48,7 @@ private:
     Renderer* connectedRenderer_ = nullptr;
     glm::vec2 lastMouse_{-1.0f};
     bool mousePressed_ = false;
+    std::set<int> fingersDown_;
 };
 
 }  // namespace rs
