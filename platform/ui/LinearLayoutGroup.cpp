@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/runtime/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rs {
-
-RS_REGISTER_COMPONENT(VerticalLayoutGroup);
-RS_REGISTER_COMPONENT(HorizontalLayoutGroup);
 
 void LinearLayoutGroup::Arrange() {
     const std::vector<RectTransform*> children = LaidOutChildren();

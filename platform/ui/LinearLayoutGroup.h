@@ -20,22 +20,4 @@ protected:
     virtual int mainAxis() const = 0;  // 0 horizontal, 1 vertical
 };
 
-class VerticalLayoutGroup : public LinearLayoutGroup {
-    RS_COMPONENT(VerticalLayoutGroup, LinearLayoutGroup)
-public:
-    RS_FIELDS()
-
-protected:
-    int mainAxis() const override { return 1; }
-};
-
-class HorizontalLayoutGroup : public LinearLayoutGroup {
-    RS_COMPONENT(HorizontalLayoutGroup, LinearLayoutGroup)
-public:
-    RS_FIELDS()
-
-protected:
-    int mainAxis() const override { return 0; }
-};
-
 }  // namespace rs
