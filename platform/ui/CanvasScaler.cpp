@@ -24,4 +24,11 @@ float CanvasScaler::ScaleFor(const glm::vec2& screenSize) const {
     return std::pow(2.0f, logWidth + (logHeight - logWidth) * match);
 }
 
+float CanvasScaler::GetScaleFactor(const glm::vec2& screenSize) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) {
+        return scaleFactor > 0 ? 1.0f / scaleFactor : 1.0f;
+    }
+    return screenSize.x > 0 ? referenceResolution.x / screenSize.x : 1.0f;
+}
+
 }  // namespace rs

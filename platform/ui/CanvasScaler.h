@@ -20,6 +20,9 @@ public:
 
     // Pixels per canvas unit on a screen of the given size.
     float ScaleFor(const glm::vec2& screenSize) const;
+    // Canvas units per screen pixel as the in-run interface measures it: reference width over
+    // screen width when scaling with the screen, the inverse scale factor at constant pixel size.
+    float GetScaleFactor(const glm::vec2& screenSize) const;
 };
 
 }  // namespace rs

@@ -43,6 +43,16 @@ TEST_F(LayoutTest, ScalerPicksPixelsPerUnitForEachMode) {
     }
 }
 
+TEST_F(LayoutTest, GetScaleFactorTurnsScreenPixelsIntoCanvasUnits) {
+    CanvasScaler scaler;
+    scaler.referenceResolution = {1080, 1920};
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    EXPECT_FLOAT_EQ(scaler.GetScaleFactor({720, 1280}), 1.5f);
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler.scaleFactor = 2;
+    EXPECT_FLOAT_EQ(scaler.GetScaleFactor({1080, 1920}), 0.5f);
+}
+
 TEST_F(LayoutTest, CanvasCoversTheScreenInItsOwnUnits) {
     Canvas* canvas = MakeCanvas();
     CanvasScaler* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
