@@ -166,7 +166,7 @@ dtCrowdAgentParams NavigationSystem::ParamsFor(const NavMeshAgent& agent) const 
     params.updateFlags = flags;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
-    params.userData = const_cast<NavMeshAgent*>(&agent);
+    params.userData = nullptr;
     return params;
 }
 
@@ -186,6 +186,9 @@ bool NavigationSystem::TryPlace(NavMeshAgent& agent) {
     }
     if (placedCount_ >= crowdCapacity_ || agent.radius > crowdRadius_) {
         RecreateCrowd(std::max(crowdCapacity_ * 2, placedCount_ + 1), std::max(crowdRadius_, agent.radius));
+        if (!crowd_) {
+            return false;
+        }
     }
     const dtCrowdAgentParams params = ParamsFor(agent);
     const float at[3] = {spot->position.x, spot->position.y, spot->position.z};
