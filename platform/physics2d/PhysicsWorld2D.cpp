@@ -40,7 +40,8 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 }
 
 bool Takes(const Collider2D* collider) {
-    return collider && collider->isActiveAndEnabled() && !collider->gameObject()->destroyPending();
+    return collider && collider->isActiveAndEnabled() && !collider->destroyPending() &&
+           !collider->gameObject()->destroyPending();
 }
 
 std::vector<ContactReceiver2D*> ReceiversOn(const GameObject& object) {
