@@ -5,6 +5,7 @@
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"
 
 namespace rs::test {
@@ -249,6 +250,29 @@ TEST_F(TweenTest, MaterialColourTweensThereAndBackAndEndWithTheirRenderer) {
     Destroy(body);
     Quarter(1);
     EXPECT_EQ(tweens.activeCount(), 0u) << "a removed renderer ends its tween";
+}
+
+TEST_F(TweenTest, AuthoredAnimationPlaysWhenShownAndRestartsFromItsStart) {
+    GameObject* wave = GameObject::Create("wave");
+    wave->SetActive(false);
+    TweenAnimation* animation = wave->AddComponent<TweenAnimation>();
+    animation->kind = TweenAnimation::Kind::Scale;
+    animation->endValue = {3, 3, 3, 0};
+    animation->duration = 1;
+    animation->ease = Ease::Linear;
+    wave->SetActive(true);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(wave->transform()->localScale().x, 2.0f);
+    animation->Restart();
+    EXPECT_FLOAT_EQ(wave->transform()->localScale().x, 1.0f) << "rewound to where it first started";
+    Quarter(1);
+    EXPECT_FLOAT_EQ(wave->transform()->localScale().x, 1.5f);
+    // Hidden and shown again (a pooled object handed out anew): it plays from the start.
+    wave->SetActive(false);
+    wave->SetActive(true);
+    Quarter(4);
+    EXPECT_FLOAT_EQ(wave->transform()->localScale().x, 3.0f);
+    EXPECT_FALSE(animation->isPlaying());
 }
 
 TEST_F(TweenTest, CompletionCallbackMayStartANewTweenOnTheSameTarget) {
