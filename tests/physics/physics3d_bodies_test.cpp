@@ -109,8 +109,14 @@ TEST_F(Physics3dBodies, DynamicBoxRestsOnAFloorAndReportsCollisionEnterThenStay)
     floor->AddComponent<MeshCollider>()->SetQuad(20, 20);
     BoxCollider* crate = Box("crate", {0, 2, 0});
     crate->gameObject()->AddComponent<Rigidbody>();
+    std::vector<Collision> seen;
+    crate->gameObject()->GetComponent<ContactLog>()->collisions = &seen;
     Step(100);
     EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NEAR(seen.front().normal.y, 1.0f, 1e-3f) << "the floor pushes the crate up";
+    EXPECT_NEAR(seen.front().point.y, 0.0f, 0.05f);
+    EXPECT_LT(seen.front().relativeVelocity.y, -1.0f) << "the crate was falling onto the floor";
     const std::vector<std::string> events = Take();
     ASSERT_FALSE(events.empty());
     EXPECT_THAT(events, Contains("crate>CollisionEnter>floor"));
@@ -119,6 +125,7 @@ TEST_F(Physics3dBodies, DynamicBoxRestsOnAFloorAndReportsCollisionEnterThenStay)
     const std::vector<std::string> resting = Take();
     EXPECT_THAT(resting, Contains("crate>CollisionStay>floor"));
     EXPECT_THAT(resting, Not(Contains("crate>CollisionExit>floor")));
+    EXPECT_NEAR(glm::length(seen.back().relativeVelocity), 0.0f, 0.05f);
 }
 
 TEST_F(Physics3dBodies, KinematicUnitsTouchingReportCollisionStayEveryStep) {
