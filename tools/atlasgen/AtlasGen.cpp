@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Canvas.h"
+#include "AtlasCanvas.h"
 #include "IconSet.h"
 
 namespace {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    Canvas atlas(kAtlasSize, kAtlasSize);
+    AtlasCanvas atlas(kAtlasSize, kAtlasSize);
     nlohmann::json sprites = nlohmann::json::array();
     // Shelf packing in list order, left to right, top to bottom.
     int x = kGap, y = kGap, shelf = 0;

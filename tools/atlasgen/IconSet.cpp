@@ -17,7 +17,7 @@ glm::vec2 Centre(int x, int y, int w, int h) {
 
 // A round badge with a glyph: the common look of currencies and resources.
 IconSpec Badge(const std::string& name, int fill, int rim, const std::string& glyph) {
-    return {name, kIcon, kIcon, {}, [=](Canvas& c, int x, int y) {
+    return {name, kIcon, kIcon, {}, [=](AtlasCanvas& c, int x, int y) {
                 const glm::vec2 m = Centre(x, y, kIcon, kIcon);
                 c.FillShape(
                     x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m, 29); }, Rgb(rim));
@@ -28,7 +28,7 @@ IconSpec Badge(const std::string& name, int fill, int rim, const std::string& gl
 }
 
 IconSpec Gem(const std::string& name, int fill, const std::string& glyph) {
-    return {name, kIcon, kIcon, {}, [=](Canvas& c, int x, int y) {
+    return {name, kIcon, kIcon, {}, [=](AtlasCanvas& c, int x, int y) {
                 const glm::vec2 m = Centre(x, y, kIcon, kIcon);
                 c.FillShape(
                     x, y, kIcon, kIcon,
@@ -50,7 +50,7 @@ IconSpec Gem(const std::string& name, int fill, const std::string& glyph) {
 
 // A rarity frame: a rounded border in the rarity's colour around a transparent centre.
 IconSpec Frame(const std::string& name, int color) {
-    return {name, kIcon, kIcon, {14, 14, 14, 14}, [=](Canvas& c, int x, int y) {
+    return {name, kIcon, kIcon, {14, 14, 14, 14}, [=](AtlasCanvas& c, int x, int y) {
                 const glm::vec2 m = Centre(x, y, kIcon, kIcon);
                 c.FillShape(
                     x, y, kIcon, kIcon,
@@ -69,7 +69,7 @@ IconSpec Frame(const std::string& name, int color) {
 
 // A tile with a glyph: item and skill icons.
 IconSpec Tile(const std::string& name, int fill, const std::string& glyph, int shape) {
-    return {name, kIcon, kIcon, {}, [=](Canvas& c, int x, int y) {
+    return {name, kIcon, kIcon, {}, [=](AtlasCanvas& c, int x, int y) {
                 const glm::vec2 m = Centre(x, y, kIcon, kIcon);
                 const std::function<float(glm::vec2)> outline[4] = {
                     [&](glm::vec2 p) {
@@ -89,7 +89,7 @@ IconSpec Tile(const std::string& name, int fill, const std::string& glyph, int s
 IconSpec Panel(const std::string& name, int fill, int rim, int radius) {
     const int size = 48;
     const float r = static_cast<float>(radius);
-    return {name, size, size, glm::vec4(r + 4), [=](Canvas& c, int x, int y) {
+    return {name, size, size, glm::vec4(r + 4), [=](AtlasCanvas& c, int x, int y) {
                 const glm::vec2 m = Centre(x, y, size, size);
                 c.FillShape(
                     x, y, size, size,
@@ -110,7 +110,7 @@ IconSpec Panel(const std::string& name, int fill, int rim, int radius) {
 
 std::vector<IconSpec> AllIcons() {
     std::vector<IconSpec> icons;
-    icons.push_back({"white", 8, 8, {}, [](Canvas& c, int x, int y) {
+    icons.push_back({"white", 8, 8, {}, [](AtlasCanvas& c, int x, int y) {
                          c.FillShape(
                              x, y, 8, 8, [](glm::vec2) { return -1.0f; }, Rgb(0xFFFFFF));
                      }});
@@ -118,21 +118,21 @@ std::vector<IconSpec> AllIcons() {
     icons.push_back(Panel("panel", 0xFFFFFF, 0xC8CCD6, 12));
     icons.push_back(Panel("button", 0xFFFFFF, 0xB0B6C4, 10));
     icons.push_back(Panel("slot", 0x2A3040, 0x596079, 8));
-    icons.push_back({"knob", kIcon, kIcon, {}, [](Canvas& c, int x, int y) {
+    icons.push_back({"knob", kIcon, kIcon, {}, [](AtlasCanvas& c, int x, int y) {
                          const glm::vec2 m = Centre(x, y, kIcon, kIcon);
                          c.FillShape(
                              x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m, 30); },
                              Rgb(0xFFFFFF));
                      }});
     icons.push_back(
-        {"joystick_ring", 128, 128, {}, [](Canvas& c, int x, int y) {
+        {"joystick_ring", 128, 128, {}, [](AtlasCanvas& c, int x, int y) {
              const glm::vec2 m = Centre(x, y, 128, 128);
              c.FillShape(
                  x, y, 128, 128, [&](glm::vec2 p) { return Shape::Circle(p, m, 62); }, Rgb(0xFFFFFF, 0.25f));
              c.FillShape(
                  x, y, 128, 128, [&](glm::vec2 p) { return Shape::Ring(p, m, 60, 4); }, Rgb(0xFFFFFF, 0.8f));
          }});
-    icons.push_back({"checkmark", kIcon, kIcon, {}, [](Canvas& c, int x, int y) {
+    icons.push_back({"checkmark", kIcon, kIcon, {}, [](AtlasCanvas& c, int x, int y) {
                          c.Glyphs("\xE2\x9C\x94", x + 32.0f, y + 32.0f, 46, Rgb(0xFFFFFF), true);
                      }});
     // Currencies and resources, by their currency ids.

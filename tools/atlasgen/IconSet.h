@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Canvas.h"
+#include "AtlasCanvas.h"
 
 // One sprite to draw into the atlas: its size, nine-slice border (left, bottom, right, top) and
 // painter (given the canvas and the sprite's top-left corner).
@@ -15,7 +15,7 @@ struct IconSpec {
     int width;
     int height;
     glm::vec4 border{0.0f};
-    std::function<void(Canvas&, int x, int y)> paint;
+    std::function<void(AtlasCanvas&, int x, int y)> paint;
 };
 
 // Every sprite of the interface atlas.

@@ -8,9 +8,9 @@
 #include <glm/glm.hpp>
 
 // An RGBA picture (row 0 at the top) with anti-aliased shape drawing.
-class Canvas {
+class AtlasCanvas {
 public:
-    Canvas(int width, int height);
+    AtlasCanvas(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }

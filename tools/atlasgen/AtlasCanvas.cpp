@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "AtlasCanvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-Canvas::Canvas(int width, int height)
+AtlasCanvas::AtlasCanvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 4, 0) {}
 
-void Canvas::Blend(int x, int y, const glm::vec4& color) {
+void AtlasCanvas::Blend(int x, int y, const glm::vec4& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || color.a <= 0) {
         return;
     }
@@ -24,8 +24,8 @@ void Canvas::Blend(int x, int y, const glm::vec4& color) {
     d[3] = static_cast<uint8_t>(std::lround(oa * 255));
 }
 
-void Canvas::FillShape(int x0, int y0, int w, int h, const std::function<float(glm::vec2)>& distance,
-                       const glm::vec4& color) {
+void AtlasCanvas::FillShape(int x0, int y0, int w, int h, const std::function<float(glm::vec2)>& distance,
+                            const glm::vec4& color) {
     for (int y = y0; y < y0 + h; ++y) {
         for (int x = x0; x < x0 + w; ++x) {
             const float d = distance({x + 0.5f, y + 0.5f});
@@ -37,8 +37,8 @@ void Canvas::FillShape(int x0, int y0, int w, int h, const std::function<float(g
     }
 }
 
-bool Canvas::Glyphs(const std::string& utf8, float cx, float cy, int size, const glm::vec4& color,
-                    bool bold) {
+bool AtlasCanvas::Glyphs(const std::string& utf8, float cx, float cy, int size, const glm::vec4& color,
+                         bool bold) {
     const char* path = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
                             : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     TTF_Font* font = TTF_OpenFont(path, size);
@@ -67,7 +67,7 @@ bool Canvas::Glyphs(const std::string& utf8, float cx, float cy, int size, const
     return true;
 }
 
-bool Canvas::SavePng(const std::string& path) const {
+bool AtlasCanvas::SavePng(const std::string& path) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
