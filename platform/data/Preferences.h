@@ -13,6 +13,8 @@ namespace rs {
 //   rs::Preferences::Default().SetInt("p0_lvl", level);
 class Preferences {
 public:
+    // The space of the save file's database these keys live in.
+    static constexpr std::string_view kSpace = "prefs";
     static Preferences& Default();
     explicit Preferences(std::shared_ptr<StoreDatabase> database);
 
@@ -22,8 +24,6 @@ public:
     bool DeleteKey(std::string_view key);
 
 private:
-    static constexpr std::string_view kSpace = "prefs";
-
     std::shared_ptr<StoreDatabase> database_;
 };
 

@@ -22,6 +22,8 @@ namespace rs {
 //   store.SetRecordList("ArenaDuelList", duels);     // any RS_RECORD type
 class SaveStore {
 public:
+    // The space of the save file's database these keys live in.
+    static constexpr std::string_view kSpace = "save";
     // The store of the current save directory (Paths::saveDir()/save.db).
     static SaveStore& Default();
     explicit SaveStore(std::shared_ptr<StoreDatabase> database);
@@ -75,8 +77,6 @@ public:
     StoreDatabase& database() const { return *database_; }
 
 private:
-    static constexpr std::string_view kSpace = "save";
-
     std::optional<StoreDatabase::Entry> Find(std::string_view key, StoreDatabase::Kind kind) const;
     std::optional<std::string> RecordText(std::string_view key) const;
     bool SetRecordText(std::string_view key, const std::string& json);
