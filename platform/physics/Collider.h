@@ -71,6 +71,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsQueries;
     ColliderBinding* binding_ = nullptr;
 };
 

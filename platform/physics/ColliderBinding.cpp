@@ -15,6 +15,18 @@ ColliderBinding::~ColliderBinding() {
     object.reset();  // before the shape it points at
 }
 
+ColliderBinding* ColliderBinding::Of(const void* collisionObject) {
+    return collisionObject == nullptr
+               ? nullptr
+               : static_cast<ColliderBinding*>(
+                     static_cast<const btCollisionObject*>(collisionObject)->getUserPointer());
+}
+
+bool ColliderBinding::AcceptedBy(LayerMask mask, QueryTriggerInteraction triggers) const {
+    return inWorld && (mask & LayerBit(layer())) != 0 &&
+           !(triggers == QueryTriggerInteraction::Ignore && trigger);
+}
+
 btRigidBody* ColliderBinding::rigidBody() const {
     return body != nullptr ? btRigidBody::upcast(object.get()) : nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/ShapePose.h"
 #include "platform/runtime/Ref.h"
 
@@ -29,7 +30,12 @@ public:
     ColliderBinding(const ColliderBinding&) = delete;
     ColliderBinding& operator=(const ColliderBinding&) = delete;
 
+    // The record behind a collision object of the physics world; none for query probes.
+    static ColliderBinding* Of(const void* collisionObject);
+
     btRigidBody* rigidBody() const;
+    // Whether a query with this mask and trigger choice sees the collider.
+    bool AcceptedBy(LayerMask mask, QueryTriggerInteraction triggers) const;
     bool dynamic() const { return body != nullptr && !kinematic; }
     int layer() const;
     bool IgnoresContactWith(const ColliderBinding& other) const;

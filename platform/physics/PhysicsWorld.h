@@ -8,12 +8,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/runtime/EngineSystem.h"
 
 class btBroadphaseInterface;
-class btCollisionObject;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
@@ -63,10 +63,7 @@ public:
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
 
     // Queries see colliders where they stood at the last physics step or at the first query
-    // after it, whichever is later. Unlimited lengths reach kUnlimitedReach.
-    static constexpr float kUnlimitedReach = 10000.0f;
-    // Sphere casts up to this long search the box they sweep; longer ones walk along the ray.
-    static constexpr float kShortSweep = 20.0f;
+    // after it, whichever is later. Unlimited lengths reach PhysicsQueries::kUnlimitedReach.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
@@ -97,15 +94,6 @@ private:
     void PrepareBody(ColliderBinding& binding, float dt);
     void WriteBack(ColliderBinding& binding);
     void GatherContacts();
-    // Nearest first; equal distances in the order the colliders were switched on.
-    static bool NearerFirst(const RaycastHit& x, const RaycastHit& y);
-    // Whether a sphere (also given as a probe object) touches a candidate collider.
-    bool Touches(ColliderBinding& candidate, btCollisionObject& probe, const glm::vec3& centre, float radius);
-    std::vector<ColliderBinding*> SweepCandidates(const glm::vec3& origin, const glm::vec3& direction,
-                                                  float length, float radius, LayerMask mask,
-                                                  QueryTriggerInteraction triggers);
-    std::vector<RaycastHit> Sweep(const Ray& ray, float radius, float maxDistance, LayerMask mask,
-                                  QueryTriggerInteraction triggers, bool nearestOnly);
 
     Engine& engine_;
     std::unique_ptr<btCollisionConfiguration> configuration_;
@@ -114,6 +102,7 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
+    std::unique_ptr<PhysicsQueries> queries_;
     std::vector<std::unique_ptr<ColliderBinding>> bindings_;
     std::array<uint32_t, 32> layerMeets_{};
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionObject;
+class btCollisionWorld;
+
+namespace rs {
+
+class Collider;
+class ColliderBinding;
+
+// Ray casts, sphere casts and overlaps over a physics world's collision objects as they stand.
+// Spheres, boxes and capsules are answered exactly; meshes through Bullet.
+class PhysicsQueries {
+public:
+    // Unlimited lengths reach this far.
+    static constexpr float kUnlimitedReach = 10000.0f;
+    // Sphere casts up to this long search the box they sweep; longer ones walk along the ray.
+    static constexpr float kShortSweep = 20.0f;
+
+    PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase);
+
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                       QueryTriggerInteraction triggers);
+    // Every hit nearest first, or only the nearest one.
+    std::vector<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                       QueryTriggerInteraction triggers, bool nearestOnly);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
+                                         QueryTriggerInteraction triggers);
+
+private:
+    // Nearest first; equal distances in the order the colliders were switched on.
+    static bool NearerFirst(const RaycastHit& x, const RaycastHit& y);
+    // Whether a sphere (also given as a probe object) touches a candidate collider.
+    bool Touches(ColliderBinding& candidate, btCollisionObject& probe, const glm::vec3& centre, float radius);
+    std::vector<ColliderBinding*> SweepCandidates(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float length, float radius, LayerMask mask,
+                                                  QueryTriggerInteraction triggers);
+
+    btCollisionWorld& world_;
+    btBroadphaseInterface& broadphase_;
+};
+
+}  // namespace rs
