@@ -5,9 +5,6 @@
 
 namespace {
 
-// The save store's own space in the save file.
-constexpr std::string_view kSaveSpace = "save";
-
 std::string BackupName(std::string_view key, int attempt) {
     std::string name = std::string(key) + "_Unreadable";
     return attempt == 1 ? name : name + "_" + std::to_string(attempt);
@@ -17,7 +14,7 @@ std::string BackupName(std::string_view key, int attempt) {
 
 std::optional<std::string> StoredText::Raw(std::string_view key) {
     const std::optional<rs::StoreDatabase::Entry> entry =
-        rs::SaveStore::Default().database().Get(kSaveSpace, key);
+        rs::SaveStore::Default().database().Get(rs::SaveStore::kSpace, key);
     if (!entry) {
         return std::nullopt;
     }
