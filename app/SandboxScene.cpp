@@ -79,13 +79,15 @@ void BuildLineAndTrail() {
 
 // A cube that bobs up and down on an authored looping clip.
 void BuildBobbingCube() {
-    rs::GameObject* cube = Primitive("Bobbing Cube", rs::PrimitiveType::Box, {5.0f, 0.5f, 4.0f},
-                                     {0.95f, 0.95f, 0.95f, 1.0f});
+    rs::GameObject* cube =
+        Primitive("Bobbing Cube", rs::PrimitiveType::Box, {5.0f, 0.5f, 4.0f}, {0.95f, 0.95f, 0.95f, 1.0f});
     rs::AnimationClip bob;
     bob.name = "Bob";
     bob.length = 2.0f;
     bob.loop = true;
-    bob.tracks.push_back({"", rs::AnimatedProperty::Position, {0.0f, 1.0f, 2.0f},
+    bob.tracks.push_back({"",
+                          rs::AnimatedProperty::Position,
+                          {0.0f, 1.0f, 2.0f},
                           {{5.0f, 0.5f, 4.0f}, {5.0f, 1.5f, 4.0f}, {5.0f, 0.5f, 4.0f}}});
     bob.tracks.push_back({"", rs::AnimatedProperty::Rotation, {0.0f, 2.0f}, {{0, 0, 0}, {0, 180, 0}}});
     cube->AddComponent<rs::Animator>()->clips = {bob};
@@ -93,8 +95,10 @@ void BuildBobbingCube() {
 
 void BuildSandbox() {
     BuildCamera();
-    Primitive("Ground", rs::PrimitiveType::Plane, {0.0f, 0.0f, 0.0f}, {0.32f, 0.42f, 0.30f, 1.0f}, glm::vec3(3.0f));
-    Primitive("Red Box", rs::PrimitiveType::Box, {-5.0f, 0.75f, 1.0f}, {0.9f, 0.2f, 0.2f, 1.0f}, glm::vec3(1.5f));
+    Primitive("Ground", rs::PrimitiveType::Plane, {0.0f, 0.0f, 0.0f}, {0.32f, 0.42f, 0.30f, 1.0f},
+              glm::vec3(3.0f));
+    Primitive("Red Box", rs::PrimitiveType::Box, {-5.0f, 0.75f, 1.0f}, {0.9f, 0.2f, 0.2f, 1.0f},
+              glm::vec3(1.5f));
     Primitive("Blue Sphere", rs::PrimitiveType::Sphere, {-1.5f, 0.75f, 4.0f}, {0.2f, 0.4f, 0.95f, 1.0f},
               glm::vec3(1.5f));
     Primitive("Yellow Cylinder", rs::PrimitiveType::Cylinder, {4.5f, 1.0f, 0.0f}, {0.95f, 0.85f, 0.2f, 1.0f});

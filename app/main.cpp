@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "core/services/DataCheck.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/data/SaveStore.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Engine.h"
@@ -15,6 +18,8 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/Window.h"
 
 namespace {
 
@@ -40,6 +45,39 @@ int RunHeadless(rs::Engine& engine, const rs::LaunchOptions& options) {
     engine.NotifyQuit();
     if (options.frames) {
         std::printf("ran %llu frames\n", static_cast<unsigned long long>(frames));
+    }
+    return 0;
+}
+
+// Draws each frame into a window, paced to the target frame rate. With --screenshot the steps
+// are the fixed --dt (so the picture does not depend on the machine) and the last frame is saved.
+int RunWindowed(rs::Engine& engine, rs::Renderer& renderer, const rs::LaunchOptions& options) {
+    const bool screenshot = !options.screenshot.empty();
+    rs::FramePacer pacer;
+    float dt = options.dt;
+    uint64_t frames = 0;
+    while (!g_stopSignal && !engine.quitRequested() && (!options.frames || frames < *options.frames)) {
+        if (screenshot && frames + 1 == *options.frames) {
+            renderer.CaptureNextFrame();
+        }
+        engine.Tick(dt);
+        ++frames;
+        const float real = pacer.EndFrame(screenshot ? 0 : rs::Application::targetFrameRate());
+        dt = screenshot ? options.dt : real;
+    }
+    engine.NotifyQuit();
+    if (options.frames) {
+        std::printf("ran %llu frames\n", static_cast<unsigned long long>(frames));
+    }
+    if (screenshot) {
+        std::string error;
+        if (renderer.capturedFrame().empty() ||
+            !renderer.capturedFrame().SavePng(options.screenshot, error)) {
+            std::fprintf(stderr, "ravelstorm: cannot write the screenshot %s: %s\n",
+                         options.screenshot.c_str(), error.empty() ? "no frame was drawn" : error.c_str());
+            return 1;
+        }
+        std::printf("wrote %s\n", options.screenshot.c_str());
     }
     return 0;
 }
@@ -89,8 +127,32 @@ int main(int argc, char** argv) {
     if (options.seed) {
         rs::Random::Seed(*options.seed);
     }
-    rs::Application::SetHeadless(true);
+    if (!options.screenshot.empty() && (options.headless || !options.frames || *options.frames == 0)) {
+        std::fprintf(stderr, "ravelstorm: --screenshot needs a window and --frames N (N at least 1)\n");
+        return 2;
+    }
+    rs::Window window;
+    if (!options.headless) {
+        rs::WindowSettings settings;
+        if (!window.Open(settings, error)) {
+            std::fprintf(stderr, "ravelstorm: %s (use --headless to run without a window)\n", error.c_str());
+            return 1;
+        }
+    }
+    rs::Application::SetHeadless(options.headless);
     rs::Engine engine;
+    rs::InputSystem input;
+    rs::AnimationSystem animation;
+    rs::Renderer renderer(options.headless ? nullptr : &window);
+    if (!options.headless) {
+        input.AddSource(&window);
+    }
+    engine.AddSystem(&input);
+    engine.AddSystem(&animation);
+    engine.AddSystem(&renderer);
     engine.LoadSceneNow(scene);
-    return RunHeadless(engine, options);
+    const int status =
+        options.headless ? RunHeadless(engine, options) : RunWindowed(engine, renderer, options);
+    engine.world().DestroyAll();  // before the systems and the window go
+    return status;
 }

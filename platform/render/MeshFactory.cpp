@@ -1,5 +1,6 @@
 #include "platform/render/MeshFactory.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
@@ -61,18 +62,23 @@ void StitchRings(Mesh& mesh, uint32_t first, int rings, int slices) {
 
 }  // namespace
 
-Mesh MeshFactory::Build(PrimitiveType type) {
+Mesh MeshFactory::Build(PrimitiveType type, int detail) {
+    // Slices (and stacks) per detail level: full, coarse, tiny.
+    constexpr int kSlices[kDetailLevels] = {24, 10, 6};
+    constexpr int kStacks[kDetailLevels] = {16, 6, 4};
+    const int level = std::clamp(detail, 0, kDetailLevels - 1);
+    const int slices = kSlices[level];
     switch (type) {
         case PrimitiveType::Box:
             return Box();
         case PrimitiveType::Sphere:
-            return Sphere();
+            return Sphere(slices, kStacks[level]);
         case PrimitiveType::Cylinder:
-            return Cylinder();
+            return Cylinder(slices);
         case PrimitiveType::Capsule:
-            return Capsule();
+            return Capsule(slices, std::max(2, kStacks[level] / 2));
         case PrimitiveType::Cone:
-            return Cone();
+            return Cone(slices);
         case PrimitiveType::Plane:
             return Plane();
         case PrimitiveType::Quad:
@@ -82,16 +88,18 @@ Mesh MeshFactory::Build(PrimitiveType type) {
     return Quad();
 }
 
-const Mesh& MeshFactory::Shared(PrimitiveType type) {
-    static std::array<Mesh, static_cast<size_t>(PrimitiveType::Count)> meshes;
+const Mesh& MeshFactory::Shared(PrimitiveType type, int detail) {
+    constexpr size_t kTypes = static_cast<size_t>(PrimitiveType::Count);
+    static std::array<Mesh, kTypes * kDetailLevels> meshes;
     static std::once_flag built;
     std::call_once(built, [] {
         for (size_t i = 0; i < meshes.size(); ++i) {
-            meshes[i] = Build(static_cast<PrimitiveType>(i));
+            meshes[i] = Build(static_cast<PrimitiveType>(i % kTypes), static_cast<int>(i / kTypes));
         }
     });
-    const size_t index = static_cast<size_t>(type);
-    return meshes[index < meshes.size() ? index : static_cast<size_t>(PrimitiveType::Quad)];
+    const size_t index = std::min(static_cast<size_t>(type), kTypes - 1);
+    const size_t level = static_cast<size_t>(std::clamp(detail, 0, kDetailLevels - 1));
+    return meshes[level * kTypes + index];
 }
 
 Mesh MeshFactory::Box() {

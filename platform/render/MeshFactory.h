@@ -8,8 +8,10 @@ namespace rs {
 // Builds the primitive meshes (see PrimitiveType for their sizes).
 class MeshFactory {
 public:
-    static Mesh Build(PrimitiveType type);
-    static const Mesh& Shared(PrimitiveType type);  // built once per process
+    // Detail 0 is the full mesh; 1 and 2 are coarser ones for objects that cover few pixels.
+    static Mesh Build(PrimitiveType type, int detail = 0);
+    static const Mesh& Shared(PrimitiveType type, int detail = 0);  // built once per process
+    static constexpr int kDetailLevels = 3;
 
     static Mesh Box();
     static Mesh Sphere(int slices = 24, int stacks = 16);

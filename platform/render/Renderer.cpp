@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <tuple>
 
 #include <epoxy/gl.h>
@@ -10,6 +12,7 @@
 #include "platform/render/BlurPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ComponentList.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -53,10 +56,12 @@ void main() {
     vUv = aUv * iUv.xy + iUv.zw;
     vColor = iColor;
     vLit = iLit;
-    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
 })";
 
-const char* kMeshFragment = R"(#version 330 core
+// Compiled twice: with TEXTURED for materials with a main texture, without it for plain colours
+// (which then skip texture sampling, the dearest step on a software renderer).
+const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -67,7 +72,11 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 void main() {
+#ifdef TEXTURED
     vec4 base = texture(uTex, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
     float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     vec3 lit = base.rgb * (uAmbient + uLightColor * facing);
     fragColor = vec4(mix(base.rgb, lit, vLit), base.a);
@@ -93,6 +102,52 @@ out vec4 fragColor;
 uniform sampler2D uTex;
 void main() { fragColor = texture(uTex, vUv) * vColor; })";
 
+// Objects drawn smaller than these many pixels across use the coarser meshes.
+constexpr float kCoarseBelowPixels = 40.0f;
+constexpr float kTinyBelowPixels = 14.0f;
+
+// A sphere around the object's mesh: the generated meshes reach at most 1.12 units from their centre
+// along a scaled axis (the plane 5 * sqrt(2)).
+float BoundingRadius(const glm::mat4& model, PrimitiveType mesh) {
+    const float extent = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                   glm::length(glm::vec3(model[2]))});
+    return extent * (mesh == PrimitiveType::Plane ? 7.1f : 1.2f);
+}
+
+int DetailFor(float pixelsAcross) {
+    return pixelsAcross < kTinyBelowPixels ? 2 : pixelsAcross < kCoarseBelowPixels ? 1 : 0;
+}
+
+// Estimates how many pixels across an object is drawn by the camera.
+class PixelSizer {
+public:
+    PixelSizer(const Camera& camera, int screenHeight)
+        : eye_(camera.transform()->position()),
+          forward_(camera.transform()->forward()),
+          orthographic_(camera.orthographic),
+          pixelsPerUnit_(
+              camera.orthographic
+                  ? static_cast<float>(screenHeight) / (2.0f * std::max(camera.orthographicSize, 1e-4f))
+                  : static_cast<float>(screenHeight) /
+                        (2.0f * std::tan(glm::radians(std::max(camera.fieldOfView, 1e-3f)) * 0.5f))) {}
+
+    float PixelsAcross(const glm::mat4& model) const {
+        const float extent = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                       glm::length(glm::vec3(model[2]))});
+        if (orthographic_) {
+            return extent * pixelsPerUnit_;
+        }
+        const float depth = glm::dot(glm::vec3(model[3]) - eye_, forward_);
+        return depth > 1e-3f ? extent * pixelsPerUnit_ / depth : 1e9f;
+    }
+
+private:
+    glm::vec3 eye_;
+    glm::vec3 forward_;
+    bool orthographic_;
+    float pixelsPerUnit_;
+};
+
 bool Visible(const Camera& camera, const Component& component) {
     return camera.Sees(component.gameObject()->layer());
 }
@@ -117,14 +172,19 @@ Renderer::~Renderer() {
 }
 
 void Renderer::InitGl() {
+    plainMeshShader_ = std::make_unique<ShaderProgram>();
+    plainMeshShader_->Build(kMeshVertex, (std::string("#version 330 core\n") + kMeshFragment).c_str());
     meshShader_ = std::make_unique<ShaderProgram>();
     billboardShader_ = std::make_unique<ShaderProgram>();
-    meshShader_->Build(kMeshVertex, kMeshFragment);
+    meshShader_->Build(kMeshVertex,
+                       (std::string("#version 330 core\n#define TEXTURED\n") + kMeshFragment).c_str());
     billboardShader_->Build(kBillboardVertex, kBillboardFragment);
-    for (int i = 0; i < static_cast<int>(PrimitiveType::Count); ++i) {
-        auto mesh = std::make_unique<GpuMesh>();
-        mesh->Upload(MeshFactory::Shared(static_cast<PrimitiveType>(i)));
-        meshes_.push_back(std::move(mesh));
+    for (int detail = 0; detail < MeshFactory::kDetailLevels; ++detail) {
+        for (int i = 0; i < static_cast<int>(PrimitiveType::Count); ++i) {
+            auto mesh = std::make_unique<GpuMesh>();
+            mesh->Upload(MeshFactory::Shared(static_cast<PrimitiveType>(i), detail));
+            meshes_.push_back(std::move(mesh));
+        }
     }
     textures_ = std::make_unique<TextureCache>();
     billboards_ = std::make_unique<BillboardBatch>();
@@ -215,29 +275,26 @@ void Renderer::DrawMeshes(const Camera& camera) {
     for (auto& [key, instances] : batches) {
         instances.clear();
     }
+    const PixelSizer sizer(camera, Screen::height());
+    const Frustum frustum(camera.viewProjectionMatrix());
     for (const MeshRenderer* renderer : ComponentList<MeshRenderer>::All()) {
         if (!Visible(camera, *renderer)) {
             continue;
         }
         const Material& m = renderer->material;
-        const int mesh =
+        const glm::mat4 model = renderer->transform()->localToWorldMatrix();
+        if (!frustum.Intersects(glm::vec3(model[3]), BoundingRadius(model, renderer->mesh))) {
+            continue;
+        }
+        const int type =
             std::clamp(static_cast<int>(renderer->mesh), 0, static_cast<int>(PrimitiveType::Count) - 1);
+        const int detail = DetailFor(sizer.PixelsAcross(model));
+        const int mesh = detail * static_cast<int>(PrimitiveType::Count) + type;
         batches[{m.transparent(), mesh, textures_->Get(m.mainTexture)}].push_back(
-            {renderer->transform()->localToWorldMatrix(), m.color,
-             glm::vec4(m.mainTextureScale, m.mainTextureOffset), m.unlit ? 0.0f : 1.0f});
+            {model, m.color, glm::vec4(m.mainTextureScale, m.mainTextureOffset), m.unlit ? 0.0f : 1.0f});
     }
-    meshShader_->Use();
-    meshShader_->Set("uViewProjection", camera.viewProjectionMatrix());
-    meshShader_->Set("uTex", 0);
-    if (const Light* light = Light::active()) {
-        meshShader_->Set("uLightDirection", light->transform()->forward());
-        meshShader_->Set("uLightColor", glm::vec3(light->color) * light->intensity);
-        meshShader_->Set("uAmbient", glm::vec3(light->ambient));
-    } else {
-        meshShader_->Set("uLightDirection", glm::vec3(0, -1, 0));
-        meshShader_->Set("uLightColor", glm::vec3(0.0f));
-        meshShader_->Set("uAmbient", glm::vec3(1.0f));
-    }
+    PrepareMeshShader(*plainMeshShader_, camera);
+    PrepareMeshShader(*meshShader_, camera);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -252,13 +309,30 @@ void Renderer::DrawMeshes(const Camera& camera) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
+        const GLuint texture = std::get<2>(key);
+        (texture == textures_->white() ? plainMeshShader_ : meshShader_)->Use();
+        glBindTexture(GL_TEXTURE_2D, texture);
         stats_.drawCalls +=
             meshes_[static_cast<size_t>(std::get<1>(key))]->DrawInstanced(instances.data(), instances.size());
         stats_.meshInstances += static_cast<int>(instances.size());
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::PrepareMeshShader(const ShaderProgram& shader, const Camera& camera) {
+    shader.Use();
+    shader.Set("uViewProjection", camera.viewProjectionMatrix());
+    shader.Set("uTex", 0);
+    if (const Light* light = Light::active()) {
+        shader.Set("uLightDirection", light->transform()->forward());
+        shader.Set("uLightColor", glm::vec3(light->color) * light->intensity);
+        shader.Set("uAmbient", glm::vec3(light->ambient));
+    } else {
+        shader.Set("uLightDirection", glm::vec3(0, -1, 0));
+        shader.Set("uLightColor", glm::vec3(0.0f));
+        shader.Set("uAmbient", glm::vec3(1.0f));
+    }
 }
 
 void Renderer::DrawBillboards(const Camera& camera) {

@@ -62,6 +62,7 @@ private:
     void InitGl();
     void DrawCamera(const Camera& camera, int width, int height);
     void DrawMeshes(const Camera& camera);
+    void PrepareMeshShader(const ShaderProgram& shader, const Camera& camera);
     void DrawBillboards(const Camera& camera);
     void DrawOverlays(int width, int height);
     void ReadBack(int width, int height);
@@ -73,7 +74,8 @@ private:
     Image captured_;
     RenderStats stats_;
     std::vector<Overlay> overlays_;
-    std::unique_ptr<ShaderProgram> meshShader_;
+    std::unique_ptr<ShaderProgram> meshShader_;  // textured
+    std::unique_ptr<ShaderProgram> plainMeshShader_;
     std::unique_ptr<ShaderProgram> billboardShader_;
     std::vector<std::unique_ptr<GpuMesh>> meshes_;
     std::unique_ptr<TextureCache> textures_;

@@ -45,8 +45,9 @@ protected:
         animator->Play(animator->clips.front().name);
     }
     size_t Heard(const std::string& prefix) const {
-        return static_cast<size_t>(std::count_if(receiver->heard.begin(), receiver->heard.end(),
-                                                 [&](const std::string& h) { return h.rfind(prefix, 0) == 0; }));
+        return static_cast<size_t>(
+            std::count_if(receiver->heard.begin(), receiver->heard.end(),
+                          [&](const std::string& h) { return h.rfind(prefix, 0) == 0; }));
     }
 };
 

@@ -37,8 +37,8 @@ TEST_P(CameraRoundTrip, WorldToScreenAndBackGivesThePoint) {
         }
         const glm::vec3 back = camera->ScreenToWorldPoint(screen);
         EXPECT_TRUE(glm::all(glm::epsilonEqual(back, world, 1e-3f)))
-            << GetParam().name << ": " << world.x << "," << world.y << "," << world.z << " came back as " << back.x
-            << "," << back.y << "," << back.z;
+            << GetParam().name << ": " << world.x << "," << world.y << "," << world.z << " came back as "
+            << back.x << "," << back.y << "," << back.z;
     }
 }
 
@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Poses, CameraRoundTrip,
                                          Pose{"angled orthographic", {-4, 10, -4}, {45, 45, 0}, true}),
                          [](const auto& info) {
                              std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 

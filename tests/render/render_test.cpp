@@ -24,9 +24,9 @@ testing::AssertionResult Near(const glm::ivec4& pixel, const glm::vec4& expected
     const glm::ivec4 want(glm::round(expected * 255.0f));
     for (int i = 0; i < 3; ++i) {
         if (std::abs(pixel[i] - want[i]) > tolerance) {
-            return testing::AssertionFailure() << "pixel (" << pixel.r << ", " << pixel.g << ", " << pixel.b
-                                               << ") is not near (" << want.r << ", " << want.g << ", " << want.b
-                                               << ")";
+            return testing::AssertionFailure()
+                   << "pixel (" << pixel.r << ", " << pixel.g << ", " << pixel.b << ") is not near ("
+                   << want.r << ", " << want.g << ", " << want.b << ")";
         }
     }
     return testing::AssertionSuccess();
@@ -72,9 +72,12 @@ TEST_F(RenderTest, PrimitivesShowTheirColoursWhereTheCameraProjectsThem) {
         glm::vec4 color;
     };
     const Case cases[] = {
-        {PrimitiveType::Box, {-4, 0.5f, 0}, {1, 0, 0, 1}},       {PrimitiveType::Sphere, {4, 0.5f, 0}, {0, 1, 0, 1}},
-        {PrimitiveType::Cylinder, {0, 1, 4}, {0, 0, 1, 1}},      {PrimitiveType::Capsule, {-4, 1, 4}, {1, 1, 0, 1}},
-        {PrimitiveType::Cone, {4, 0.5f, 4}, {1, 0, 1, 1}},       {PrimitiveType::Quad, {0, 1, -3}, {0, 1, 1, 1}},
+        {PrimitiveType::Box, {-4, 0.5f, 0}, {1, 0, 0, 1}},
+        {PrimitiveType::Sphere, {4, 0.5f, 0}, {0, 1, 0, 1}},
+        {PrimitiveType::Cylinder, {0, 1, 4}, {0, 0, 1, 1}},
+        {PrimitiveType::Capsule, {-4, 1, 4}, {1, 1, 0, 1}},
+        {PrimitiveType::Cone, {4, 0.5f, 4}, {1, 0, 1, 1}},
+        {PrimitiveType::Quad, {0, 1, -3}, {0, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         MakePrimitive(c.mesh, c.position, c.color, glm::vec3(1.5f));
@@ -83,7 +86,8 @@ TEST_F(RenderTest, PrimitivesShowTheirColoursWhereTheCameraProjectsThem) {
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 240);
     for (const Case& c : cases) {
-        EXPECT_TRUE(Near(PixelAt(image, *camera, c.position), c.color)) << "mesh " << static_cast<int>(c.mesh);
+        EXPECT_TRUE(Near(PixelAt(image, *camera, c.position), c.color))
+            << "mesh " << static_cast<int>(c.mesh);
     }
     EXPECT_TRUE(Near(PixelAt(image, *camera, {-8, 0, -6}), kGround));
     EXPECT_TRUE(Near(image.Pixel(160, 238), kBackground)) << "the sky beyond the ground";
