@@ -1,5 +1,7 @@
 #include "platform/nav/NavGeometry.h"
 
+#include "platform/runtime/MathUtil.h"
+
 #include <algorithm>
 #include <array>
 
@@ -16,35 +18,6 @@ std::array<glm::vec3, 8> BoxCorners(const glm::mat4& localToWorld, const glm::ve
         corners[i] = glm::vec3(localToWorld * glm::vec4(center + sign * half, 1.0f));
     }
     return corners;
-}
-
-float Cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// Convex hull by the monotone chain, counter-clockwise, without repeated points.
-std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
-    if (points.size() < 3) {
-        return points;
-    }
-    std::sort(points.begin(), points.end(),
-              [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<glm::vec2> hull(points.size() * 2);
-    size_t k = 0;
-    for (const glm::vec2& p : points) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0) {
-            --k;
-        }
-        hull[k++] = p;
-    }
-    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) {
-            --k;
-        }
-        hull[k++] = points[i];
-    }
-    hull.resize(k > 1 ? k - 1 : k);
-    return hull;
 }
 
 }  // namespace
@@ -97,7 +70,7 @@ void NavGeometry::AddObstacleBox(const glm::mat4& localToWorld, const glm::vec3&
         volume.bottom = std::min(volume.bottom, corner.y);
         volume.top = std::max(volume.top, corner.y);
     }
-    volume.outline = ConvexHull(std::move(ground));
+    volume.outline = Math::ConvexHull(std::move(ground));
     if (volume.outline.size() >= 3) {
         obstacles_.push_back(std::move(volume));
     }

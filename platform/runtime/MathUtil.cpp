@@ -243,4 +243,31 @@ glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
     return glm::rotation(a, b);
 }
 
+std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points) {
+    if (points.size() < 3) {
+        return points;
+    }
+    const auto cross = [](const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::sort(points.begin(), points.end(),
+              [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<glm::vec2> hull(points.size() * 2);
+    size_t k = 0;
+    for (const glm::vec2& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) {
+            --k;
+        }
+        hull[k++] = p;
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) {
+            --k;
+        }
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return hull;
+}
+
 }  // namespace rs::Math

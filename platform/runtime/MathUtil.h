@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -62,6 +64,9 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
 glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
 // 2 * acos(min(1, |dot|)) in degrees.
 float Angle(const glm::quat& a, const glm::quat& b);
+
+// Convex hull by the monotone chain: counter-clockwise, without repeated points.
+std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> points);
 
 }  // namespace Math
 

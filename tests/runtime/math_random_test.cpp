@@ -54,6 +54,20 @@ TEST(MathTest, EulerRoundTrips) {
     }
 }
 
+TEST(MathTest, ConvexHullDropsInnerAndRepeatedPointsAndRunsCounterClockwise) {
+    const std::vector<glm::vec2> hull =
+        Math::ConvexHull({{0, 0}, {2, 2}, {1, 1}, {2, 0}, {0, 2}, {2, 0}, {1, 0}});
+    ASSERT_EQ(hull.size(), 4u) << "inner, repeated and collinear points are dropped";
+    float doubledArea = 0;
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const glm::vec2& a = hull[i];
+        const glm::vec2& b = hull[(i + 1) % hull.size()];
+        doubledArea += a.x * b.y - b.x * a.y;
+    }
+    EXPECT_FLOAT_EQ(doubledArea, 8.0f) << "positive area: counter-clockwise";
+    EXPECT_EQ(Math::ConvexHull({{0, 0}, {1, 1}}).size(), 2u);
+}
+
 TEST(RandomTest, WholeNumberDrawsExcludeTheUpperBound) {
     Random::Seed(7);
     std::set<int> seen;
