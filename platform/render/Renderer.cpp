@@ -12,6 +12,7 @@
 #include "platform/render/BlurPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ComponentList.h"
+#include "platform/render/DriverAllocationScope.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/Light.h"
@@ -218,6 +219,7 @@ void Renderer::DrawFrame() {
         return;
     }
     window_->MakeCurrent();
+    const DriverAllocationScope driverAllocations;
     if (!glReady_) {
         InitGl();
     }
