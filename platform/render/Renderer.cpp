@@ -155,11 +155,17 @@ bool Visible(const Camera& camera, const Component& component) {
 
 }  // namespace
 
+// Instances of one frame grouped by (transparent, mesh, texture); the map orders opaque batches
+// first. Kept between frames so the vectors keep their storage.
+struct Renderer::MeshBatches {
+    std::map<std::tuple<bool, int, GLuint>, std::vector<GpuMesh::Instance>> byKey;
+};
+
 Renderer* Renderer::Current() {
     return g_renderer;
 }
 
-Renderer::Renderer(Window* window) : window_(window) {
+Renderer::Renderer(Window* window) : window_(window), meshBatches_(std::make_unique<MeshBatches>()) {
     g_renderer = this;
 }
 
@@ -272,8 +278,7 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height) {
 }
 
 void Renderer::DrawMeshes(const Camera& camera) {
-    using Key = std::tuple<bool, int, GLuint>;  // transparent, mesh, texture: opaque batches first
-    static std::map<Key, std::vector<GpuMesh::Instance>> batches;
+    auto& batches = meshBatches_->byKey;
     for (auto& [key, instances] : batches) {
         instances.clear();
     }

@@ -53,6 +53,7 @@ public:
     void SetPresentEnabled(bool on) { present_ = on; }  // benchmarks skip the swap
 
 private:
+    struct MeshBatches;
     struct Overlay {
         int order;
         const void* token;
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<BillboardBatch> billboards_;
     std::unique_ptr<RenderTarget> sceneTarget_;
     std::unique_ptr<BlurPass> blur_;
+    std::unique_ptr<MeshBatches> meshBatches_;
 };
 
 }  // namespace rs
