@@ -16,7 +16,8 @@ public:
     DriverAllocationScope() { __lsan_disable(); }
     ~DriverAllocationScope() { __lsan_enable(); }
 #else
-    DriverAllocationScope() = default;
+    DriverAllocationScope() {}  // user-provided, so a scope object never reads as unused
+    ~DriverAllocationScope() {}
 #endif
     DriverAllocationScope(const DriverAllocationScope&) = delete;
     DriverAllocationScope& operator=(const DriverAllocationScope&) = delete;
