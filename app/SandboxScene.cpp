@@ -45,7 +45,7 @@ void BuildBurst() {
     rs::GameObject* burst = rs::GameObject::Create("Particle Burst");
     burst->transform()->SetPosition({0.0f, 1.0f, 0.0f});
     auto* particles = burst->AddComponent<rs::ParticleSystem>();
-    particles->duration = 1.5f;
+    particles->duration = 1.0f;
     particles->rateOverTime = 0.0f;
     particles->bursts = {{0.0f, 80}};
     particles->shape = rs::ParticleShape::Sphere;

@@ -226,3 +226,57 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheCapturedFrame) {
 
 }  // namespace
 }  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+class TextureTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        // Eight texels: four red on the left, four blue on the right.
+        Image texture{8, 1, {}};
+        for (int i = 0; i < 8; ++i) {
+            const bool red = i < 4;
+            texture.rgba.insert(texture.rgba.end(), {static_cast<uint8_t>(red ? 255 : 0), 0,
+                                                     static_cast<uint8_t>(red ? 0 : 255), 255});
+        }
+        path = (std::filesystem::temp_directory_path() / "rs_render_test_texture.png").string();
+        std::string error;
+        ASSERT_TRUE(texture.SavePng(path, error)) << error;
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        std::filesystem::remove(path);
+    }
+
+    // A quad filling the view, facing the camera, showing the texture with the given tiling.
+    std::vector<int> RowOfColours(const glm::vec2& scale, const glm::vec2& offset) {
+        MeshRenderer* quad = MakePrimitive(PrimitiveType::Quad, {0, 0, 0}, {1, 1, 1, 1}, {8, 8, 1});
+        quad->material.mainTexture = path;
+        quad->material.mainTextureScale = scale;
+        quad->material.mainTextureOffset = offset;
+        const Image& image = Capture();
+        std::vector<int> row;  // 0 red, 1 blue, -1 other, sampled at the eighths of the quad
+        for (int i = 1; i < 8; i += 2) {
+            const glm::vec3 at = camera->WorldToScreenPoint({-4.0f + static_cast<float>(i), 0, 0});
+            const glm::ivec4 p = image.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            row.push_back(p.r > 200 && p.b < 50 ? 0 : p.b > 200 && p.r < 50 ? 1 : -1);
+        }
+        quad->gameObject()->SetActive(false);
+        return row;
+    }
+
+    std::string path;
+    Camera* camera = nullptr;
+};
+
+TEST_F(TextureTest, MainTextureFollowsItsTilingAndOffset) {
+    camera = MakeCamera({0, 0, -5}, {0, 0, 0}, true);
+    EXPECT_EQ(RowOfColours({1, 1}, {0, 0}), (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(RowOfColours({2, 1}, {0, 0}), (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(RowOfColours({1, 1}, {0.5f, 0}), (std::vector<int>{1, 1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace rs::test

@@ -78,7 +78,8 @@ TEST_F(TemplateTest, CompositeModelFromDataKeepsEveryRenderAndAnimationSetting) 
     Frames(1, 0.25f);
     EXPECT_EQ(muzzle->particleCount(), 7);
     EXPECT_NEAR(turret->localPosition().z, -0.2f, 1e-4f);
-    EXPECT_EQ(prefab->GetComponent<MeshRenderer>()->material.color.g, 0.6f) << "the template itself is untouched";
+    EXPECT_EQ(prefab->GetComponent<MeshRenderer>()->material.color.g, 0.6f)
+        << "the template itself is untouched";
 }
 
 }  // namespace
