@@ -7,6 +7,7 @@
 
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -276,6 +277,29 @@ TEST_F(TextureTest, MainTextureFollowsItsTilingAndOffset) {
     EXPECT_EQ(RowOfColours({1, 1}, {0, 0}), (std::vector<int>{0, 0, 1, 1}));
     EXPECT_EQ(RowOfColours({2, 1}, {0, 0}), (std::vector<int>{0, 1, 0, 1}));
     EXPECT_EQ(RowOfColours({1, 1}, {0.5f, 0}), (std::vector<int>{1, 1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+TEST_F(RenderTest, DirectionalLightBrightensFacesTurnedToItAboveTheAmbient) {
+    Camera* camera = MakeCamera({0, 10, 0}, {90, 0, 0}, true);
+    MeshRenderer* box = MakePrimitive(PrimitiveType::Box, {0, 0, 0}, {1, 1, 1, 1}, glm::vec3(4.0f));
+    box->material.unlit = false;
+    GameObject* sun = GameObject::Create("Sun");
+    auto* light = sun->AddComponent<Light>();
+    light->color = {1, 1, 1, 1};
+    light->intensity = 0.6f;
+    light->ambient = {0.2f, 0.2f, 0.2f, 1};
+    sun->transform()->SetEulerAngles({90, 0, 0});  // shining straight down on the top face
+    const glm::ivec4 lit = PixelAt(Capture(), *camera, {0, 2, 0});
+    sun->transform()->SetEulerAngles({-90, 0, 0});  // shining up from below
+    const glm::ivec4 dark = PixelAt(Capture(), *camera, {0, 2, 0});
+    EXPECT_TRUE(Near(lit, {0.8f, 0.8f, 0.8f, 1}));
+    EXPECT_TRUE(Near(dark, {0.2f, 0.2f, 0.2f, 1}));
 }
 
 }  // namespace
