@@ -68,7 +68,7 @@ glm::mat4 Camera::projectionMatrix() const {
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     const glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
     const glm::vec4 clip = projectionMatrix() * view;
-    // Points behind a perspective camera come out mirrored, as the game's code expects of it.
+    // Points behind a perspective camera come out mirrored; their negative z tells them apart.
     const float w = std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f;
     const glm::vec2 ndc = glm::vec2(clip) / w;
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, view.z};

@@ -231,6 +231,9 @@ void Renderer::DrawFrame() {
     }
     stats_ = {};
     const glm::ivec2 size = window_->drawableSize();
+    if (size.x <= 0 || size.y <= 0) {
+        return;  // minimised: nothing to draw into
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     const std::vector<Camera*> cameras = Camera::allCameras();
