@@ -3,13 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/services/DataCheck.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/data/SaveStore.h"
 #include "platform/input/InputSystem.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
@@ -18,6 +22,8 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
 
@@ -140,16 +146,30 @@ int main(int argc, char** argv) {
         }
     }
     rs::Application::SetHeadless(options.headless);
-    rs::Engine engine;
-    rs::InputSystem input;
-    rs::AnimationSystem animation;
+    // Facilities are declared before the engine so they outlive its objects; they run in the
+    // order added: input first, the interface's layout before the renderer draws it.
     rs::Renderer renderer(options.headless ? nullptr : &window);
+    rs::InputSystem input;
+    rs::UiSystem ui;
+    rs::NavigationSystem navigation;
+    rs::AnimationSystem animation;
+    rs::TweenSystem tweens;
+    const std::unique_ptr<rs::AudioSystem> audio =
+        options.headless ? rs::AudioSystem::CreateHeadless() : rs::AudioSystem::CreateForWindow();
+    rs::Engine engine;
+    rs::PhysicsWorld physics(engine);
     if (!options.headless) {
         input.AddSource(&window);
     }
     engine.AddSystem(&input);
+    engine.AddSystem(&ui);
+    engine.AddSystem(&navigation);
     engine.AddSystem(&animation);
-    engine.AddSystem(&renderer);
+    engine.AddSystem(&tweens);
+    engine.AddSystem(audio.get());
+    if (!options.headless) {
+        engine.AddSystem(&renderer);
+    }
     engine.LoadSceneNow(scene);
     const int status =
         options.headless ? RunHeadless(engine, options) : RunWindowed(engine, renderer, options);
