@@ -91,8 +91,7 @@ int RunWindowed(rs::Engine& engine, rs::Renderer& renderer, const rs::LaunchOpti
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const bool checkData = std::erase(args, std::string(DataCheck::kOption)) > 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
     rs::LaunchOptions options;
     std::string error;
     if (!rs::LaunchOptions::Parse(args, options, error)) {
@@ -109,7 +108,7 @@ int main(int argc, char** argv) {
     if (!options.saveDir.empty()) {
         rs::Paths::SetSaveDir(options.saveDir);
     }
-    if (checkData) {
+    if (options.checkData) {
         return DataCheck::Run(std::cout, std::cerr);
     }
     std::error_code ec;

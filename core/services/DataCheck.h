@@ -9,8 +9,6 @@
 // counts, and fails naming the file and the reason when one is missing or malformed.
 class DataCheck {
 public:
-    static constexpr const char* kOption = "--check-data";
-
     // 0 when every asset loads; 1 otherwise (the problems are written to err).
     static int Run(std::ostream& out, std::ostream& err);
 
