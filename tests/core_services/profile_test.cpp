@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "StoreFixture.h"
+#include "core/services/DailyTaskData.h"
 #include "core/services/KeySave.h"
 #include "core/services/MyUserData.h"
+#include "core/services/SaveLoadUserData.h"
 #include "platform/data/JsonRecord.h"
 #include "platform/data/SaveStore.h"
 
@@ -68,6 +71,47 @@ TEST_F(ProfileTest, ShortChallengeListsAreRepairedInMemoryOnly) {
         }
         EXPECT_EQ(StoredText(), before) << "the repair is not saved by loading";
     }
+}
+
+// The plain read and write never create, repair or replace the stored profile.
+TEST_F(ProfileTest, PlainReadAndWriteLeaveTheStoredProfileAsItIs) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        int playerLevel;
+        size_t challenges;
+    };
+    UserData shortList;
+    shortList.PlayerLevel = 9;
+    const std::string shortListText = rs::JsonRecord::ToJson(shortList);
+    for (const Case& c :
+         {Case{"nothing stored", std::nullopt, 1, 0}, Case{"no challenges", shortListText, 9, 0},
+          Case{"unreadable text", std::string("{\"PlayerLevel\": "), 1, 0}}) {
+        SCOPED_TRACE(c.name);
+        store().DeleteKey(KeySave::UserData);
+        if (c.stored) {
+            store().SetString(KeySave::UserData, *c.stored);
+        }
+        const UserData loaded = SaveLoadUserData::LoadUserDataa();
+        EXPECT_EQ(loaded.PlayerLevel, c.playerLevel);
+        EXPECT_EQ(loaded.ListChallengeInfo.size(), c.challenges) << "no repair";
+        EXPECT_EQ(store().HasKey(KeySave::UserData), c.stored.has_value()) << "nothing created";
+        if (c.stored) {
+            EXPECT_EQ(StoredText(), *c.stored) << "the stored text is untouched";
+        }
+    }
+    UserData saved;
+    saved.PlayerExp = 321;
+    SaveLoadUserData::SaveUsetDataa(saved);
+    EXPECT_EQ(MyUserData::LoadUserData().PlayerExp, 321);
+}
+
+TEST(DailyTask, StoredByFieldName) {
+    const DailyTaskData task{ETaskType::Win, 2, 7};
+    const std::optional<DailyTaskData> loaded = rs::JsonRecord::FromJson<DailyTaskData>(
+        R"({"_taskType": 6, "CurrentTaskLevel": 2, "CurrentTaskExp": 7})");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(rs::JsonRecord::ToJson(*loaded), rs::JsonRecord::ToJson(task));
 }
 
 TEST_F(ProfileTest, MembersMissingFromTheStoredTextKeepTheirDefaults) {

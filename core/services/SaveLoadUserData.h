@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/services/UserData.h"
+
+// Plain write and read of the stored profile: unlike MyUserData it never creates, repairs or
+// replaces the stored profile.
+class SaveLoadUserData {
+public:
+    static void SaveUsetDataa(const UserData& userData);
+    // The stored profile, or a default one (the store left as it is) when none is stored or its
+    // text cannot be read.
+    static UserData LoadUserDataa();
+};
