@@ -3,6 +3,8 @@
 #include "core/framework/db/Effect_DB.h"
 #include "core/framework/hooks/BoxDropHook.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace battle_test {
 namespace {
@@ -395,6 +397,45 @@ TEST_F(DamageModelTest, DamagingHitsLetABoxDrop) {
     box->ApplyAttack(Attack(10));
     box->ApplyAttack(Attack(0));
     EXPECT_EQ(drop->drops, 1);
+}
+
+TEST_F(DamageModelTest, DamagingHitsFlashTheEnemyRedAndBack) {
+    rs::TweenSystem tweens;
+    engine.AddSystem(&tweens);
+    struct Case {
+        const char* name;
+        int layer;
+        float damage;
+        bool flashes;
+    };
+    for (const Case& c : {Case{"enemy hit", Corvex::Arx::GetLayerAIUnit(), 10, true},
+                          Case{"no damage", Corvex::Arx::GetLayerAIUnit(), 0, false},
+                          Case{"player hit", Corvex::Arx::GetLayerPlayer(), 10, false}}) {
+        SCOPED_TRACE(c.name);
+        Unit* unit = MakeUnit(c.layer, 100);
+        auto* renderer = unit->gameObject()->AddComponent<rs::MeshRenderer>();
+        unit->MainMaterial = renderer;
+        unit->ApplyAttack(Attack(c.damage));
+        Frames(1, 0.1f);
+        EXPECT_EQ(renderer->material.color.g < 0.5f, c.flashes) << "red at the turn";
+        Frames(3, 0.1f);
+        EXPECT_EQ(renderer->material.color, glm::vec4(1.0f)) << "back to its own colour";
+    }
+    engine.RemoveSystem(&tweens);
+}
+
+TEST_F(DamageModelTest, SecondHitCompletesTheRunningFlashFirst) {
+    rs::TweenSystem tweens;
+    engine.AddSystem(&tweens);
+    Unit* enemy = MakeEnemy(100);
+    auto* renderer = enemy->gameObject()->AddComponent<rs::MeshRenderer>();
+    enemy->MainMaterial = renderer;
+    enemy->ApplyAttack(Attack(10));
+    Frames(1, 0.05f);
+    enemy->ApplyAttack(Attack(10));
+    Frames(4, 0.1f);
+    EXPECT_EQ(renderer->material.color, glm::vec4(1.0f)) << "no flash leaves the enemy tinted";
+    engine.RemoveSystem(&tweens);
 }
 
 TEST_F(DamageModelTest, FloatingNumbersScatterAroundTheRaisedPosition) {

@@ -3,6 +3,8 @@
 #include "core/framework/hooks/ObjectiveTrackerHook.h"
 #include "core/framework/hooks/UnitSpawnerHook.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/World.h"
 
 namespace battle_test {
 namespace {
@@ -101,6 +103,36 @@ TEST_F(DestructionTest, DeathExplosionFollowsItsItemChance) {
         EXPECT_NEAR(explosions / static_cast<double>(kKills), c.expectedRate, 0.06) << "chance " << c.chance;
         Frames(1);
     }
+}
+
+TEST_F(DestructionTest, DestructionShowsItsEffectAndShakesTheCamera) {
+    struct Case {
+        bool autoReturn;
+        bool activeAfterDuration;
+    };
+    std::vector<float> shakes;
+    Corvex::Arx::onCameraShakeE.Add(this, [&shakes](float magnitude) { shakes.push_back(magnitude); });
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        shakes.clear();
+        rs::GameObject* effectTemplate = rs::GameObject::Create("Wreck");
+        effectTemplate->SetActive(false);
+        effectTemplate->AddComponent<rs::MeshRenderer>();  // how the test finds the shown copy
+        Unit* enemy = MakeEnemy(1, {1, 2, 3});
+        enemy->destroyedEffectObj = effectTemplate;
+        enemy->autoDestroyDObj = c.autoReturn;
+        enemy->dObjActiveDuration = 0.5f;
+        enemy->destroyCamShake = 0.3f;
+        enemy->ApplyAttack(Attack(5));
+        EXPECT_EQ(shakes, std::vector<float>{0.3f});
+        const std::vector<rs::MeshRenderer*> shownEffects = rs::FindObjectsOfType<rs::MeshRenderer>();
+        ASSERT_EQ(shownEffects.size(), 1u) << "the destruction effect is shown";
+        rs::GameObject* shown = shownEffects[0]->gameObject();
+        EXPECT_EQ(shown->transform()->position(), glm::vec3(1, 2.1f, 3)) << "a little above the unit";
+        const rs::Ref<rs::GameObject> effect = shown;
+        Seconds(0.6f);
+        EXPECT_EQ(effect && effect->activeSelf(), c.activeAfterDuration);
+    }
+    Corvex::Arx::onCameraShakeE.Remove(this);
 }
 
 TEST_F(DestructionTest, FrameworkDropManagerIsAskedWhenTheUnitUsesIt) {
