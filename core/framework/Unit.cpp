@@ -450,7 +450,7 @@ void Unit::ApplyAttack(const AttackInstance& attack) {
         return;
     }
     if (activeEffect.invincible) {
-        rs::DevLog().debug("Immuned");
+        rs::DevLog().info("Immuned");
         return;
     }
     const AttackStats& stats = attack.aStats;

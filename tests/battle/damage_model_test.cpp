@@ -325,6 +325,7 @@ TEST_F(DamageModelTest, ImmuneAndInvincibleUnitsTakeNothing) {
     enemy->ApplyAttack(Attack(10));
     EXPECT_EQ(enemy->hitPoint, 100);
     EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(LogCount("Immuned"), 1) << "only the invincible unit reports it";
 }
 
 TEST_F(DamageModelTest, FlatDamageShowsAndReportsWhatWasDealtAndNeverHeals) {
