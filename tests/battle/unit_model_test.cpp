@@ -2,6 +2,7 @@
 #include "core/framework/UnitAnimation.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace battle_test {
 namespace {
@@ -33,6 +34,49 @@ TEST_F(UnitModelTest, OverrideHitPointSetsFullAndCurrent) {
         unit->OverrideHitPoint(c.value, c.mode);
         EXPECT_EQ(unit->hitPointFull, c.expected) << static_cast<int>(c.mode);
         EXPECT_EQ(unit->hitPoint, c.expected) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(UnitModelTest, CreationFillsTheUnitFixesItsBodyAndPrewarmsItsTemplates) {
+    struct Case {
+        bool anchorDown;
+        bool startAtFull;
+        int constraints;
+        bool kinematic;
+        float moveSpeed;
+        float energy;
+    };
+    for (const Case& c : {Case{true, true, rs::kFreezeAll, true, 0, 10},
+                          Case{false, false, rs::kFreezePositionY | rs::kFreezeRotation, false, 5, 0}}) {
+        SCOPED_TRACE(c.anchorDown ? "anchored" : "free");
+        rs::GameObject* shotTemplate = rs::GameObject::Create("Shot");
+        shotTemplate->SetActive(false);
+        rs::GameObject* wreckTemplate = rs::GameObject::Create("Wreck");
+        wreckTemplate->SetActive(false);
+        rs::GameObject* object = rs::GameObject::Create("Enemy");
+        object->SetActive(false);
+        auto* body = object->AddComponent<rs::Rigidbody>();
+        Unit* unit = object->AddComponent<Unit>();
+        unit->anchorDown = c.anchorDown;
+        unit->hitPoint = 1;
+        unit->startEnergyAtFull = c.startAtFull;
+        unit->energy = -4;
+        unit->shootObject = shotTemplate;
+        unit->destroyedEffectObj = wreckTemplate;
+        object->SetActive(true);
+        EXPECT_EQ(unit->hitPoint, 10);
+        EXPECT_EQ(unit->energy, c.energy);
+        EXPECT_EQ(unit->currentCD, 0);
+        EXPECT_EQ(body->constraints, c.constraints);
+        EXPECT_EQ(body->isKinematic, c.kinematic);
+        EXPECT_EQ(unit->moveSpeed, c.moveSpeed);
+        EXPECT_EQ(unit->rotateSpeed, c.anchorDown ? 0 : 90);
+        for (rs::GameObject* used : {shotTemplate, wreckTemplate}) {
+            const int pool = ObjectPoolManager::instance->GetPoolID(used);
+            ASSERT_GE(pool, 0);
+            EXPECT_EQ(ObjectPoolManager::instance->poolList[static_cast<size_t>(pool)].GetTotalObjectCount(),
+                      2);
+        }
     }
 }
 
