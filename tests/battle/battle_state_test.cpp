@@ -56,6 +56,27 @@ TEST_F(BattleStateTest, CreationFindsThePlayerAndEmptiesTheUnitRegistry) {
     EXPECT_EQ(Corvex::UnitTracker::GetUnitCount(), 0) << stale->unitName << " left from before the level";
 }
 
+TEST_F(BattleStateTest, FirstFrameTakesTheRespawnPointFromTheStartPointOrThePlayer) {
+    struct Case {
+        bool withStartPoint;
+        glm::vec3 expected;
+    };
+    for (const Case& c : {Case{true, {7, 0, -2}}, Case{false, {3, 0, 4}}}) {
+        SCOPED_TRACE(c.withStartPoint ? "start point" : "player");
+        UnitPlayer* tank = MakeTank();
+        tank->transform()->SetPosition({3, 0, 4});
+        GameControl* battle = MakeBattleState();
+        battle->player = tank;  // the tanks of earlier cases are still in the scene
+        if (c.withStartPoint) {
+            rs::GameObject* start = rs::GameObject::Create("Start");
+            start->transform()->SetPosition({7, 0, -2});
+            battle->startPoint = start->transform();
+        }
+        Frames(1);
+        EXPECT_EQ(battle->respawnPoint, c.expected);
+    }
+}
+
 TEST_F(BattleStateTest, StateQueriesFollowPauseAndResume) {
     MakeBattleState();
     EXPECT_TRUE(GameControl::IsGamePlaying());

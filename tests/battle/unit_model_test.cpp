@@ -249,6 +249,21 @@ TEST_F(UnitModelTest, DestructionWaitsForTheDestructionClip) {
     EXPECT_TRUE(!object || !object->activeSelf());
 }
 
+TEST_F(UnitModelTest, AnimationDriverSetsTheIdleFlagAndFiresTheAttackTriggers) {
+    rs::GameObject* object = rs::GameObject::Create("Enemy");
+    auto* animator = object->AddComponent<rs::Animator>();
+    auto* animation = object->AddComponent<Corvex::UnitAnimation>();
+    animation->animator = animator;
+    animation->Idle();
+    animation->AttackRange();
+    animation->AttackMelee();
+    EXPECT_TRUE(animator->GetBool("Idle"));
+    EXPECT_TRUE(animator->IsTriggerSet("AttackRange"));
+    EXPECT_TRUE(animator->IsTriggerSet("AttackMelee"));
+    EXPECT_FLOAT_EQ(animation->Destroyed(), 0) << "no destruction clip, no delay";
+    EXPECT_EQ(animation->GetAnimatorT(), object->transform());
+}
+
 TEST_F(UnitModelTest, HundredthKillHealsThePlayerAndTwoHundredthCountsTwice) {
     UseRunController();
     run.heal100Kill = 0.1f;
