@@ -162,6 +162,26 @@ TEST_F(BattleStateTest, SecondGameOverChangesNothing) {
     }
 }
 
+TEST_F(BattleStateTest, InactiveBattleStateStartsNoGameOver) {
+    GameControl* battle = MakeBattleState();
+    battle->gameObject()->SetActive(false);
+    GameControl::GameOver(true);
+    EXPECT_FALSE(battle->gameOver);
+    battle->gameObject()->SetActive(true);
+    Seconds(2.0f);
+    EXPECT_TRUE(gameOvers.empty());
+}
+
+TEST_F(BattleStateTest, BattleStateGoingAwayEmptiesTheUnitRegistry) {
+    GameControl* battle = MakeBattleState();
+    MakeEnemy();
+    Frames(1);
+    ASSERT_EQ(Corvex::UnitTracker::GetUnitCount(), 1);
+    rs::Destroy(battle->gameObject());
+    Frames(1);
+    EXPECT_EQ(Corvex::UnitTracker::GetUnitCount(), 0);
+}
+
 TEST_F(BattleStateTest, GameOverWaitDoesNotElapseAtTimeScaleZero) {
     MakeTank();
     MakeBattleState();
