@@ -127,7 +127,9 @@ rs::Routine Unit::RegisterNextFrame() {
 void Unit::Start() {
     instanceID = GameControl::GetUnitInstanceID();
     firstFrameDone_ = true;
-    Register();
+    if (!clearing_) {
+        Register();  // cleared before its first frame: no target while it fades out
+    }
 }
 
 void Unit::Register() {

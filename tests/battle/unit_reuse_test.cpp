@@ -112,6 +112,15 @@ TEST_F(UnitReuseTest, AUnitIsClearedAndCountedOnce) {
     }
 }
 
+TEST_F(UnitReuseTest, UnitClearedBeforeItsFirstFrameIsNoTarget) {
+    Unit* enemy = MakeEnemy();
+    enemy->ClearUnit(false, 1.0f);  // killed in the frame it appeared, fading out
+    Frames(1);
+    EXPECT_EQ(Corvex::UnitTracker::GetUnitCount(), 0);
+    EXPECT_EQ(Corvex::UnitTracker::GetNearestUnit(glm::vec3(0.0f)), nullptr);
+    EXPECT_EQ(kills.size(), 1u);
+}
+
 TEST_F(UnitReuseTest, ClearingFlagIsResetWhenTheUnitIsUsedAgain) {
     Unit* enemy = SpawnEnemy();
     enemy->ClearUnit(false, 0);
