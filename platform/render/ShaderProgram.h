@@ -25,6 +25,9 @@ public:
     void Set(const char* name, float value) const;
     void Set(const char* name, int value) const;
     bool valid() const { return program_ != 0; }
+    // Drops the program without deleting it: its context is gone (or not current), and the
+    // name may belong to something else by now.
+    void Abandon() { program_ = 0; }
 
 private:
     GLuint program_ = 0;

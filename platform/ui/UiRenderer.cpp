@@ -42,32 +42,17 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        DevLog().error("ui: shader does not compile: {}", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 UiRenderer::~UiRenderer() {
     if (glReady_ && SDL_GL_GetCurrentContext() == context_) {
-        glDeleteProgram(program_);
         glDeleteBuffers(1, &vbo_);
         glDeleteVertexArrays(1, &vao_);
         for (const auto& [key, gpu] : textures_) {
             glDeleteTextures(1, &gpu.name);
         }
+    } else {
+        shader_.Abandon();
     }
 }
 
@@ -78,6 +63,7 @@ void UiRenderer::FollowContext() {
     }
     // The old context's objects went with it.
     context_ = current;
+    shader_.Abandon();
     glReady_ = false;
     glFailed_ = false;
     textures_.clear();
@@ -98,28 +84,11 @@ bool UiRenderer::EnsureGl() {
     if (glReady_ || glFailed_) {
         return glReady_;
     }
-    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (vs == 0 || fs == 0) {
+    if (!shader_.Build(kVertexShader, kFragmentShader)) {
+        DevLog().error("ui: the interface shader cannot be built");
         glFailed_ = true;
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        DevLog().error("ui: shader program does not link");
-        glDeleteProgram(program_);
-        glFailed_ = true;
-        return false;
-    }
-    screenLocation_ = glGetUniformLocation(program_, "uScreen");
-    textureLocation_ = glGetUniformLocation(program_, "uTexture");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -194,9 +163,9 @@ int UiRenderer::Draw(const std::vector<Canvas*>& canvases, const glm::ivec2& fra
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, framebuffer.x, framebuffer.y);
-    glUseProgram(program_);
-    glUniform2f(screenLocation_, static_cast<float>(framebuffer.x), static_cast<float>(framebuffer.y));
-    glUniform1i(textureLocation_, 0);
+    shader_.Use();
+    shader_.Set("uScreen", glm::vec2(framebuffer));
+    shader_.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

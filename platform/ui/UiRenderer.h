@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/ShaderProgram.h"
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/UiRect.h"
 
@@ -47,11 +48,9 @@ private:
 
     bool glReady_ = false;
     bool glFailed_ = false;
-    unsigned program_ = 0;
+    ShaderProgram shader_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
-    int screenLocation_ = -1;
-    int textureLocation_ = -1;
     void* context_ = nullptr;
     std::map<const UiTexture*, GpuTexture> textures_;
 };
