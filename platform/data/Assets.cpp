@@ -148,15 +148,18 @@ void Assets::ReportWrongKind(const std::string& path, const char* wanted) {
     ReportOnce(path, std::string("is not of the kind asked for (") + wanted + ")");
 }
 
-std::pair<std::string, std::string> Assets::NameOf(const Object* target) {
-    const GameObject* object = dynamic_cast<const GameObject*>(target);
-    std::string component;
+std::pair<const GameObject*, std::string> Assets::ObjectAndComponentOf(const Object* target) {
     if (const auto* asComponent = dynamic_cast<const Component*>(target)) {
-        object = asComponent->gameObject();
-        component = asComponent->TypeName();
-    } else if (const auto* asTransform = dynamic_cast<const Transform*>(target)) {
-        object = asTransform->gameObject();
+        return {asComponent->gameObject(), asComponent->TypeName()};
     }
+    if (const auto* asTransform = dynamic_cast<const Transform*>(target)) {
+        return {asTransform->gameObject(), {}};
+    }
+    return {dynamic_cast<const GameObject*>(target), {}};
+}
+
+std::pair<std::string, std::string> Assets::NameOf(const Object* target) {
+    const auto [object, component] = ObjectAndComponentOf(target);
     const auto& paths = TheCache().templatePaths;
     const auto found = paths.find(object);
     if (found == paths.end()) {

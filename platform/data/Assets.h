@@ -35,6 +35,8 @@ public:
 
     // The resource path (and component type) a template root or its component was loaded from.
     static std::pair<std::string, std::string> NameOf(const Object* target);
+    // The object a reference names and, when it names a component, that component's type name.
+    static std::pair<const GameObject*, std::string> ObjectAndComponentOf(const Object* target);
     static Component* FindComponent(const GameObject& object, const std::string& typeName);
     // Forgets every record and template, for tests that change the data directory.
     static void UnloadAll();

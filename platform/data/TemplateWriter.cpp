@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/Assets.h"
 #include "platform/data/JsonWriter.h"
 #include "platform/runtime/ComponentRegistry.h"
 
@@ -37,14 +38,7 @@ public:
     explicit TreeReferenceNamer(const GameObject& root) : root_(root) {}
 
     void operator()(const Object* target, nlohmann::json& out) const {
-        const GameObject* object = dynamic_cast<const GameObject*>(target);
-        std::string component;
-        if (const auto* asComponent = dynamic_cast<const Component*>(target)) {
-            object = asComponent->gameObject();
-            component = asComponent->TypeName();
-        } else if (const auto* asTransform = dynamic_cast<const Transform*>(target)) {
-            object = asTransform->gameObject();
-        }
+        const auto [object, component] = Assets::ObjectAndComponentOf(target);
         if (const std::optional<std::string> path = PathInTree(root_, object)) {
             out = {{"path", *path}};
             if (!component.empty()) {
