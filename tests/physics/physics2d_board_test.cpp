@@ -87,7 +87,11 @@ public:
 
 class Board2DTest : public ::testing::Test {
 protected:
-    Board2DTest() {
+    Board2DTest() { NewBoard(); }
+
+    // Discards every object and starts an empty board, for each case of a table.
+    void NewBoard() {
+        engine.world().DestroyAll();
         board = GameObject::Create("board");
         world = board->AddComponent<PhysicsWorld2D>();
     }
@@ -144,9 +148,7 @@ TEST_F(Board2DTest, BallComesToRestOnEveryKindOfFloor) {
     for (const Case& c : {Case{"box", Kind::Box}, Case{"edge", Kind::Edge}, Case{"polygon", Kind::Polygon},
                           Case{"kinematic box", Kind::KinematicBox}}) {
         SCOPED_TRACE(c.name);
-        engine.world().DestroyAll();
-        board = GameObject::Create("board");
-        world = board->AddComponent<PhysicsWorld2D>();
+        NewBoard();
         GameObject* floor = Child("floor", {0, 0});
         switch (c.kind) {
             case Kind::Box:
@@ -184,9 +186,7 @@ TEST_F(Board2DTest, RestitutionSetsTheBounce) {
     // Dropped from 2 above the floor; an ideal bounce would rise to restitution^2 of that.
     for (const Case& c : {Case{"dead", 0.0f, 0.0f, 0.02f}, Case{"lively", 0.8f, 0.5f, 1.3f}}) {
         SCOPED_TRACE(c.name);
-        engine.world().DestroyAll();
-        board = GameObject::Create("board");
-        world = board->AddComponent<PhysicsWorld2D>();
+        NewBoard();
         FloorBox();
         GameObject* ball = DropBall({0, 2.25f}, c.restitution);
         float apex = 0;
@@ -214,9 +214,7 @@ TEST_F(Board2DTest, FrictionSlowsASlidingBox) {
     };
     for (const Case& c : {Case{"ice", 0.0f, 5.5f, 6.5f}, Case{"rough", 1.0f, 0.0f, 1.0f}}) {
         SCOPED_TRACE(c.name);
-        engine.world().DestroyAll();
-        board = GameObject::Create("board");
-        world = board->AddComponent<PhysicsWorld2D>();
+        NewBoard();
         FloorBox()->GetComponent<BoxCollider2D>()->friction = c.friction;
         GameObject* box = Child("box", {-5, 0.25f});
         box->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
@@ -241,9 +239,7 @@ const FramePace kPaces[] = {{"60 frames a second", 1.0f / 60.0f}, {"10 frames a 
 TEST_F(Board2DTest, SlotDestroysTheBallFromItsNotification) {
     for (const FramePace& pace : kPaces) {
         SCOPED_TRACE(pace.name);
-        engine.world().DestroyAll();
-        board = GameObject::Create("board");
-        world = board->AddComponent<PhysicsWorld2D>();
+        NewBoard();
         GameObject* slot = Child("slot", {0, 0});
         slot->AddComponent<BoxCollider2D>()->isTrigger = true;
         slot->GetComponent<BoxCollider2D>()->size = {4, 1};
@@ -262,9 +258,7 @@ TEST_F(Board2DTest, SlotDestroysTheBallFromItsNotification) {
 TEST_F(Board2DTest, DoublerCreatesABallFromItsNotificationAndBothLand) {
     for (const FramePace& pace : kPaces) {
         SCOPED_TRACE(pace.name);
-        engine.world().DestroyAll();
-        board = GameObject::Create("board");
-        world = board->AddComponent<PhysicsWorld2D>();
+        NewBoard();
         GameObject* slot = Child("slot", {0, 0});
         slot->AddComponent<BoxCollider2D>()->isTrigger = true;
         slot->GetComponent<BoxCollider2D>()->size = {8, 1};
