@@ -26,6 +26,7 @@ namespace {
 // Pose changes below these are rounding, not a move by code.
 constexpr float kSamePosition = 1e-5f;
 constexpr float kSameAngle = 1e-5f;
+constexpr float kSameFrame = 1e-5f;  // relative
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
@@ -37,6 +38,21 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
             break;
     }
     return b2_dynamicBody;
+}
+
+// Whether two object-to-body frames give the same shapes: only their in-plane axes and offset count,
+// and differences within rounding do not.
+bool SameShapeFrame(const glm::mat4& a, const glm::mat4& b) {
+    for (const int column : {0, 1, 3}) {
+        for (const int row : {0, 1}) {
+            const float x = a[column][row];
+            const float y = b[column][row];
+            if (std::abs(x - y) > kSameFrame * std::max({1.0f, std::abs(x), std::abs(y)})) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Takes(const Collider2D* collider) {
@@ -288,18 +304,7 @@ void PhysicsWorld2D::FollowObject(Collider2D& collider) {
         return;
     }
     const Pose pose = PoseFrom(onBoard);
-    const glm::mat4 frame = glm::inverse(PlacementOf(pose)) * onBoard;
-    // Only the in-plane axes and offset shape the collider; a change below rounding is none.
-    bool sameFrame = true;
-    for (const int column : {0, 1, 3}) {
-        for (const int row : {0, 1}) {
-            const float built = collider.builtFrame_[column][row];
-            const float now = frame[column][row];
-            sameFrame = sameFrame && std::abs(now - built) <=
-                                         kSamePosition * std::max({1.0f, std::abs(now), std::abs(built)});
-        }
-    }
-    if (!sameFrame) {
+    if (!SameShapeFrame(glm::inverse(PlacementOf(pose)) * onBoard, collider.builtFrame_)) {
         Rebuild(collider);  // scaled or sheared: the shapes themselves change
         return;
     }
