@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/GameControl.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -145,19 +146,6 @@ protected:
     }
 };
 
-// Which layers meet, as a fight sets them: enemies crowd through each other (their agents keep them
-// apart), shots meet units and walls, orbs only the tank, skill volumes only units.
-void SetCollisionRules() {
-    for (const auto& [a, b] :
-         {std::pair{kEnemyLayer, kEnemyLayer}, std::pair{kProjectileLayer, kProjectileLayer},
-          std::pair{kProjectileLayer, kCollectibleLayer}, std::pair{kProjectileLayer, kTriggerLayer},
-          std::pair{kCollectibleLayer, kCollectibleLayer}, std::pair{kCollectibleLayer, kEnemyLayer},
-          std::pair{kCollectibleLayer, kTriggerLayer}, std::pair{kCollectibleLayer, kTerrainLayer},
-          std::pair{kTriggerLayer, kTriggerLayer}, std::pair{kTriggerLayer, kTerrainLayer}}) {
-        rs::Physics::IgnoreLayerCollision(a, b);
-    }
-}
-
 void BuildArena() {
     rs::GameObject* floor = rs::GameObject::Create("floor");
     floor->SetLayer(kTerrainLayer);
@@ -246,7 +234,8 @@ void BM_PhysicsNavFullLoad(benchmark::State& state) {
     rs::Engine engine;
     rs::PhysicsWorld physics(engine);
     engine.AddSystem(&nav);
-    SetCollisionRules();
+    // The battle's own layer rules, with the authored flags at their defaults.
+    Corvex::GameControl::ApplyLayerRules(true, false);
     BuildArena();
     nav.BuildNavMesh();
     Draw draw;

@@ -31,7 +31,7 @@ void ClearRegistries() {
 void GameControl::Awake() {
     rs::Singleton::ClaimLast(instance, this);
     player = rs::FindObjectOfType<UnitPlayer>();
-    ApplyLayerRules();
+    ApplyLayerRules(shootObject, collectible);
     ClearRegistries();
 }
 
@@ -295,10 +295,10 @@ void GameControl::RestartScene() {
     LoadScene(rs::SceneManager::activeSceneName());
 }
 
-void GameControl::ApplyLayerRules() const {
+void GameControl::ApplyLayerRules(bool shotsMeetShots, bool shotsMeetPickups) {
     const int projectile = Arx::GetLayerShootObject();
-    rs::Physics::IgnoreLayerCollision(projectile, projectile, !shootObject);
-    rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerCollectible(), !collectible);
+    rs::Physics::IgnoreLayerCollision(projectile, projectile, !shotsMeetShots);
+    rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerCollectible(), !shotsMeetPickups);
     rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerTerrain(), true);
     rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerTrigger(), true);
 }

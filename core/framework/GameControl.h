@@ -96,6 +96,10 @@ public:
     static void PlayerDestroyed();
     static void GameOver(bool won);
 
+    // The collision rules of the framework's layers in a battle: shots meet shots and pickups only
+    // as allowed, and never terrain nor trigger volumes. Creation applies them with the authored flags.
+    static void ApplyLayerRules(bool shotsMeetShots, bool shotsMeetPickups);
+
     static void LoadScene(std::string_view name);
     static void LoadMainMenu();
     static void LoadNextScene();
@@ -108,7 +112,6 @@ protected:
 
 private:
     ObjectiveTrackerHook* Objective() const;
-    void ApplyLayerRules() const;
     rs::Routine TimerRoutine();
     rs::Routine RespawnRoutine();
     rs::Routine GameOverRoutine(bool won);

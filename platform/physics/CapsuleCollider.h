@@ -19,9 +19,7 @@ public:
     float HalfSegmentAt(const glm::vec3& scale) const;
     glm::vec3 ClosestPointAt(const ShapePose& pose, const glm::vec3& world) const override;
     ColliderShape BuildShape(const glm::vec3& scale) const override;
-    Signature ShapeSignature() const override {
-        return {radius, height, static_cast<float>(direction), 0, 0, 0};
-    }
+    Signature ShapeSignature() const override { return {{radius, height, static_cast<float>(direction)}}; }
     bool SweepsExactly() const override { return true; }
     bool SweepSphereAt(const ShapePose& pose, const glm::vec3& origin, const glm::vec3& castDirection,
                        float castRadius, float maxDistance, RaycastHit& hit) const override;

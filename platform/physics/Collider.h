@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -22,7 +23,13 @@ struct RaycastHit;
 class Collider : public Component {
     RS_ABSTRACT_COMPONENT(Collider, Component)
 public:
-    using Signature = std::array<float, 6>;
+    // What a built shape was made from: the sizes of a primitive, or the edit count of a mesh, whose
+    // vertices are too many to compare at every step.
+    struct Signature {
+        std::array<float, 3> sizes{};
+        uint64_t edits = 0;
+        bool operator==(const Signature&) const = default;
+    };
 
     ~Collider() override;
 
@@ -44,7 +51,7 @@ public:
 
     // Shape building for the physics world; scale is the object's lossy scale.
     virtual ColliderShape BuildShape(const glm::vec3& scale) const = 0;
-    // Numbers that change whenever the authored shape does.
+    // Changes whenever the authored shape does; the world rebuilds the shape when it differs.
     virtual Signature ShapeSignature() const = 0;
 
     // Exact sphere casts, for the shapes that answer them (SweepsExactly): whether a sphere of the

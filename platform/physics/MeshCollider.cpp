@@ -11,6 +11,7 @@ RS_REGISTER_COMPONENT(MeshCollider);
 void MeshCollider::SetMesh(std::vector<glm::vec3> meshVertices, std::vector<int> meshTriangles) {
     vertices = std::move(meshVertices);
     triangles = std::move(meshTriangles);
+    ++edits_;
 }
 
 void MeshCollider::SetQuad(float sizeX, float sizeZ) {
@@ -21,20 +22,6 @@ void MeshCollider::SetQuad(float sizeX, float sizeZ) {
 
 glm::vec3 MeshCollider::ClosestPointAt(const ShapePose& /*pose*/, const glm::vec3& world) const {
     return world;
-}
-
-Collider::Signature MeshCollider::ShapeSignature() const {
-    Signature signature{
-        static_cast<float>(vertices.size()), static_cast<float>(triangles.size()), 0, 0, 0, 0};
-    for (const glm::vec3& v : vertices) {
-        signature[2] += v.x;
-        signature[3] += v.y;
-        signature[4] += v.z;
-    }
-    for (const int index : triangles) {
-        signature[5] += static_cast<float>(index);
-    }
-    return signature;
 }
 
 ColliderShape MeshCollider::BuildShape(const glm::vec3& scale) const {

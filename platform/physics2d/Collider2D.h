@@ -58,7 +58,9 @@ private:
     Ref<Rigidbody2D> attachedBody_;
     b2Body* body_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    bool ownsBody_ = false;        // a static collider stands on a body of its own, moved in place
     glm::mat4 builtFrom_{0.0f};    // the object's placement on the board when the shapes were made
+    glm::mat4 builtFrame_{0.0f};   // the object's frame in its body's then
     std::vector<float> builtKey_;  // and the values they were made from
     bool warned_ = false;
 };

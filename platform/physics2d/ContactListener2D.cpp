@@ -1,5 +1,7 @@
 #include "platform/physics2d/ContactListener2D.h"
 
+#include <algorithm>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -48,19 +50,25 @@ ContactEvent2D ContactListener2D::Describe(b2Contact* contact, bool begin) const
     return event;
 }
 
-void ContactListener2D::BeginContact(b2Contact* contact) {
+ContactListener2D::PairKey ContactListener2D::KeyOf(b2Contact* contact) {
     const Collider2D* a = OwnerOf(contact->GetFixtureA());
     const Collider2D* b = OwnerOf(contact->GetFixtureB());
-    const PairKey key = a < b ? PairKey(a, b) : PairKey(b, a);
-    if (++touching_[key] == 1 && recording_) {
+    return a < b ? PairKey(a, b) : PairKey(b, a);
+}
+
+void ContactListener2D::BeginContact(b2Contact* contact) {
+    const PairKey key = KeyOf(contact);
+    if (++touching_[key] != 1 || !recording_) {
+        return;
+    }
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (!ResumeHeld(key, trigger)) {
         events_.push_back(Describe(contact, true));
     }
 }
 
 void ContactListener2D::EndContact(b2Contact* contact) {
-    const Collider2D* a = OwnerOf(contact->GetFixtureA());
-    const Collider2D* b = OwnerOf(contact->GetFixtureB());
-    const PairKey key = a < b ? PairKey(a, b) : PairKey(b, a);
+    const PairKey key = KeyOf(contact);
     const auto found = touching_.find(key);
     if (found == touching_.end()) {
         return;
@@ -71,7 +79,33 @@ void ContactListener2D::EndContact(b2Contact* contact) {
     touching_.erase(found);
     if (recording_) {
         events_.push_back(Describe(contact, false));
+    } else if (holding_) {
+        held_.push_back({key, Describe(contact, false)});
     }
+}
+
+bool ContactListener2D::ResumeHeld(const PairKey& key, bool trigger) {
+    const auto held =
+        std::find_if(held_.begin(), held_.end(), [&](const HeldEnd& h) { return h.key == key; });
+    if (held == held_.end()) {
+        return false;
+    }
+    const bool sameKind = held->end.trigger == trigger;
+    if (!sameKind) {
+        events_.push_back(std::move(held->end));
+    }
+    held_.erase(held);
+    return sameKind;
+}
+
+std::vector<ContactEvent2D> ContactListener2D::TakeEvents() {
+    for (HeldEnd& held : held_) {
+        events_.push_back(std::move(held.end));
+    }
+    held_.clear();
+    std::vector<ContactEvent2D> taken;
+    taken.swap(events_);
+    return taken;
 }
 
 }  // namespace rs

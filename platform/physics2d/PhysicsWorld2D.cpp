@@ -26,6 +26,7 @@ namespace {
 // Pose changes below these are rounding, not a move by code.
 constexpr float kSamePosition = 1e-5f;
 constexpr float kSameAngle = 1e-5f;
+constexpr float kSameFrame = 1e-5f;  // relative
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
@@ -37,6 +38,21 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
             break;
     }
     return b2_dynamicBody;
+}
+
+// Whether two object-to-body frames give the same shapes: only their in-plane axes and offset count,
+// and differences within rounding do not.
+bool SameShapeFrame(const glm::mat4& a, const glm::mat4& b) {
+    for (const int column : {0, 1, 3}) {
+        for (const int row : {0, 1}) {
+            const float x = a[column][row];
+            const float y = b[column][row];
+            if (std::abs(x - y) > kSameFrame * std::max({1.0f, std::abs(x), std::abs(y)})) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Takes(const Collider2D* collider) {
@@ -93,8 +109,6 @@ PhysicsWorld2D::PhysicsWorld2D()
     : listener_(std::make_unique<ContactListener2D>()),
       world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))) {
     world_->SetContactListener(listener_.get());
-    b2BodyDef groundDef;
-    ground_ = world_->CreateBody(&groundDef);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -140,8 +154,16 @@ glm::mat4 PhysicsWorld2D::ObjectToBoard(const Transform& object) const {
 }
 
 PhysicsWorld2D::Pose PhysicsWorld2D::PoseOf(const Transform& object) const {
-    const glm::mat4 onBoard = ObjectToBoard(object);
+    return PoseFrom(ObjectToBoard(object));
+}
+
+PhysicsWorld2D::Pose PhysicsWorld2D::PoseFrom(const glm::mat4& onBoard) {
     return {glm::vec2(onBoard[3]), std::atan2(onBoard[0].y, onBoard[0].x)};
+}
+
+glm::mat4 PhysicsWorld2D::PlacementOf(const Pose& pose) {
+    const glm::mat4 moved = glm::translate(glm::mat4(1.0f), glm::vec3(pose.position, 0.0f));
+    return glm::rotate(moved, pose.angle, glm::vec3(0, 0, 1));
 }
 
 void PhysicsWorld2D::PlaceObject(Transform& object, const Pose& pose) const {
@@ -230,17 +252,12 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
     collider.builtKey_.clear();
     collider.AppendShapeKey(collider.builtKey_);
     Rigidbody2D* carrier = CarrierOf(collider);
-    b2Body* body = carrier ? carrier->body_ : ground_;
     const glm::mat4 onBoard = ObjectToBoard(*collider.transform());
+    const Pose bodyPose = carrier ? PoseOf(*carrier->transform()) : PoseFrom(onBoard);
     ShapeFrame2D frame;
-    frame.toBody = onBoard;
-    if (carrier) {
-        const Pose pose = PoseOf(*carrier->transform());
-        glm::mat4 bodyOnBoard = glm::translate(glm::mat4(1.0f), glm::vec3(pose.position, 0.0f));
-        bodyOnBoard = glm::rotate(bodyOnBoard, pose.angle, glm::vec3(0, 0, 1));
-        frame.toBody = glm::inverse(bodyOnBoard) * onBoard;
-    }
+    frame.toBody = glm::inverse(PlacementOf(bodyPose)) * onBoard;
     collider.builtFrom_ = onBoard;
+    collider.builtFrame_ = frame.toBody;
     std::vector<std::unique_ptr<b2Shape>> shapes;
     if (!collider.BuildShapes(frame, shapes)) {
         if (!collider.warned_) {
@@ -249,6 +266,14 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
             collider.warned_ = true;
         }
         return;
+    }
+    b2Body* body = carrier ? carrier->body_ : nullptr;
+    if (!carrier) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(bodyPose.position.x, bodyPose.position.y);
+        def.angle = bodyPose.angle;
+        body = world_->CreateBody(&def);
     }
     for (const auto& shape : shapes) {
         b2FixtureDef def;
@@ -261,7 +286,32 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
         collider.fixtures_.push_back(body->CreateFixture(&def));
     }
     collider.body_ = body;
+    collider.ownsBody_ = carrier == nullptr;
     collider.attachedBody_ = carrier;
+    WakeBodiesUnder(collider);
+}
+
+void PhysicsWorld2D::Rebuild(Collider2D& collider) {
+    listener_->SetHoldingEnds(true);
+    Detach(collider);
+    Attach(collider);
+    listener_->SetHoldingEnds(false);
+}
+
+void PhysicsWorld2D::FollowObject(Collider2D& collider) {
+    const glm::mat4 onBoard = ObjectToBoard(*collider.transform());
+    if (onBoard == collider.builtFrom_) {
+        return;
+    }
+    const Pose pose = PoseFrom(onBoard);
+    if (!SameShapeFrame(glm::inverse(PlacementOf(pose)) * onBoard, collider.builtFrame_)) {
+        Rebuild(collider);  // scaled or sheared: the shapes themselves change
+        return;
+    }
+    collider.body_->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
+    collider.builtFrom_ = onBoard;
+    // Bodies asleep are not tested against static ones: those it left and those it reached must wake.
+    WakeBodiesTouching(collider);
     WakeBodiesUnder(collider);
 }
 
@@ -287,12 +337,23 @@ void PhysicsWorld2D::WakeBodiesUnder(const Collider2D& collider) {
     }
 }
 
+void PhysicsWorld2D::WakeBodiesTouching(const Collider2D& collider) {
+    for (b2ContactEdge* edge = collider.body_->GetContactList(); edge; edge = edge->next) {
+        edge->other->SetAwake(true);
+    }
+}
+
 void PhysicsWorld2D::Detach(Collider2D& collider) {
-    for (b2Fixture* fixture : collider.fixtures_) {
-        collider.body_->DestroyFixture(fixture);
+    if (collider.ownsBody_) {
+        world_->DestroyBody(collider.body_);  // its shapes go with it
+    } else {
+        for (b2Fixture* fixture : collider.fixtures_) {
+            collider.body_->DestroyFixture(fixture);
+        }
     }
     collider.fixtures_.clear();
     collider.body_ = nullptr;
+    collider.ownsBody_ = false;
     collider.attachedBody_ = nullptr;
 }
 
@@ -330,16 +391,19 @@ void PhysicsWorld2D::SyncFromObjects() {
             body->lastAngle_ = pose.angle;
         }
     }
-    // Changed fields, and static colliders moved by code, are rebuilt.
+    // Changed fields rebuild a collider; static colliders moved by code follow their objects, and
+    // one that could not be built tries again from its new place.
     std::vector<float> key;
     for (Collider2D* collider : std::vector<Collider2D*>(colliders_)) {
         key.clear();
         collider->AppendShapeKey(key);
-        const bool moved = collider->attachedRigidbody() == nullptr &&
-                           ObjectToBoard(*collider->transform()) != collider->builtFrom_;
-        if (moved || key != collider->builtKey_) {
-            Detach(*collider);
-            Attach(*collider);
+        if (key != collider->builtKey_) {
+            Rebuild(*collider);
+        } else if (collider->ownsBody_) {
+            FollowObject(*collider);
+        } else if (collider->body_ == nullptr &&
+                   ObjectToBoard(*collider->transform()) != collider->builtFrom_) {
+            Rebuild(*collider);
         }
     }
 }

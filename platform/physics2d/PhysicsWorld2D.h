@@ -19,6 +19,8 @@ class Rigidbody2D;
 // The 2D physics of one board, put on the board's root. Bodies and colliders below it live in the
 // board's plane (the root's local X/Y) and step at each fixed step of game time, so nothing moves at
 // time scale 0. Contact notifications go out after the step, in the order the step produced them.
+// A static collider moved by code is carried to its new place; one whose shape changed is rebuilt.
+// Either way a contact that still holds goes on, and one that no longer does is told ended.
 class PhysicsWorld2D : public Component {
     RS_COMPONENT(PhysicsWorld2D, Component)
 public:
@@ -54,12 +56,17 @@ private:
     void RemoveCollider(Collider2D& collider);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
+    void Rebuild(Collider2D& collider);
+    void FollowObject(Collider2D& collider);
     void WakeBodiesUnder(const Collider2D& collider);
+    void WakeBodiesTouching(const Collider2D& collider);
     void ReattachBelow(const Rigidbody2D& body);
     Rigidbody2D* CarrierOf(const Collider2D& collider) const;
 
     glm::mat4 ObjectToBoard(const Transform& object) const;
     Pose PoseOf(const Transform& object) const;
+    static Pose PoseFrom(const glm::mat4& onBoard);
+    static glm::mat4 PlacementOf(const Pose& pose);
     void PlaceObject(Transform& object, const Pose& pose) const;
 
     void SyncFromObjects();
@@ -69,7 +76,6 @@ private:
 
     std::unique_ptr<ContactListener2D> listener_;
     std::unique_ptr<b2World> world_;
-    b2Body* ground_ = nullptr;  // carries the colliders without a body
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
 };

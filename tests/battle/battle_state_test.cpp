@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "BattleFixture.h"
 #include "core/framework/EventTimer.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/runtime/SceneManager.h"
 
 namespace battle_test {
@@ -253,6 +256,35 @@ TEST_F(BattleStateTest, ProjectileLayerRulesFollowTheAuthoredFlags) {
         EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(projectile, Corvex::Arx::GetLayerTerrain()));
         EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(projectile, Corvex::Arx::GetLayerTrigger()));
     }
+}
+
+// Names every collider that enters its object's trigger.
+class EnterLog : public rs::Component {
+    RS_COMPONENT(EnterLog, rs::Component)
+public:
+    std::vector<std::string> entered;
+    void OnTriggerEnter(rs::Collider& other) override { entered.push_back(other.gameObject()->name()); }
+};
+
+TEST_F(BattleStateTest, TriggerVolumesMeetThePlayerUnitsAndEachOtherButNeverShots) {
+    rs::PhysicsWorld physics(engine);
+    MakeBattleState();
+    const auto sphere = [](const char* name, int layer, bool trigger) {
+        rs::GameObject* object = rs::GameObject::Create(name);
+        object->SetLayer(layer);
+        auto* collider = object->AddComponent<rs::SphereCollider>();
+        collider->isTrigger = trigger;
+        return object;
+    };
+    const int trigger = Corvex::Arx::GetLayerTrigger();
+    auto* magnet = sphere("magnet", trigger, true)->AddComponent<EnterLog>();
+    sphere("tank", Corvex::Arx::GetLayerPlayer(), false);
+    sphere("enemy", Corvex::Arx::GetLayerAIUnit(), false);
+    // Pickups sit on the trigger layer too; the magnet around the tank must still pull them.
+    sphere("orb", trigger, true);
+    sphere("shot", Corvex::Arx::GetLayerShootObject(), true);
+    Frames(2);
+    EXPECT_THAT(magnet->entered, ::testing::UnorderedElementsAre("tank", "enemy", "orb"));
 }
 
 TEST_F(BattleStateTest, EventTimerShowsHidesOrReturnsItsObjectAfterItsDelay) {

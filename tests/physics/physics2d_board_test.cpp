@@ -425,6 +425,67 @@ TEST_F(Board2DTest, ColliderSwitchedBackOnReportsEnterAgain) {
     EXPECT_EQ(log.size(), 3u) << "a sleeping ball is seen too";
 }
 
+TEST_F(Board2DTest, ZoneMovedByCodeOverARestingBallMeetsItOnce) {
+    struct Case {
+        const char* name;
+        float turnPerStep;  // degrees
+        float growPerStep;  // of its scale, which rebuilds its shape at every step
+    };
+    for (const Case& c :
+         {Case{"slides", 0, 0}, Case{"slides and turns", 1.5f, 0}, Case{"slides and grows", 0, 0.002f}}) {
+        SCOPED_TRACE(c.name);
+        NewBoard();
+        log.clear();
+        GameObject* zone = Child("zone", {-1, 0});
+        auto* shape = zone->AddComponent<BoxCollider2D>();
+        shape->isTrigger = true;
+        shape->size = {0.5f, 0.5f};
+        Listen(zone, "zone");
+        GameObject* ball = DropBall({0, 0});
+        ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        Listen(ball, "ball");
+        Seconds(1);  // the ball falls asleep where it lies
+        for (int i = 1; i <= 200; ++i) {
+            zone->transform()->SetLocalPosition({-1.0f + 0.01f * static_cast<float>(i), 0, 0});
+            zone->transform()->SetLocalRotation(
+                Math::AngleAxis(c.turnPerStep * static_cast<float>(i), {0, 0, 1}));
+            zone->transform()->SetLocalScale(glm::vec3(1.0f + c.growPerStep * static_cast<float>(i)));
+            engine.Tick(1.0f / 60.0f);
+        }
+        EXPECT_EQ(log, (Log{"zone:enter:ball", "ball:enter:zone", "zone:exit:ball", "ball:exit:zone"}));
+    }
+}
+
+TEST_F(Board2DTest, EditedZoneKeepsItsContactWhileItStillOverlaps) {
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "on a kinematic body" : "static");
+        NewBoard();
+        log.clear();
+        GameObject* zone = Child("zone", {0, 0});
+        auto* shape = zone->AddComponent<BoxCollider2D>();
+        shape->isTrigger = true;
+        shape->size = {2, 2};
+        if (carried) {
+            zone->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        }
+        Listen(zone, "zone");
+        DropBall({0, 0})->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        Seconds(0.1f);
+        ASSERT_EQ(log, (Log{"zone:enter:ball"}));
+        shape->size = {3, 3};
+        Seconds(0.1f);
+        shape->friction = 0.9f;
+        Seconds(0.1f);
+        EXPECT_EQ(log, (Log{"zone:enter:ball"})) << "still inside after each edit";
+        shape->offset = {4, 0};
+        Seconds(0.1f);
+        EXPECT_EQ(log, (Log{"zone:enter:ball", "zone:exit:ball"})) << "moved off the ball by its offset";
+        shape->offset = {0, 0};
+        Seconds(0.1f);
+        EXPECT_EQ(log, (Log{"zone:enter:ball", "zone:exit:ball", "zone:enter:ball"}));
+    }
+}
+
 TEST_F(Board2DTest, UnusableShapesTakeNoPart) {
     struct Case {
         const char* name;

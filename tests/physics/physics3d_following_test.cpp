@@ -117,6 +117,23 @@ TEST_F(Physics3dFollowing, MeshWithIndicesOutsideItsVerticesKeepsOnlyItsValidTri
     EXPECT_FALSE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit));
 }
 
+TEST_F(Physics3dFollowing, MeshResizedAroundItsCentreIsRebuilt) {
+    // Both quads sum to zero on every axis: only an explicit record of the edit can tell them apart.
+    auto* mesh = Object("floor", {0, 0, 0})->AddComponent<MeshCollider>();
+    mesh->SetQuad(4, 4);
+    Step();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({8, 5, 8}, {0, -1, 0}, hit)) << "outside the small quad";
+    mesh->SetQuad(20, 20);
+    Step();
+    ASSERT_TRUE(Physics::Raycast({8, 5, 8}, {0, -1, 0}, hit)) << "inside the resized quad";
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    mesh->SetQuad(4, 4);
+    Step();
+    EXPECT_FALSE(Physics::Raycast({8, 5, 8}, {0, -1, 0}, hit)) << "shrunk back";
+    EXPECT_TRUE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit));
+}
+
 TEST_F(Physics3dFollowing, CapsuleAlongEachAxisIsAsLongAsItsHeight) {
     for (int axis = 0; axis < 3; ++axis) {
         GameObject* object = Object("capsule", {0, 0, 0});
