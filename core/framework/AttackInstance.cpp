@@ -11,4 +11,9 @@ UnitPlayer* AttackInstance::GetSrcPlayer() const {
     return source ? source->GetUnitPlayer() : nullptr;
 }
 
+bool AttackInstance::IsFromPlayerSide() const {
+    const Unit* source = srcUnit.get();
+    return source && source->IsOnPlayerLayer();
+}
+
 }  // namespace Corvex

@@ -17,6 +17,8 @@ public:
     AttackInstance Clone() const { return *this; }
     // The player tank when the player attacked; none otherwise or when the source is gone.
     UnitPlayer* GetSrcPlayer() const;
+    // Whether a unit of the player's side made the attack; an unsourced attack belongs to no side.
+    bool IsFromPlayerSide() const;
 
     rs::Ref<Unit> srcUnit;
     bool isAOE = false;

@@ -490,7 +490,7 @@ void Unit::ApplyAttack(const AttackInstance& attack) {
 
     if (damage > 0) {
         ShowDamageNumber(damage, critical, kCriticalAttackColour, kCriticalAttackScale);
-        if (critical && !onPlayerLayer) {
+        if (critical && attack.IsFromPlayerSide() && !onPlayerLayer) {
             RunController().AddCritTime();
         }
         if (onPlayerLayer) {

@@ -17,7 +17,10 @@ constexpr int kMaxTransitionsPerStep = 8;  // a ring of flag transitions cannot 
 
 void Animator::OnEnable() {
     ComponentList<Animator>::Add(this);
-    // Like a fresh start: the default state plays from its beginning each time the object is shown.
+    // Like a fresh start: no flag or trigger of an earlier life, and the default state from its
+    // beginning each time the object is shown.
+    flags_.clear();
+    triggers_.clear();
     const int start = defaultState.empty() ? (clips.empty() ? -1 : 0) : StateIndex(defaultState);
     if (start >= 0) {
         Enter(start);

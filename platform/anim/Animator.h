@@ -15,7 +15,8 @@ namespace rs {
 // Update), follows flags and triggers from state to state, and calls event methods as their
 // times are reached. Each state is named after the clip it was authored with; OverrideClip
 // replaces what a state plays (a placeholder clip swapped for a unit's own clip) but keeps the
-// state's name, so transitions still find it.
+// state's name, so transitions still find it. Enabling it again starts over: flags and triggers
+// are cleared and the default state plays.
 class Animator : public Component {
     RS_COMPONENT(Animator, Component)
 public:

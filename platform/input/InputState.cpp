@@ -28,7 +28,7 @@ const NamedButton kButtons[] = {
     {"Fire2", {KeyCode::LeftAlt}, 1, {GamepadButton::East}},
     {"Fire3", {}, 2, {GamepadButton::West}},
     {"Jump", {KeyCode::Space}, -1, {GamepadButton::North}},
-    {"Cancel", {KeyCode::Escape}, -1, {GamepadButton::Back}},
+    {"Cancel", {}, -1, {GamepadButton::Back, GamepadButton::Start}},
 };
 
 struct NamedAxis {
@@ -165,6 +165,13 @@ void InputState::ApplyMouseButton(int button, bool pressed) {
     if (button == 0 && mouseSimulatesTouch_) {
         ApplyTouch(0, mousePosition_, pressed ? TouchPhase::Began : TouchPhase::Ended);
     }
+}
+
+void InputState::SetMouseSimulatesTouch(bool on) {
+    if (mouseSimulatesTouch_ && !on && mouseHeld_[0]) {
+        ApplyTouch(0, mousePosition_, TouchPhase::Ended);  // no finger left down for good
+    }
+    mouseSimulatesTouch_ = on;
 }
 
 void InputState::ApplyGamepadButton(int button, bool pressed) {

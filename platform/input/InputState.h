@@ -38,15 +38,17 @@ public:
     float gamepadAxis(GamepadAxis axis) const { return padAxes_[static_cast<size_t>(axis)]; }
 
     // Named inputs: "Horizontal", "Vertical", "Mouse ScrollWheel", "Fire1", "Fire2", "Fire3", "Jump",
-    // "Cancel". Unknown names read as 0 / false (and are logged once).
+    // "Cancel". Unknown names read as 0 / false (and are logged once). "Cancel" is a controller's
+    // Back or Start, never the Escape key: the pause reads the two apart.
     float axis(const std::string& name) const;
     float axisRaw(const std::string& name) const;
     bool button(const std::string& name) const;
     bool buttonDown(const std::string& name) const;
     bool buttonUp(const std::string& name) const;
 
-    // The mouse's left button counts as finger 0 while it is pressed (on by default).
-    void SetMouseSimulatesTouch(bool on) { mouseSimulatesTouch_ = on; }
+    // The mouse's left button counts as finger 0 while it is pressed. Off by default, so that on a
+    // desktop the mouse aims and fires while no finger is down; switching it off lifts that finger.
+    void SetMouseSimulatesTouch(bool on);
     bool mouseSimulatesTouch() const { return mouseSimulatesTouch_; }
 
 private:
@@ -73,7 +75,7 @@ private:
     std::vector<Touch> touches_;
     float smoothHorizontal_ = 0.0f;
     float smoothVertical_ = 0.0f;
-    bool mouseSimulatesTouch_ = true;
+    bool mouseSimulatesTouch_ = false;
 };
 
 }  // namespace rs

@@ -28,8 +28,10 @@ void ParticleSystem::OnEnable() {
     }
 }
 
+// Hidden effects end at once, so one handed out again from a pool starts clean instead of mid-cycle.
 void ParticleSystem::OnDisable() {
     ComponentList<ParticleSystem>::Remove(this);
+    Stop(true);
 }
 
 void ParticleSystem::Update() {

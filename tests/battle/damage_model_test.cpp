@@ -4,6 +4,7 @@
 #include "core/framework/hooks/BoxDropHook.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace battle_test {
@@ -65,7 +66,7 @@ TEST_F(DamageModelTest, ArmourFactorAndCriticalHits) {
         texts.clear();
         run.critTime = 0;
         Unit* enemy = MakeEnemy(100);
-        AttackInstance attack = Attack(10);
+        AttackInstance attack = Attack(10, MakeTank(100));
         attack.aStats.critChance = c.critChance;
         attack.aStats.critMultiplier = 2;
         enemy->ApplyAttack(attack);
@@ -355,30 +356,84 @@ TEST_F(DamageModelTest, FlatDamageShowsAndReportsWhatWasDealtAndNeverHeals) {
     }
 }
 
-TEST_F(DamageModelTest, CriticalHitsAreCountedOnlyWhenThePlayersSideDealsDamage) {
+TEST_F(DamageModelTest, CriticalAttacksAreCountedOnlyWhenThePlayersSideMadeThem) {
+    enum class Side { PlayerTank, PlayerLayerUnit, Enemy, Box, None };
     struct Case {
         const char* name;
-        bool onPlayer;
-        bool skillDamage;
+        Side attacker;
+        Side victim;
         bool duelBlocked;
         int expected;
     };
-    for (const Case& c :
-         {Case{"attack on enemy", false, false, false, 1}, Case{"skill on enemy", false, true, false, 1},
-          Case{"attack on player", true, false, false, 0}, Case{"skill on player", true, true, false, 0},
-          Case{"blocked in duel", false, false, true, 0}}) {
+    const int boxLayer = 0;
+    const auto make = [&](Side side) -> Unit* {
+        switch (side) {
+            case Side::PlayerTank:
+                return MakeTank(100);
+            case Side::PlayerLayerUnit:
+                return MakeUnit(Corvex::Arx::GetLayerPlayer(), 100);
+            case Side::Enemy:
+                return MakeEnemy(100);
+            case Side::Box:
+                return MakeUnit(boxLayer, 100);
+            case Side::None:
+                break;
+        }
+        return nullptr;
+    };
+    for (const Case& c : {Case{"tank on enemy", Side::PlayerTank, Side::Enemy, false, 1},
+                          Case{"tank on box", Side::PlayerTank, Side::Box, false, 1},
+                          Case{"player-side unit on enemy", Side::PlayerLayerUnit, Side::Enemy, false, 1},
+                          Case{"enemy on enemy", Side::Enemy, Side::Enemy, false, 0},
+                          Case{"enemy on box", Side::Enemy, Side::Box, false, 0},
+                          Case{"enemy on tank", Side::Enemy, Side::PlayerTank, false, 0},
+                          Case{"tank on itself", Side::PlayerTank, Side::PlayerTank, false, 0},
+                          Case{"unsourced on enemy", Side::None, Side::Enemy, false, 0},
+                          Case{"tank blocked in duel", Side::PlayerTank, Side::Enemy, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        run.critTime = 0;
+        UseRunRequest(c.duelBlocked ? Corvex::RunRequestHook::kDuelMode : 0);
+        Unit* attacker = make(c.attacker);
+        Unit* target = c.attacker == c.victim && c.attacker == Side::PlayerTank ? attacker : make(c.victim);
+        target->DuelAiHitBlock = c.duelBlocked;
+        AttackInstance attack = Attack(10, attacker);
+        attack.aStats.critChance = 1;
+        target->ApplyAttack(attack);
+        if (!c.duelBlocked) {
+            EXPECT_LT(target->hitPoint, 100) << "the hit must land for the count to mean anything";
+        }
+        EXPECT_EQ(run.critTime, c.expected);
+    }
+}
+
+TEST_F(DamageModelTest, AttackFromAGoneAttackerIsNotCounted) {
+    UnitPlayer* tank = MakeTank(100);
+    AttackInstance attack = Attack(10, tank);
+    attack.aStats.critChance = 1;
+    rs::Destroy(tank->gameObject());
+    Frames(1);
+    ASSERT_FALSE(attack.srcUnit.alive());
+    Unit* enemy = MakeEnemy(100);
+    enemy->ApplyAttack(attack);
+    EXPECT_FLOAT_EQ(enemy->hitPoint, 80);
+    EXPECT_EQ(run.critTime, 0);
+}
+
+TEST_F(DamageModelTest, CriticalSkillDamageIsCountedOnlyOffThePlayer) {
+    struct Case {
+        const char* name;
+        bool onPlayer;
+        bool duelBlocked;
+        int expected;
+    };
+    for (const Case& c : {Case{"skill on enemy", false, false, 1}, Case{"skill on player", true, false, 0},
+                          Case{"blocked in duel", false, true, 0}}) {
         SCOPED_TRACE(c.name);
         run.critTime = 0;
         UseRunRequest(c.duelBlocked ? Corvex::RunRequestHook::kDuelMode : 0);
         Unit* target = c.onPlayer ? static_cast<Unit*>(MakeTank(100)) : MakeEnemy(100);
         target->DuelAiHitBlock = c.duelBlocked;
-        if (c.skillDamage) {
-            target->ApplyDamagev2(10, true);
-        } else {
-            AttackInstance attack = Attack(10);
-            attack.aStats.critChance = 1;
-            target->ApplyAttack(attack);
-        }
+        target->ApplyDamagev2(10, true);
         EXPECT_EQ(run.critTime, c.expected);
     }
 }

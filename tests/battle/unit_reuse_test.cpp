@@ -1,5 +1,8 @@
 #include "BattleFixture.h"
+#include "core/framework/UnitAnimation.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 
 namespace battle_test {
 namespace {
@@ -26,6 +29,12 @@ protected:
         authored->hostileUnit = true;
         authored->useDropManager = false;
         authored->hitPointFull = 50;
+        engine.AddSystem(&animationSystem);
+    }
+
+    void TearDown() override {
+        engine.RemoveSystem(&animationSystem);
+        BattleTest::TearDown();
     }
 
     Unit* SpawnEnemy() {
@@ -49,6 +58,7 @@ protected:
     }
 
     rs::GameObject* prefab = nullptr;
+    rs::AnimationSystem animationSystem;
 };
 
 TEST_F(UnitReuseTest, ReusedEnemyStartsWithoutEffectsAndIsTrackedAndAnnouncedAgain) {
@@ -129,6 +139,31 @@ TEST_F(UnitReuseTest, ClearingFlagIsResetWhenTheUnitIsUsedAgain) {
     EXPECT_FALSE(again->IsBeingCleared());
     again->ApplyAttack(Attack(100));
     EXPECT_EQ(kills.size(), 2u);
+}
+
+TEST_F(UnitReuseTest, EnemyKilledWithItsDeathTriggerPendingLivesAgainIdle) {
+    auto* animator = prefab->AddComponent<rs::Animator>();
+    for (const char* state : {"ArxDummyIdle", "ArxDummyDestroy"}) {
+        rs::AnimationClip clip;
+        clip.name = state;
+        clip.loop = std::string(state) == "ArxDummyIdle";
+        animator->clips.push_back(clip);
+    }
+    animator->transitions = {{"", "ArxDummyDestroy", "Destroyed", "", true, false}};
+    auto* animation = prefab->AddComponent<Corvex::UnitAnimation>();
+    animation->animator = animator;  // no destruction clip: the enemy goes back to the pool at once
+
+    Unit* first = SpawnEnemy();
+    Frames(1);
+    first->ApplyAttack(Attack(100));
+    ASSERT_FALSE(first->gameObject()->activeSelf()) << "handed back before its animation stepped";
+
+    Unit* again = SpawnAgain(first);
+    ASSERT_NE(again, nullptr);
+    Frames(2);
+    const auto* reused = again->GetComponent<rs::Animator>();
+    EXPECT_EQ(reused->currentState(), "ArxDummyIdle");
+    EXPECT_FALSE(reused->IsTriggerSet("Destroyed"));
 }
 
 TEST_F(UnitReuseTest, DestroyedUnitTakesAndDealsNoContactDamage) {

@@ -138,6 +138,45 @@ TEST_F(AnimationTest, TriggersAndFlagsMoveBetweenStatesAndTriggersAreUsedUp) {
     EXPECT_GT(animator->stateTime(), 0.05f);
 }
 
+TEST_F(AnimationTest, ShownAgainItForgetsFlagsAndTriggersOfItsLastLife) {
+    struct Case {
+        const char* name;
+        bool hideParent;  // the animator sits on a child of the object the pool hides
+        bool disableComponent;
+    };
+    for (const Case& c : {Case{"own object", false, false}, Case{"child of hidden object", true, false},
+                          Case{"component switched off", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Build({Clip("ArxDummyIdle", 1.0f, true), Clip("ArxDummyDestroy", 2.0f, false),
+               Clip("ArxDummyMoveForward", 1.0f, true)},
+              {{"", "ArxDummyDestroy", "Destroyed", "", true, false},
+               {"ArxDummyIdle", "ArxDummyMoveForward", "", "Moving", true, false}});
+        GameObject* hidden = object;
+        if (c.hideParent) {
+            hidden = GameObject::Create("Unit");
+            object->transform()->SetParent(hidden->transform(), false);
+        }
+        Frames(1);
+        animator->SetTrigger("Destroyed");  // cleared before the animation stepped
+        animator->SetBool("Moving", true);
+        if (c.disableComponent) {
+            animator->SetEnabled(false);
+            animator->SetEnabled(true);
+        } else {
+            hidden->SetActive(false);
+            hidden->SetActive(true);
+        }
+        EXPECT_FALSE(animator->IsTriggerSet("Destroyed"));
+        EXPECT_FALSE(animator->GetBool("Moving"));
+        Frames(5);
+        EXPECT_EQ(animator->currentState(), "ArxDummyIdle");
+
+        animator->SetTrigger("Destroyed");
+        Frames(1);
+        EXPECT_EQ(animator->currentState(), "ArxDummyDestroy") << "triggers of the new life still work";
+    }
+}
+
 TEST_F(AnimationTest, OverriddenClipKeepsTheStateNameAndReportsItsOwnLength) {
     Build({Clip("ArxDummyIdle", 1.0f, true), Clip("ArxDummyDestroy", 1.0f, false)},
           {{"", "ArxDummyDestroy", "Destroyed", "", true, false}});

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <SDL2/SDL.h>
 
 #include "platform/input/Input.h"
@@ -40,7 +42,63 @@ TEST_F(InputTest, ATapWithinOneFrameStillReportsDownAndUp) {
     EXPECT_TRUE(Input::GetKeyDown(27));
     EXPECT_TRUE(Input::GetKeyUp(27));
     EXPECT_FALSE(Input::GetKey(27));
-    EXPECT_TRUE(Input::GetButtonDown("Cancel"));
+}
+
+// The pause tells the Escape key and "Cancel" apart (after game over only "Cancel" pauses), and
+// "Cancel" shares no key or button with another input the run reads.
+TEST_F(InputTest, CancelIsTheControllersPauseButtonsAndNothingElseTheRunReads) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedInput&, bool)> hold;
+        bool cancel;
+    };
+    const auto key = [](KeyCode code) {
+        return [code](ScriptedInput& s, bool down) { down ? s.PressKey(code) : s.ReleaseKey(code); };
+    };
+    const auto pad = [](GamepadButton button) {
+        return [button](ScriptedInput& s, bool down) { s.SetGamepadButton(button, down); };
+    };
+    const auto mouse = [](int button) {
+        return
+            [button](ScriptedInput& s, bool down) { down ? s.PressMouse(button) : s.ReleaseMouse(button); };
+    };
+    const std::vector<Case> cases = {
+        {"Escape", key(KeyCode::Escape), false},
+        {"Back", pad(GamepadButton::Back), true},
+        {"Start", pad(GamepadButton::Start), true},
+        {"South", pad(GamepadButton::South), false},
+        {"East", pad(GamepadButton::East), false},
+        {"West", pad(GamepadButton::West), false},
+        {"North", pad(GamepadButton::North), false},
+        {"Tab", key(KeyCode::Tab), false},
+        {"C", key(KeyCode::C), false},
+        {"R", key(KeyCode::R), false},
+        {"Space", key(KeyCode::Space), false},
+        {"LeftShift", key(KeyCode::LeftShift), false},
+        {"LeftControl", key(KeyCode::LeftControl), false},
+        {"LeftAlt", key(KeyCode::LeftAlt), false},
+        {"W", key(KeyCode::W), false},
+        {"Return", key(KeyCode::Return), false},
+        {"Backspace", key(KeyCode::Backspace), false},
+        {"LeftMouse", mouse(0), false},
+        {"RightMouse", mouse(1), false},
+        {"MiddleMouse", mouse(2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.hold(script, true);
+        Frames(1);
+        EXPECT_EQ(Input::GetButtonDown("Cancel"), c.cancel);
+        EXPECT_EQ(Input::GetButton("Cancel"), c.cancel);
+        if (c.cancel) {
+            for (const char* other : {"Fire1", "Fire2", "Fire3", "Jump", "Horizontal", "Vertical"}) {
+                EXPECT_FALSE(Input::GetButton(other)) << other;
+            }
+        }
+        c.hold(script, false);
+        Frames(1);
+        EXPECT_EQ(Input::GetButtonUp("Cancel"), c.cancel);
+    }
 }
 
 struct AxisCase {
@@ -94,7 +152,39 @@ TEST_F(InputTest, GamepadStickAndButtonsReachTheNamedInputs) {
     EXPECT_TRUE(Input::GetButtonDown("Jump"));
 }
 
-TEST_F(InputTest, MouseButtonsWheelAndTheMouseAsOneTouch) {
+TEST_F(InputTest, OnADesktopTheMouseIsNoTouch) {
+    EXPECT_FALSE(Input::state().mouseSimulatesTouch());
+    script.MoveMouse({100, 50});
+    script.PressMouse(0);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    EXPECT_EQ(Input::touchCount(), 0) << "driving by keys stops while any touch is down";
+    script.MoveMouse({130, 50});
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 130.0f);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, SwitchingTouchSimulationOffWhileHeldLiftsTheFinger) {
+    Input::SetMouseSimulatesTouch(true);
+    script.PressMouse(0);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    Input::SetMouseSimulatesTouch(false);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    script.ReleaseMouse(0);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, MouseButtonsWheelAndTheMouseAsOneTouchWhenAskedFor) {
+    Input::SetMouseSimulatesTouch(true);
     script.MoveMouse({100, 50});
     script.PressMouse(0);
     script.Scroll(1.0f);

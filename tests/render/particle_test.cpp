@@ -72,6 +72,71 @@ TEST_F(ParticleTest, NonLoopingSystemEndsAndPlayStartsItAgain) {
     EXPECT_EQ(system->particleCount(), 3);
 }
 
+TEST_F(ParticleTest, EffectShownAgainRestartsWithItsFirstBurstAndNoOldParticles) {
+    struct Case {
+        const char* name;
+        bool hideParent;  // the emitter sits on a child of the object the pool hides
+        bool worldSpace;
+    };
+    for (const Case& c : {Case{"own object", false, false}, Case{"child of hidden object", true, false},
+                          Case{"world space", false, true}}) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem* system = Emitter();
+        system->worldSpace = c.worldSpace;
+        system->bursts = {{0.0f, 10}, {0.5f, 5}};
+        system->startLifetime = {3.0f, 3.0f};
+        GameObject* shown = system->gameObject();
+        if (c.hideParent) {
+            shown = GameObject::Create("Effect");
+            system->transform()->SetParent(shown->transform(), false);
+        }
+        system->gameObject()->SetActive(true);
+        Frames(7, 0.1f);  // 0.7 s: both bursts are out
+        ASSERT_EQ(system->particleCount(), 15);
+
+        shown->SetActive(false);
+        EXPECT_EQ(system->particleCount(), 0) << "a hidden effect keeps nothing";
+        EXPECT_TRUE(system->isStopped());
+        shown->SetActive(true);
+        Frames(1, 0.1f);
+        EXPECT_EQ(system->particleCount(), 10) << "the time-0 burst, once";
+        Frames(3, 0.1f);  // 0.4 s into the new cycle
+        EXPECT_EQ(system->particleCount(), 10);
+        Frames(2, 0.1f);  // 0.6 s
+        EXPECT_EQ(system->particleCount(), 15) << "the cycle began again at the enable";
+    }
+}
+
+TEST_F(ParticleTest, EffectNotPlayedOnAwakeStaysStoppedWhenShownAgain) {
+    ParticleSystem* system = Emitter(false);
+    system->bursts = {{0.0f, 4}};
+    system->gameObject()->SetActive(true);
+    system->Play();
+    Frames(2, 0.1f);
+    ASSERT_EQ(system->particleCount(), 4);
+    system->gameObject()->SetActive(false);
+    system->gameObject()->SetActive(true);
+    Frames(2, 0.1f);
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_TRUE(system->isStopped());
+}
+
+TEST_F(ParticleTest, FinishedOneShotPlaysAgainWhenShownAgain) {
+    ParticleSystem* system = Emitter();
+    system->looping = false;
+    system->duration = 0.3f;
+    system->rateOverTime = 10.0f;
+    system->bursts = {{0.0f, 6}};
+    system->gameObject()->SetActive(true);
+    Frames(5, 0.1f);  // the cycle ended; its particles still live
+    ASSERT_FALSE(system->isEmitting());
+    ASSERT_EQ(system->particleCount(), 9);
+    system->gameObject()->SetActive(false);
+    system->gameObject()->SetActive(true);
+    Frames(1, 0.1f);
+    EXPECT_EQ(system->particleCount(), 7) << "the burst and one tenth of a second of rate";
+}
+
 TEST_F(ParticleTest, StartSizeScalarOrPerAxisAndShapeScaleAndPosition) {
     ParticleSystem* system = Emitter(false);
     system->gameObject()->SetActive(true);
