@@ -8,7 +8,6 @@
 #include "platform/data/AuthoredFile.h"
 #include "platform/data/DataProblems.h"
 #include "platform/data/TemplateBuilder.h"
-#include "platform/runtime/DevLog.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
