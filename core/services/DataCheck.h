@@ -1,31 +1,36 @@
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
-#include <vector>
 
-// The data_check command: loads every shipped asset of the game's databases, prints their record
-// counts, and fails naming the file and the reason when one is missing or malformed.
+#include "core/services/DataCheckReport.h"
+
+// The data check (--check-data): loads every shipped data file the way the game does, checks the
+// rules the data set must keep, prints each file's record counts, and names the file, the member
+// and the rule of every problem. Each data file has a registered check; a .json or .csv file that
+// no check claims (and that is not a template, which are all loaded) is itself a problem, so a new
+// data file cannot ship unchecked:
+//   const DataCheck::Registration kShop("ListData/Shop.json", &ShopDataCheck::Check);
 class DataCheck {
 public:
-    // 0 when every asset loads; 1 otherwise (the problems are written to err).
+    using FileCheck = std::function<void(DataCheckReport& report)>;
+
+    // file: relative to the data directory ("ListData/MyGameData.json"), or a folder ending in '/'
+    // ("localisation/") for a check that reads every file in it.
+    struct Registration {
+        Registration(const std::string& file, FileCheck check);
+    };
+
+    // 0 when every file loads and keeps every rule; 1 otherwise (the problems are written to err).
     static int Run(std::ostream& out, std::ostream& err);
 
 private:
-    struct Problem {
-        std::string file;
-        std::string reason;
-    };
-
-    static std::optional<Problem> FileProblem(const std::string& path, bool wantTemplate);
-    static std::vector<std::string> ReferencedAssets(const std::string& path, const char* listName);
-    static void CheckGameData(std::ostream& out, std::vector<Problem>& problems);
-    static void CheckWeaponDB(std::ostream& out, std::vector<Problem>& problems);
-    static void CheckEffectDB(std::ostream& out, std::vector<Problem>& problems);
-    static void CheckDamageTableDB(std::ostream& out, std::vector<Problem>& problems);
-    static void CheckTemplates(const std::string& path, const char* listName, std::vector<Problem>& problems);
-    // A record listing templates under "templates", each of which must carry the component.
-    static void CheckTemplateList(const std::string& path, const std::string& componentType, const char* what,
-                                  std::ostream& out, std::vector<Problem>& problems);
+    static std::map<std::string, FileCheck>& Registry();
+    static bool Claimed(const std::string& relative);
+    // Loads every template file and reports the data files no check reads.
+    static void CheckUnclaimedFiles(DataCheckReport& report);
+    // Every value or file that could not be read, as the loading reported it.
+    static void ReportReadProblems(DataCheckReport& report);
 };

@@ -81,6 +81,12 @@ int GetItemValue::ItemByParam(std::string_view record, int start, int length) {
 }
 
 int GetItemValue::OrderID(std::string_view record) {
+    // Only digits make an order id: a sign would read "-0001" as -1, an id no record has.
+    for (size_t i = kOrderStart; i < kOrderStart + kOrderWidth && i < record.size(); ++i) {
+        if (record[i] < '0' || record[i] > '9') {
+            return 0;
+        }
+    }
     return ItemByParam(record, kOrderStart, kOrderWidth);
 }
 
@@ -142,7 +148,14 @@ std::string GetItemValue::AddDeleteString(std::string_view record) {
 }
 
 std::string GetItemValue::UpRalityString(std::string_view record) {
-    return WithDigits(record, kRarityStart, 1, RarityID(record) + 1);
+    const int rarity = RarityID(record);
+    if (rarity >= static_cast<int>(EItemRarity::DIVINE)) {
+        // No rarity lies beyond DIVINE: a 6 would read as a rarity without levels or value.
+        rs::DevLog().warn("item record '{}' keeps its rarity {}: it cannot be raised further", record,
+                          rarity);
+        return std::string(record);
+    }
+    return WithDigits(record, kRarityStart, 1, rarity + 1);
 }
 
 float GetItemValue::ItemEffectValue(const MyIten& item, int level, int rarity) {
@@ -225,13 +238,17 @@ int GetItemValue::GetResetRes(int level) {
 
 std::string GetItemValue::NumberString(float number) {
     const float magnitude = std::fabs(number);
+    if (!std::isfinite(number)) {
+        return DecimalText(number);  // "inf", "-inf" or "nan": no whole part to abbreviate
+    }
     for (auto it = abbrevations.rbegin(); it != abbrevations.rend(); ++it) {
         const auto& [threshold, suffix] = *it;
         if (magnitude < static_cast<float>(threshold)) {
             continue;
         }
         const std::string sign = number < 0 ? "-" : "";
-        const std::string whole = std::to_string(static_cast<long long>(std::floor(magnitude / threshold)));
+        // Written from the float itself: the quotient of a large float overflows every integer type.
+        const std::string whole = DecimalText(std::floor(magnitude / static_cast<float>(threshold)));
         const std::string digits = DecimalText(magnitude);
         switch (whole.size()) {
             case 1:

@@ -1,69 +1,80 @@
 #pragma once
 
-// Names of the sound cues.
+// Names of the sound cues. Each name is declared once, in the list below, so every member has its
+// entry in AllNames and the two can never disagree.
+#define RS_KEY_AUDIO_NAMES(NAME)                           \
+    NAME(MenuUi_BoxItemCollect, "MenuUi_BoxItemCollect")   \
+    NAME(MenuUi_BoxItemCollect2, "MenuUi_BoxItemCollect2") \
+    NAME(MenuUi_Buy, "MenuUi_Buy")                         \
+    NAME(MenuUi_Cash, "MenuUi_Cash")                       \
+    NAME(MenuUi_Game_Start, "MenuUi_Game_Start")           \
+    NAME(MenuUi_Merge, "MenuUi_Merge")                     \
+    NAME(MenuUi_ShowResult, "MenuUi_ShowResult")           \
+    NAME(MenuUi_Spin, "MenuUi_Spin")                       \
+    NAME(MenuUi_StartGame, "MenuUi_StartGame")             \
+    NAME(MenuUi_Tik2, "MenuUi_Tik2")                       \
+    NAME(MenuUi_Wrong, "MenuUi_Wrong")                     \
+    NAME(MenuUi_effcet_up, "MenuUi_effcet_up")             \
+    NAME(MenuUi_game_popup, "MenuUi_game_popup")           \
+    NAME(MenuUi_mo_ruong, "MenuUi_mo_ruong")               \
+    NAME(MenuUi_selectTik, "MenuUi_selectTik")             \
+    NAME(MenuUi_Win_simple, "MenuUi_Win_simple")           \
+    NAME(MenuUi_fail, "MenuUi_fail")                       \
+    NAME(MenuUi_loading, "MenuUi_loading")                 \
+    NAME(IceExplosion, "IceExplosion")                     \
+    NAME(PickItem123, "PickItem123")                       \
+    NAME(WoodBoxHit, "WoodBoxHit")                         \
+    NAME(MenuUi_effcet_up2, "MenuUi_effcet_up22")          \
+    NAME(MenuUi_levelup, "MenuUi_level up")                \
+    NAME(MenuUi_readyup, "MenuUi_ready up")                \
+    NAME(Bosshint, "Boss hint")                            \
+    NAME(RobotDead, "Robot Dead")                          \
+    NAME(ShootLaserLighting, "Shoot Laser-Lighting")       \
+    NAME(SkillBomb, "Skill Bomb")                          \
+    NAME(Skillcar, "Skill car")                            \
+    NAME(Skilldarkhole, "Skill dark hole")                 \
+    NAME(SkillDrone, "Skill Drone")                        \
+    NAME(SkillExpHouse, "Skill ExpHouse")                  \
+    NAME(SkillFlappy1wing, "Skill Flappy 1 wing")          \
+    NAME(SkillFlappy2, "Skill Flappy 2")                   \
+    NAME(SkillFlyBulelt, "Skill FlyBulelt")                \
+    NAME(SkillHeal, "Skill_Heal")                          \
+    NAME(SkillLaserBladeMulti, "Skill Laser Blade Multi")  \
+    NAME(SkillLaserBladeSingle, "Skill LaserBlade Single") \
+    NAME(SkillLighting, "Skill Lighting")                  \
+    NAME(SkillMeteorite, "Skill Meteorite")                \
+    NAME(SkillMoveBlade, "Skill MoveBlade")                \
+    NAME(SkillSawBlade, "Skill SawBlade")                  \
+    NAME(SkillShield, "Skill Shield")                      \
+    NAME(SkillshootSonic, "Skill shootSonic")              \
+    NAME(SkillSonicwave, "Skill Sonic_wave")               \
+    NAME(SkillStorm, "Skill Storm")                        \
+    NAME(skillSword, "Skillsword")                         \
+    NAME(Skilltonado, "Skill tonado")                      \
+    NAME(Skillwind, "Skill wind")                          \
+    NAME(MenuUi_SpinEnd, "MenuUi_Spin End")                \
+    NAME(Weapon1Shoot, "Weapon 1 Shoot")                   \
+    NAME(Weapon2Shoota, "Weapon 2 Shoot a")                \
+    NAME(Weapon2Shootb, "Weapon 2 Shoot b")                \
+    NAME(Weapon3Shoot, "Weapon 3 Shoot")                   \
+    NAME(Weapon4Shoot, "Weapon 4 Shoot")                   \
+    NAME(Weapon5Shootb, "Weapon 5 Shoot b")                \
+    NAME(Weapon6hit, "Weapon 6 hit")                       \
+    NAME(Weapon6Shoot, "Weapon 6 Shoot")                   \
+    NAME(Weapon7Shoot, "Weapon 7 Shoot")                   \
+    NAME(WeaponHitfx, "Weapon Hit fx")                     \
+    NAME(TankMove, "Tank Move")                            \
+    NAME(IceBreak, "Ice Break")                            \
+    NAME(Completewave, "Complete wave")                    \
+    NAME(GateOpen, "Gate")
+
 struct KeyAudio {
-    static constexpr const char* MenuUi_BoxItemCollect = "MenuUi_BoxItemCollect";
-    static constexpr const char* MenuUi_BoxItemCollect2 = "MenuUi_BoxItemCollect2";
-    static constexpr const char* MenuUi_Buy = "MenuUi_Buy";
-    static constexpr const char* MenuUi_Cash = "MenuUi_Cash";
-    static constexpr const char* MenuUi_Game_Start = "MenuUi_Game_Start";
-    static constexpr const char* MenuUi_Merge = "MenuUi_Merge";
-    static constexpr const char* MenuUi_ShowResult = "MenuUi_ShowResult";
-    static constexpr const char* MenuUi_Spin = "MenuUi_Spin";
-    static constexpr const char* MenuUi_StartGame = "MenuUi_StartGame";
-    static constexpr const char* MenuUi_Tik2 = "MenuUi_Tik2";
-    static constexpr const char* MenuUi_Wrong = "MenuUi_Wrong";
-    static constexpr const char* MenuUi_effcet_up = "MenuUi_effcet_up";
-    static constexpr const char* MenuUi_game_popup = "MenuUi_game_popup";
-    static constexpr const char* MenuUi_mo_ruong = "MenuUi_mo_ruong";
-    static constexpr const char* MenuUi_selectTik = "MenuUi_selectTik";
-    static constexpr const char* MenuUi_Win_simple = "MenuUi_Win_simple";
-    static constexpr const char* MenuUi_fail = "MenuUi_fail";
-    static constexpr const char* MenuUi_loading = "MenuUi_loading";
-    static constexpr const char* IceExplosion = "IceExplosion";
-    static constexpr const char* PickItem123 = "PickItem123";
-    static constexpr const char* WoodBoxHit = "WoodBoxHit";
-    static constexpr const char* MenuUi_effcet_up2 = "MenuUi_effcet_up22";
-    static constexpr const char* MenuUi_levelup = "MenuUi_level up";
-    static constexpr const char* MenuUi_readyup = "MenuUi_ready up";
-    static constexpr const char* Bosshint = "Boss hint";
-    static constexpr const char* RobotDead = "Robot Dead";
-    static constexpr const char* ShootLaserLighting = "Shoot Laser-Lighting";
-    static constexpr const char* SkillBomb = "Skill Bomb";
-    static constexpr const char* Skillcar = "Skill car";
-    static constexpr const char* Skilldarkhole = "Skill dark hole";
-    static constexpr const char* SkillDrone = "Skill Drone";
-    static constexpr const char* SkillExpHouse = "Skill ExpHouse";
-    static constexpr const char* SkillFlappy1wing = "Skill Flappy 1 wing";
-    static constexpr const char* SkillFlappy2 = "Skill Flappy 2";
-    static constexpr const char* SkillFlyBulelt = "Skill FlyBulelt";
-    static constexpr const char* SkillHeal = "Skill_Heal";
-    static constexpr const char* SkillLaserBladeMulti = "Skill Laser Blade Multi";
-    static constexpr const char* SkillLaserBladeSingle = "Skill LaserBlade Single";
-    static constexpr const char* SkillLighting = "Skill Lighting";
-    static constexpr const char* SkillMeteorite = "Skill Meteorite";
-    static constexpr const char* SkillMoveBlade = "Skill MoveBlade";
-    static constexpr const char* SkillSawBlade = "Skill SawBlade";
-    static constexpr const char* SkillShield = "Skill Shield";
-    static constexpr const char* SkillshootSonic = "Skill shootSonic";
-    static constexpr const char* SkillSonicwave = "Skill Sonic_wave";
-    static constexpr const char* SkillStorm = "Skill Storm";
-    static constexpr const char* skillSword = "Skillsword";
-    static constexpr const char* Skilltonado = "Skill tonado";
-    static constexpr const char* Skillwind = "Skill wind";
-    static constexpr const char* MenuUi_SpinEnd = "MenuUi_Spin End";
-    static constexpr const char* Weapon1Shoot = "Weapon 1 Shoot";
-    static constexpr const char* Weapon2Shoota = "Weapon 2 Shoot a";
-    static constexpr const char* Weapon2Shootb = "Weapon 2 Shoot b";
-    static constexpr const char* Weapon3Shoot = "Weapon 3 Shoot";
-    static constexpr const char* Weapon4Shoot = "Weapon 4 Shoot";
-    static constexpr const char* Weapon5Shootb = "Weapon 5 Shoot b";
-    static constexpr const char* Weapon6hit = "Weapon 6 hit";
-    static constexpr const char* Weapon6Shoot = "Weapon 6 Shoot";
-    static constexpr const char* Weapon7Shoot = "Weapon 7 Shoot";
-    static constexpr const char* WeaponHitfx = "Weapon Hit fx";
-    static constexpr const char* TankMove = "Tank Move";
-    static constexpr const char* IceBreak = "Ice Break";
-    static constexpr const char* Completewave = "Complete wave";
-    static constexpr const char* GateOpen = "Gate";
+#define RS_KEY_AUDIO_MEMBER(member, cue) static constexpr const char* member = cue;
+    RS_KEY_AUDIO_NAMES(RS_KEY_AUDIO_MEMBER)
+#undef RS_KEY_AUDIO_MEMBER
+
+    // Every cue name above, in the order declared.
+#define RS_KEY_AUDIO_ENTRY(member, cue) cue,
+    static constexpr const char* AllNames[] = {RS_KEY_AUDIO_NAMES(RS_KEY_AUDIO_ENTRY)};
+#undef RS_KEY_AUDIO_ENTRY
 };

@@ -1,10 +1,8 @@
 #include "platform/audio/SoundCatalogue.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/runtime/DevLog.h"
+#include "platform/audio/SoundCatalogueFile.h"
+#include "platform/data/AuthoredFile.h"
+#include "platform/data/DataProblems.h"
 #include "platform/runtime/Paths.h"
 
 namespace rs {
@@ -15,35 +13,35 @@ std::filesystem::path SoundCatalogue::DefaultPath() {
 
 SoundCatalogue SoundCatalogue::Load(const std::filesystem::path& description) {
     SoundCatalogue catalogue;
-    std::ifstream in(description);
-    if (!in) {
-        DevLog().warn("audio: no sound catalogue at {}", description.string());
+    SoundCatalogueFile authored;
+    if (!AuthoredFile::Read(description, authored)) {
         return catalogue;
     }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        DevLog().warn("audio: sound catalogue {} is not valid JSON", description.string());
-        return catalogue;
-    }
-    for (const nlohmann::json& entry : doc.value("cues", nlohmann::json::array())) {
-        if (!entry.is_object()) {
+    const std::string file = description.string();
+    for (size_t i = 0; i < authored.cues.size(); ++i) {
+        SoundCatalogueFile::Cue& entry = authored.cues[i];
+        const std::string where = "cues[" + std::to_string(i) + "]";
+        if (entry.cue.empty()) {
+            DataProblems::Add(file, where + ".cue", "is missing or empty; the entry is skipped");
             continue;
         }
-        SoundItem item;
-        item.cue = entry.value("cue", std::string());
-        const std::string file = entry.value("file", std::string());
-        item.category = entry.value("category", std::string());
-        item.volume = entry.value("volume", 1.0f);
-        item.loop = entry.value("loop", false);
         // Files stay inside the sounds folder.
-        if (item.cue.empty() || file.empty() || file.find("..") != std::string::npos || file.front() == '/') {
-            DevLog().warn("audio: catalogue entry without a usable cue or file skipped");
+        if (entry.file.empty() || entry.file.find("..") != std::string::npos || entry.file.front() == '/') {
+            DataProblems::Add(file, where + ".file",
+                              "does not name a file in the sounds folder; the entry is skipped");
             continue;
         }
-        item.clip = AudioClip::Load(description.parent_path() / file, item.cue);
-        if (item.clip) {
-            catalogue.Add(std::move(item));
+        if (catalogue.Find(entry.cue) != nullptr) {
+            DataProblems::Add(file, where + ".cue",
+                              "names \"" + entry.cue + "\" again; this entry replaces the first");
         }
+        SoundItem item{entry.cue, AudioClip::Load(description.parent_path() / entry.file, entry.cue),
+                       entry.category, entry.volume, entry.loop};
+        if (!item.clip) {
+            DataProblems::Add(file, where + ".file", "is not a readable WAV file; the entry is skipped");
+            continue;
+        }
+        catalogue.Add(std::move(item));
     }
     return catalogue;
 }

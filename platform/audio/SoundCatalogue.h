@@ -8,12 +8,11 @@
 
 namespace rs {
 
-// The sound items by cue name, read from a JSON list next to the clips:
-//   {"cues": [{"cue": "MenuUi_Tik2", "file": "MenuUi_Tik2.wav", "category": "Menu Ui",
-//              "volume": 1.0, "loop": false}]}
+// The sound items by cue name, read from a JSON list next to the clips (SoundCatalogueFile).
 class SoundCatalogue {
 public:
-    // Items whose file is unreadable are left out (and logged).
+    // Entries that cannot be used (no cue, a file that is not a readable clip) are left out and
+    // values of the wrong kind keep their defaults, each reported (DataProblems).
     static SoundCatalogue Load(const std::filesystem::path& description);
     // data/sounds/cues.json.
     static std::filesystem::path DefaultPath();

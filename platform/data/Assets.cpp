@@ -1,18 +1,13 @@
 #include "platform/data/Assets.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <set>
-#include <sstream>
+#include <typeindex>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/JsonReader.h"
+#include "platform/data/AuthoredFile.h"
+#include "platform/data/DataProblems.h"
 #include "platform/data/TemplateBuilder.h"
-#include "platform/runtime/DevLog.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
@@ -21,16 +16,12 @@ namespace rs {
 
 namespace {
 
-struct RecordEntry {
-    std::type_index type;
-    std::shared_ptr<void> record;
-};
-
 struct Cache {
-    std::map<std::string, RecordEntry> records;
+    // A record is kept by its path and its type, so a load as the wrong type never stands in the
+    // way of the right one.
+    std::map<std::string, std::map<std::type_index, std::shared_ptr<void>>> records;
     std::map<std::string, GameObject*> templates;
     std::map<const GameObject*, std::string> templatePaths;
-    std::set<std::string> reported;
 };
 
 Cache& TheCache() {
@@ -46,41 +37,24 @@ World& TemplateWorld() {
     return *world;
 }
 
-void ReportOnce(const std::string& path, const std::string& problem) {
-    if (TheCache().reported.insert(path + "\n" + problem).second) {
-        DevLog().warn("asset \"{}\" {}", path, problem);
-    }
-}
-
-std::string ReadableTypeName(const char* mangled) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
+std::filesystem::path FileOf(const std::string& path) {
+    return Paths::dataDir() / (path + ".json");
 }
 
 enum class AssetKind { Record, Template };
 
 // The parsed file of an asset of the wanted kind, or null JSON (reported) when there is none.
 nlohmann::json ReadAsset(const std::string& path, AssetKind wanted) {
-    const std::filesystem::path file = Paths::dataDir() / (path + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        ReportOnce(path, "is missing (" + file.string() + ")");
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        ReportOnce(path, "is not a JSON object");
+    const std::filesystem::path file = FileOf(path);
+    nlohmann::json parsed = AuthoredFile::Parse(file);
+    if (parsed.is_null()) {
         return nullptr;
     }
     const bool isTemplate = parsed.contains("template");
     if (isTemplate != (wanted == AssetKind::Template)) {
-        ReportOnce(path, wanted == AssetKind::Template ? "is a record, not a template"
-                                                       : "is a template, not a record");
+        DataProblems::Add(file.string(), "",
+                          wanted == AssetKind::Template ? "is a record where a template is expected"
+                                                        : "is a template where a record is expected");
         return nullptr;
     }
     return parsed;
@@ -101,10 +75,10 @@ GameObject* Assets::LoadTemplate(const std::string& path) {
     if (asset.is_null()) {
         return nullptr;
     }
-    TemplateBuilder builder(TemplateWorld(), path);
+    TemplateBuilder builder(TemplateWorld(), path, FileOf(path).string());
     GameObject* root = builder.Build(asset["template"]);
     if (root == nullptr) {
-        ReportOnce(path, "has a template that is not an object");
+        DataProblems::Add(FileOf(path).string(), "template", "is not an object");
         return nullptr;
     }
     cache.templates[path] = root;
@@ -114,15 +88,13 @@ GameObject* Assets::LoadTemplate(const std::string& path) {
     return root;
 }
 
-void* Assets::LoadRecord(const std::string& path, std::type_index type, RecordFactory create,
-                         RecordWalk walk) {
+void* Assets::LoadRecord(const std::string& path, const std::type_info& type, RecordFactory create,
+                         AuthoredFile::RecordWalk walk) {
     Cache& cache = TheCache();
     if (const auto found = cache.records.find(path); found != cache.records.end()) {
-        if (found->second.type != type) {
-            ReportWrongKind(path, ReadableTypeName(type.name()).c_str());
-            return nullptr;
+        if (const auto ofType = found->second.find(std::type_index(type)); ofType != found->second.end()) {
+            return ofType->second.get();
         }
-        return found->second.record.get();
     }
     if (cache.templates.contains(path)) {
         ReportWrongKind(path, "a record");
@@ -133,19 +105,16 @@ void* Assets::LoadRecord(const std::string& path, std::type_index type, RecordFa
         return nullptr;
     }
     std::shared_ptr<void> record = create();
-    JsonReader reader(asset);
-    walk(reader, record.get());
-    if (!reader.ok()) {
-        ReportOnce(path, "cannot be read as the record asked for");
+    if (!AuthoredFile::Fill(asset, FileOf(path).string(), type, record.get(), walk)) {
         return nullptr;
     }
-    cache.records.emplace(path, RecordEntry{type, record});
-    reader.ResolveAssetReferences();
+    cache.records[path].emplace(std::type_index(type), record);
     return record.get();
 }
 
 void Assets::ReportWrongKind(const std::string& path, const char* wanted) {
-    ReportOnce(path, std::string("is not of the kind asked for (") + wanted + ")");
+    DataProblems::Add(FileOf(path).string(), "",
+                      std::string("is not of the kind asked for (") + wanted + ")");
 }
 
 std::pair<const GameObject*, std::string> Assets::ObjectAndComponentOf(const Object* target) {
@@ -187,6 +156,7 @@ void Assets::UnloadAll() {
     TemplateWorld().FlushDestroyed();
     World::Install(previous);
     cache = Cache();
+    DataProblems::Clear();
 }
 
 }  // namespace rs

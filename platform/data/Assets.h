@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
+#include "platform/data/AuthoredFile.h"
 #include "platform/runtime/FieldArchive.h"
 #include "platform/runtime/GameObject.h"
 
@@ -23,7 +24,8 @@ namespace rs {
 // References in fields: null, {"path": "Turret/Muzzle", "component": "Weapon"} for an object of the
 // same tree ("" is its root; the component is optional), or {"asset": "Prefab/Shot"} for a template.
 // Each asset is loaded once on first use and the very same object is answered afterwards. A missing
-// or wrong-kind asset answers none and writes a developer-log line; the next call tries again.
+// or wrong-kind asset answers none and is reported (DataProblems); the next call tries again. A
+// record file none of whose members is a field of the type asked for is of another kind: refused.
 // Template objects live outside every scene and never run; rs::Instantiate copies them into one.
 class Assets {
 public:
@@ -38,14 +40,14 @@ public:
     // The object a reference names and, when it names a component, that component's type name.
     static std::pair<const GameObject*, std::string> ObjectAndComponentOf(const Object* target);
     static Component* FindComponent(const GameObject& object, const std::string& typeName);
-    // Forgets every record and template, for tests that change the data directory.
+    // Forgets every record and template (and the problems met reading them), for the data check and
+    // for tests that change the data directory.
     static void UnloadAll();
 
 private:
     using RecordFactory = std::shared_ptr<void> (*)();
-    using RecordWalk = void (*)(FieldArchive& archive, void* record);
-    static void* LoadRecord(const std::string& path, std::type_index type, RecordFactory create,
-                            RecordWalk walk);
+    static void* LoadRecord(const std::string& path, const std::type_info& type, RecordFactory create,
+                            AuthoredFile::RecordWalk walk);
     static void ReportWrongKind(const std::string& path, const char* wanted);
 };
 

@@ -1,10 +1,12 @@
 #include "platform/data/JsonReader.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/data/Assets.h"
+#include "platform/data/DataProblems.h"
 #include "platform/runtime/DevLog.h"
 
 namespace rs {
@@ -21,8 +23,13 @@ JsonReader::JsonReader(const nlohmann::json& value) {
 
 JsonReader::~JsonReader() = default;
 
+void JsonReader::SetSource(std::string file, std::string where) {
+    source_ = std::move(file);
+    sourceWhere_ = std::move(where);
+}
+
 std::string JsonReader::Where() const {
-    std::string where;
+    std::string where = sourceWhere_;
     for (const Step& step : where_) {
         if (step.name == nullptr) {
             where.push_back('[');
@@ -43,6 +50,11 @@ void JsonReader::Mismatch(const char* expected) {
         rootRejected_ = true;
     }
     ++mismatches_;
+    if (!source_.empty()) {
+        DataProblems::Add(source_, Where(),
+                          std::string("is not ") + expected + "; the field keeps its value");
+        return;
+    }
     DevLog().warn("JSON: {} is not {}; the field keeps its value", Where(), expected);
 }
 
@@ -74,10 +86,31 @@ void JsonReader::Value(uint64_t& value) {
 }
 
 void JsonReader::Value(double& value) {
-    if (top().is_number()) {
-        value = top().get<double>();
-    } else {
+    if (!top().is_number()) {
         Mismatch("a number");
+    } else if (!std::isfinite(top().get<double>())) {
+        Mismatch("a finite number");  // parsed text never holds one, but a value built in code may
+    } else {
+        value = top().get<double>();
+    }
+}
+
+void JsonReader::Value(float& value) {
+    double wide = value;
+    Value(wide);
+    if (wide == static_cast<double>(value)) {
+        return;  // kept, or the very value it had
+    }
+    // Beyond the largest float a conversion is undefined; up to the point where it would round to
+    // infinity the nearest float is the largest one.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+    if (std::fabs(wide) >= kRoundsToInfinity) {
+        Mismatch("a number within the range of a float");
+    } else if (std::fabs(wide) > kLargest) {
+        value = static_cast<float>(wide > 0 ? kLargest : -kLargest);
+    } else {
+        value = static_cast<float>(wide);
     }
 }
 
@@ -110,6 +143,9 @@ bool JsonReader::BeginMember(const char* name) {
     const auto found = record.find(name);
     if (found == record.end()) {
         return false;
+    }
+    if (where_.empty()) {
+        matchedTopMember_ = true;
     }
     stack_.push_back(&*found);
     where_.push_back({name, 0});
@@ -153,8 +189,12 @@ void JsonReader::Reference(const Object*, RefAssign assign) {
     }
     const auto path = json.find("path");
     const bool pathIsText = path != json.end() && path->is_string();
-    PendingReference pending{TextMember(json, "asset"), TextMember(json, "path"),
-                             TextMember(json, "component"), std::move(assign)};
+    PendingReference pending{TextMember(json, "asset"),
+                             TextMember(json, "path"),
+                             TextMember(json, "component"),
+                             std::move(assign),
+                             source_,
+                             Where()};
     if (pending.asset.empty() && !pathIsText) {
         Mismatch("a reference with an \"asset\" or \"path\" text");
         return;
@@ -188,9 +228,16 @@ void JsonReader::ResolveAssetReference(const PendingReference& reference) {
     if (root && !reference.component.empty()) {
         target = Assets::FindComponent(*root, reference.component);
     }
-    if (target == nullptr || !reference.assign(target)) {
-        DevLog().warn("JSON: the reference to \"{}\" {} finds nothing of the right kind", reference.asset,
-                      reference.component);
+    if (target != nullptr && reference.assign(target)) {
+        return;
+    }
+    const std::string reason = "refers to \"" + reference.asset + "\"" +
+                               (reference.component.empty() ? "" : " " + reference.component) +
+                               ", which finds nothing of the right kind";
+    if (!reference.source.empty()) {
+        DataProblems::Add(reference.source, reference.member, reason);
+    } else {
+        DevLog().warn("JSON: {} {}", reference.member, reason);
     }
 }
 

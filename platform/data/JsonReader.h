@@ -12,7 +12,9 @@
 namespace rs {
 
 // Fills declared fields from JSON by member name. Absent members keep their values, members
-// that match no field are ignored, and a member of the wrong kind keeps its value and is logged.
+// that match no field are ignored, and a member of the wrong kind (or a number out of the field's
+// range, or not finite) keeps its value and is logged. Reading an authored file, SetSource names
+// it: each such member is then a DataProblems entry naming the file and the member.
 class JsonReader : public FieldArchive {
 public:
     // A reference read from the data, to be pointed at its target once every object exists.
@@ -21,6 +23,8 @@ public:
         std::string path;       // object path inside the tree being read ("" is its root)
         std::string component;  // component type name on that object, or empty
         RefAssign assign;
+        std::string source;  // the file and member it was read from, for the report when it finds nothing
+        std::string member;
     };
 
     // Parses text; ok() is false when it is not JSON.
@@ -29,9 +33,13 @@ public:
     explicit JsonReader(const nlohmann::json& value);
     ~JsonReader() override;
 
+    // The authored file being read, and where in it the value read lies ("template.components[0].fields").
+    void SetSource(std::string file, std::string where = {});
     // False when the text was not JSON or its top level was not the kind asked for.
     bool ok() const { return parsed_ && !rootRejected_; }
     int mismatchCount() const { return mismatches_; }
+    // Whether any member of the top-level object is a declared field of what was read.
+    bool matchedAnyMember() const { return matchedTopMember_; }
     std::vector<PendingReference>& pendingReferences() { return pending_; }
     // Points every asset reference at its template; tree references are left to the caller.
     void ResolveAssetReferences();
@@ -46,6 +54,7 @@ public:
     void Value(int64_t& value) override;
     void Value(uint64_t& value) override;
     void Value(double& value) override;
+    void Value(float& value) override;
     void Value(bool& value) override;
     void Value(std::string& value) override;
     bool BeginRecord() override;
@@ -72,6 +81,9 @@ private:
     };
     std::vector<Step> where_;
     std::vector<PendingReference> pending_;
+    std::string source_;
+    std::string sourceWhere_;
+    bool matchedTopMember_ = false;
     bool parsed_ = true;
     bool rootRejected_ = false;
     int mismatches_ = 0;

@@ -1,11 +1,14 @@
 #include "platform/data/JsonWriter.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/data/Assets.h"
+#include "platform/runtime/DevLog.h"
 
 namespace rs {
 
@@ -28,10 +31,40 @@ void JsonWriter::Value(int64_t& value) {
 void JsonWriter::Value(uint64_t& value) {
     top() = value;
 }
+std::string JsonWriter::Where() const {
+    std::string where;
+    for (const Step& step : where_) {
+        if (step.name == nullptr) {
+            where += "[" + std::to_string(step.index) + "]";
+        } else {
+            where += (where.empty() ? "" : ".") + std::string(step.name);
+        }
+    }
+    return where.empty() ? "(top level)" : where;
+}
+
+void JsonWriter::WriteNumber(double value, double largest) {
+    if (std::isnan(value)) {
+        DevLog().warn(
+            "JSON: {} is not a number (NaN); written as null, so it reads back as the field's default",
+            Where());
+        top() = nullptr;
+    } else if (std::isinf(value)) {
+        DevLog().warn("JSON: {} is infinite; written as the largest number of its sign", Where());
+        top() = value > 0 ? largest : -largest;
+    } else {
+        top() = value;
+    }
+}
+
 void JsonWriter::Value(double& value) {
-    top() = value;
+    WriteNumber(value, std::numeric_limits<double>::max());
 }
 void JsonWriter::Value(float& value) {
+    if (!std::isfinite(value)) {
+        WriteNumber(value, std::numeric_limits<float>::max());
+        return;
+    }
     // The double nearest the float's shortest decimal form, so 0.1f is written "0.1" and reads back the same.
     char digits[32];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
@@ -53,11 +86,13 @@ bool JsonWriter::BeginRecord() {
 
 bool JsonWriter::BeginMember(const char* name) {
     stack_.push_back(&top()[name]);
+    where_.push_back({name, 0});
     return true;
 }
 
 void JsonWriter::EndMember() {
     stack_.pop_back();
+    where_.pop_back();
 }
 
 bool JsonWriter::BeginList(size_t& size) {
@@ -68,10 +103,12 @@ bool JsonWriter::BeginList(size_t& size) {
 
 void JsonWriter::BeginElement(size_t index) {
     stack_.push_back(&top()[index]);
+    where_.push_back({nullptr, index});
 }
 
 void JsonWriter::EndElement() {
     stack_.pop_back();
+    where_.pop_back();
 }
 
 void JsonWriter::Reference(const Object* current, RefAssign) {

@@ -12,7 +12,8 @@
 namespace rs {
 
 // Writes declared fields as JSON by member name: lists as arrays, records as objects,
-// enumerations as numbers, dates as ISO 8601 text.
+// enumerations as numbers, dates as ISO 8601 text. JSON has no infinity and no NaN: an infinity is
+// written as the largest number of its sign (of the field's type) and a NaN as null, each logged.
 class JsonWriter : public FieldArchive {
 public:
     // Turns a reference target into its JSON form; answers null JSON for targets it cannot name.
@@ -48,9 +49,18 @@ public:
 
 private:
     nlohmann::json& top() { return *stack_.back(); }
+    std::string Where() const;
+    // Writes a number JSON can hold, largest standing in for an infinity.
+    void WriteNumber(double value, double largest);
 
     std::unique_ptr<nlohmann::json> root_;
     std::vector<nlohmann::json*> stack_;
+    // The member names and list positions leading to the current value, for log lines.
+    struct Step {
+        const char* name;
+        size_t index;
+    };
+    std::vector<Step> where_;
     ReferenceNamer namer_;
 };
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/data/CsvReader.h"
+#include "platform/data/DataProblems.h"
 #include "platform/data/StoreDatabase.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Paths.h"
@@ -76,7 +77,7 @@ void MergeFile(Catalog& catalog, const std::filesystem::path& file) {
     text << in.rdbuf();
     const std::vector<std::vector<std::string>> rows = CsvReader::Parse(text.str());
     if (rows.empty()) {
-        DevLog().warn("localisation: {} holds no header row", file.string());
+        DataProblems::Add(file.string(), "", "holds no header row; no terms are read from it");
         return;
     }
     std::vector<std::optional<size_t>> columns;  // language of each column after the key
@@ -110,7 +111,7 @@ std::optional<std::string> RememberedLanguage() {
     return entry ? std::optional<std::string>(entry->text) : std::nullopt;
 }
 
-void LoadCatalog(Catalog& catalog) {
+void LoadCatalog(Catalog& catalog, bool rememberedLanguage) {
     catalog = Catalog();
     catalog.loaded = true;
     const std::filesystem::path dir = Paths::dataDir() / "localisation";
@@ -124,13 +125,13 @@ void LoadCatalog(Catalog& catalog) {
         }
     }
     if (files.empty()) {
-        DevLog().warn("localisation: no .csv files in {}", dir.string());
+        DataProblems::Add(dir.string(), "", "holds no .csv files of terms");
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         MergeFile(catalog, file);
     }
-    if (const auto remembered = RememberedLanguage()) {
+    if (const auto remembered = rememberedLanguage ? RememberedLanguage() : std::nullopt) {
         const auto found = std::find(catalog.languages.begin(), catalog.languages.end(), *remembered);
         if (found != catalog.languages.end()) {
             catalog.current = static_cast<size_t>(found - catalog.languages.begin());
@@ -141,7 +142,7 @@ void LoadCatalog(Catalog& catalog) {
 Catalog& Loaded() {
     Catalog& catalog = TheCatalog();
     if (!catalog.loaded) {
-        LoadCatalog(catalog);
+        LoadCatalog(catalog, true);
     }
     return catalog;
 }
@@ -164,7 +165,11 @@ bool Choose(size_t index) {
 }  // namespace
 
 void Localization::Reload() {
-    LoadCatalog(TheCatalog());
+    LoadCatalog(TheCatalog(), true);
+}
+
+void Localization::ReloadTerms() {
+    LoadCatalog(TheCatalog(), false);
 }
 
 const std::vector<std::string>& Localization::Languages() {
@@ -215,6 +220,24 @@ bool Localization::SetLanguageByCode(std::string_view code) {
 
 bool Localization::HasTerm(std::string_view term) {
     return Loaded().terms.contains(std::string(term));
+}
+
+size_t Localization::TermCount() {
+    return Loaded().terms.size();
+}
+
+std::string Localization::TextIn(std::string_view term, std::string_view code) {
+    const Catalog& catalog = Loaded();
+    const auto found = catalog.terms.find(std::string(term));
+    if (found == catalog.terms.end()) {
+        return {};
+    }
+    for (size_t i = 0; i < catalog.codes.size() && i < found->second.size(); ++i) {
+        if (Lower(catalog.codes[i]) == Lower(code)) {
+            return found->second[i];
+        }
+    }
+    return {};
 }
 
 std::string Localization::Get(std::string_view term) {

@@ -25,6 +25,8 @@ public:
 
     // Reads the terms again from the data directory (they are read on first use otherwise).
     static void Reload();
+    // The same without looking up the remembered language, so no save file is opened (the data check).
+    static void ReloadTerms();
 
     static const std::vector<std::string>& Languages();
     static std::string LanguageCode(std::string_view language);
@@ -36,6 +38,9 @@ public:
     static bool SetLanguageByCode(std::string_view code);
 
     static bool HasTerm(std::string_view term);
+    static size_t TermCount();
+    // The term's text in the language of that code ("en"); empty when it has none.
+    static std::string TextIn(std::string_view term, std::string_view code);
     // The term's text in the current language; the term itself (logged once) when it has none.
     static std::string Get(std::string_view term);
     static std::string Get(std::string_view term, const Parameters& parameters);

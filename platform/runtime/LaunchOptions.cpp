@@ -59,7 +59,7 @@ std::string LaunchOptions::Usage() {
            "  --data-dir DIR      authored data (default the checkout's data/)\n"
            "  --dt S              headless frame step in seconds (default 1/60)\n"
            "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
-           "  --check-data        load every shipped data asset, print counts, exit\n";
+           "  --check-data        load and check every shipped data file, print counts, exit\n";
 }
 
 bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {

@@ -1,44 +1,40 @@
 #include "platform/ui/SpriteAtlas.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/runtime/DevLog.h"
+#include "platform/data/AuthoredFile.h"
+#include "platform/data/DataProblems.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ui/SpriteAtlasFile.h"
 
 namespace rs {
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& description) {
-    std::ifstream in(description);
-    if (!in) {
-        DevLog().warn("ui: no atlas description at {}", description.string());
+    SpriteAtlasFile authored;
+    if (!AuthoredFile::Read(description, authored)) {
         return nullptr;
     }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        DevLog().warn("ui: atlas description {} is not valid JSON", description.string());
-        return nullptr;
-    }
+    const std::string file = description.string();
     auto atlas = std::make_unique<SpriteAtlas>();
-    atlas->texture_ = UiTexture::Load(description.parent_path() / doc.value("texture", std::string()));
+    if (!authored.texture.empty()) {
+        atlas->texture_ = UiTexture::Load(description.parent_path() / authored.texture);
+    }
     if (!atlas->texture_) {
+        DataProblems::Add(file, "texture", "names no readable picture; the sprites are drawn plain white");
         atlas->texture_ = UiTexture::White();
     }
-    for (const nlohmann::json& entry : doc.value("sprites", nlohmann::json::array())) {
-        Sprite sprite;
-        sprite.name = entry.value("name", std::string());
-        sprite.texture = atlas->texture_;
-        sprite.position = {entry.value("x", 0.0f), entry.value("y", 0.0f)};
-        sprite.size = {entry.value("w", 0.0f), entry.value("h", 0.0f)};
-        const nlohmann::json border = entry.value("border", nlohmann::json::array());
-        if (border.is_array() && border.size() == 4) {
-            sprite.border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(),
-                             border[3].get<float>()};
+    for (size_t i = 0; i < authored.sprites.size(); ++i) {
+        const SpriteAtlasFile::Entry& entry = authored.sprites[i];
+        const std::string where = "sprites[" + std::to_string(i) + "]";
+        if (entry.name.empty()) {
+            DataProblems::Add(file, where + ".name", "is missing or empty; the sprite is skipped");
+            continue;
         }
-        if (!sprite.name.empty()) {
-            atlas->sprites_[sprite.name] = sprite;
+        Sprite sprite{entry.name, atlas->texture_, {entry.x, entry.y}, {entry.w, entry.h}, glm::vec4(0.0f)};
+        if (entry.border.size() == 4) {
+            sprite.border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
+        } else if (!entry.border.empty()) {
+            DataProblems::Add(file, where + ".border", "is not four numbers; the sprite has no border");
         }
+        atlas->sprites_[sprite.name] = sprite;
     }
     return atlas;
 }

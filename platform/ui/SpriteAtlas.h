@@ -9,12 +9,11 @@
 
 namespace rs {
 
-// A texture with named sprites, read from a JSON description next to it:
-//   {"texture": "atlas.png", "sprites": [{"name": "coin", "x": 0, "y": 0, "w": 64, "h": 64,
-//                                          "border": [0, 0, 0, 0]}]}
+// A texture with named sprites, read from a JSON description next to it (SpriteAtlasFile).
 class SpriteAtlas {
 public:
-    // Reads the description and its texture; none when the description is unreadable.
+    // Reads the description and its texture; none when the description is unreadable. Values of the
+    // wrong kind keep their defaults and unusable sprites are left out, each reported (DataProblems).
     static std::unique_ptr<SpriteAtlas> Load(const std::filesystem::path& description);
     // The game's interface atlas (data/ui/atlas.json), read on first use.
     static SpriteAtlas* Default();

@@ -1,7 +1,10 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "StoreFixture.h"
 #include "core/services/DataCheck.h"
@@ -10,6 +13,8 @@
 
 namespace core_test {
 namespace {
+
+using nlohmann::json;
 
 // A copy of the shipped data set, so a test can break one file of it.
 class DataCheckTest : public SaveDirTest {
@@ -31,8 +36,32 @@ protected:
         err.str("");
         return DataCheck::Run(out, err);
     }
-    void Overwrite(const std::string& file, const std::string& text) {
-        std::ofstream(dir / "data" / file) << text;
+    std::filesystem::path File(const std::string& file) const { return dir / "data" / file; }
+    std::string Read(const std::string& file) const {
+        std::ifstream in(File(file), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Overwrite(const std::string& file, const std::string& text) const {
+        std::ofstream(File(file), std::ios::binary) << text;
+    }
+    void Edit(const std::string& file, const std::function<void(json&)>& change) const {
+        json document = json::parse(Read(file));
+        change(document);
+        Overwrite(file, document.dump(2));
+    }
+    // The line of err that names the file, holding every piece of text given.
+    bool Reported(const std::filesystem::path& file, const std::vector<std::string>& pieces) const {
+        std::istringstream lines(err.str());
+        for (std::string line; std::getline(lines, line);) {
+            bool all = line.find("data check: " + file.string() + ": ") == 0;
+            for (const std::string& piece : pieces) {
+                all = all && line.find(piece) != std::string::npos;
+            }
+            if (all) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::filesystem::path shipped;
@@ -42,10 +71,15 @@ protected:
 
 TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_EQ(Run(), 0) << err.str();
-    EXPECT_NE(out.str().find("ListData/MyGameData: 18 catalogue items"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("DB_Corvex/WeaponDB: 7 weapons"), std::string::npos);
-    EXPECT_NE(out.str().find("DB_Corvex/EffectDB: 6 effects"), std::string::npos);
-    EXPECT_TRUE(err.str().empty());
+    for (const char* count :
+         {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
+          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 64 cues", "ui/atlas: 70 sprites",
+          "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates", "templates: 36 loaded",
+          "data check passed"}) {
+        EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
+    }
+    EXPECT_TRUE(err.str().empty()) << err.str();
 }
 
 TEST_F(DataCheckTest, OneBrokenFileFailsNamingTheFileAndTheReason) {
@@ -56,34 +90,146 @@ TEST_F(DataCheckTest, OneBrokenFileFailsNamingTheFileAndTheReason) {
     };
     const Case cases[] = {
         {"DB_Corvex/EffectDB.json", R"({"effectList": [{"ID": 1},)", "malformed JSON"},
-        {"DB_Corvex/EffectDB.json", R"({"effectList": []})", "marker effect 999 is missing"},
+        {"DB_Corvex/EffectDB.json", R"({"effectList": []})", "holds no effect 999"},
         {"ListData/MyGameData.json", nullptr, "the file is missing"},
-        {"ListData/MyGameData.json", R"({"AllItemData": []})", "catalogue AllItemData is empty"},
+        {"ListData/MyGameData.json", R"({"AllItemData": []})", "AllItemData is empty"},
         {"Prefab_Corvex/Weapons/LaserBeam.json", R"({"template": )", "malformed JSON"},
         {"DB_Corvex/DamageTableDB.json", R"({"template": {"name": "x"}})",
          "a template where a record is expected"},
         {"DB_Corvex/DamageTableDB.json",
          R"({"damageTypeList": [{"ID": 0}], "armorTypeList": [{"ID": 0, "name": "Light", "modifiers": [1, 2]}]})",
          "has 2 modifiers for 1 damage types"},
+        {"DB_Corvex/EffectDB.json", R"({"weaponList": []})",
+         "none of its members is a field of Corvex::Effect_DB"},
+        {"sounds/cues.json", nullptr, "the file is missing"},
+        {"ui/atlas.json", R"({"sprites": 4})", "sprites is not an array"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::filesystem::path file = dir / "data" / c.file;
-        const std::string original = [&] {
-            std::ifstream in(file);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }();
+        const std::string original = Read(c.file);
         if (c.text == nullptr) {
-            std::filesystem::remove(file);
+            std::filesystem::remove(File(c.file));
         } else {
             Overwrite(c.file, c.text);
         }
-        rs::Assets::UnloadAll();
         EXPECT_EQ(Run(), 1);
-        EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
+        EXPECT_TRUE(Reported(File(c.file), {c.reason})) << err.str();
         Overwrite(c.file, original);
     }
+    EXPECT_EQ(Run(), 0) << "every file restored\n" << err.str();
+}
+
+// Each rule the data set keeps, broken once in a copy of the shipped data: the check fails naming
+// the file, the member and the rule.
+TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
+    struct Case {
+        const char* rule;
+        const char* file;
+        std::function<void(json&)> change;  // null: the file's text is replaced by text
+        const char* text;
+        const char* reportedFile;  // null: the file changed
+        const char* member;
+        const char* detail;
+    };
+    const auto set = [](const char* pointer, json value) {
+        return [pointer, value](json& document) { document[json::json_pointer(pointer)] = value; };
+    };
+    const auto remove = [](const char* list, size_t index) {
+        return [list, index](json& document) { document[json::json_pointer(list)].erase(index); };
+    };
+    const std::vector<Case> cases = {
+        {"list entries are templates with a ShootObject", "Prefab_Corvex/Shots/ShotList.json",
+         set("/templates/0/asset", "Prefab_Corvex/Enemies/Chaser"), nullptr, nullptr, "templates[0].asset",
+         "is \"Prefab_Corvex/Enemies/Chaser\", which carries no ShootObject"},
+        {"list entries are templates with a UnitAI", "Prefab_Corvex/Enemies/EnemyList.json",
+         set("/templates/2/asset", "Prefab_Corvex/Enemies/Missing"), nullptr, nullptr, "templates[2].asset",
+         "is \"Prefab_Corvex/Enemies/Missing\", which cannot be built"},
+        {"item types in range", "ListData/MyGameData.json", set("/AllItemData/3/ItemType", 9), nullptr,
+         nullptr, "AllItemData[3].ItemType", "is 9"},
+        {"weapon types in range", "ListData/MyGameData.json", set("/AllItemData/7/TypeWeapon", 8), nullptr,
+         nullptr, "AllItemData[7].TypeWeapon", "is 8"},
+        {"weapon types in range", "ListData/MyGameData.json", set("/AllItemData/0/TypeWeapon", 0), nullptr,
+         nullptr, "AllItemData[0].TypeWeapon", "is 0 (None) on a weapon item"},
+        {"rarities in range", "ListData/MyGameData.json", set("/AllItemData/7/ItemRarity", 6), nullptr,
+         nullptr, "AllItemData[7].ItemRarity", "is 6"},
+        {"one starter item of each type", "ListData/MyGameData.json", set("/AllItemData/13/ItemUniqueID", 0),
+         nullptr, nullptr, "AllItemData[13].ItemUniqueID", "is 0, a second starter item of type 1"},
+        {"one starter item of each type", "ListData/MyGameData.json", set("/AllItemData/2/ItemUniqueID", 301),
+         nullptr, nullptr, "AllItemData", "holds no starter item (ItemUniqueID 0) of type 2"},
+        {"each catalogue entry at its own index", "ListData/MyGameData.json",
+         set("/AllItemData/4/IdInMyGameData", 7), nullptr, nullptr, "AllItemData[4].IdInMyGameData",
+         "is 7 at index 4"},
+        {"four ability slots on every item", "ListData/MyGameData.json",
+         remove("/AllItemData/5/AbilitySlot", 0), nullptr, nullptr, "AllItemData[5].AbilitySlot",
+         "holds 3 slots"},
+        {"weapon list order", "ListData/MyGameData.json",
+         set("/AllWeapons/0", {{"asset", "Prefab_Corvex/Weapons/MachineGun"}}), nullptr, nullptr,
+         "AllWeapons[0]", "holds weapon ID 2"},
+        {"weapon list order", "ListData/MyGameData.json", remove("/AllWeapons", 6), nullptr, nullptr,
+         "AllItemData[12].TypeWeapon", "is 7 but AllWeapons holds no weapon at index 6"},
+        {"main guns never run dry", "Prefab_Corvex/Weapons/HellFire.json",
+         set("/template/components/0/fields/ammoCap", 300), nullptr, nullptr,
+         "template.components[0].fields.ammoCap", "is 300 on the main gun AllWeapons[2]"},
+        {"tank models with a turret pivot", "Prefab_Corvex/TankModels/TankModel3.json",
+         set("/template/children/1/name", "Pivot"), nullptr, nullptr, "template.children",
+         "hold no TankPivoit"},
+        {"weapons are templates with a Weapon", "DB_Corvex/WeaponDB.json",
+         set("/weaponList/2", {{"asset", "Prefab_Corvex/TankModels/TankModel1"}}), nullptr, nullptr,
+         "weaponList[2]", "is not a template with a Weapon"},
+        {"one temporary-weapon marker (effect 999)", "DB_Corvex/EffectDB.json", remove("/effectList", 5),
+         nullptr, nullptr, "effectList", "holds no effect 999"},
+        {"one temporary-weapon marker (effect 999)", "DB_Corvex/EffectDB.json", set("/effectList/2/ID", 999),
+         nullptr, nullptr, "effectList[5].ID", "is a second effect 999 (the first is effectList[2])"},
+        {"a modifier for each damage type", "DB_Corvex/DamageTableDB.json",
+         remove("/armorTypeList/1/modifiers", 0), nullptr, nullptr, "armorTypeList[1].modifiers",
+         "has 3 modifiers for 4 damage types"},
+        {"values of the right kind", "sounds/cues.json", set("/cues/0/volume", "loud"), nullptr, nullptr,
+         "cues[0].volume", "is not a number"},
+        {"values of the right kind", "ui/atlas.json", set("/sprites/1/x", "left"), nullptr, nullptr,
+         "sprites[1].x", "is not a number"},
+        {"values of the right kind", "ListData/MyGameData.json", set("/AllItemData/0/EffectValue", "20"),
+         nullptr, nullptr, "AllItemData[0].EffectValue", "is not a number"},
+        {"values of the right kind", "Prefab_Corvex/Weapons/Cannon.json",
+         set("/template/components/0/fields/range", true), nullptr, nullptr,
+         "template.components[0].fields.range", "is not a number"},
+        {"values of the right kind", "Prefab_Corvex/Weapons/Cannon.json",
+         set("/template/components/0/type", "NoSuchComponent"), nullptr, nullptr,
+         "template.components[0].type", "names no known component type"},
+        {"values of the right kind", "sounds/cues.json", set("/cues/3/file", "nowhere.wav"), nullptr, nullptr,
+         "cues[3].file", "is not a readable WAV file"},
+        {"values of the right kind", "ListData/MyGameData.json",
+         set("/allTankModels/1", {{"asset", "Prefab_Corvex/TankModels/TankModel99"}}), nullptr, nullptr,
+         "allTankModels[1]", "refers to \"Prefab_Corvex/TankModels/TankModel99\", which finds nothing"},
+        {"every cue the code plays is in the catalogue", "sounds/cues.json", remove("/cues", 27), nullptr,
+         nullptr, "cues", "has no usable cue \"Gate\""},
+        {"every term the code uses has an English text", "localisation/core_terms.csv", nullptr,
+         "Key,English [en]\nTxt_Equip,Equip\n", "localisation", "Txt_Max", "has no English text"},
+        {"every data file is checked", "ListData/Extra.json", nullptr, R"({"Extra": 1})", nullptr, "",
+         "is read by no check"},
+        {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,
+         "", "holds another kind of record; refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + ": " + c.member + " " + c.detail);
+        const bool existed = std::filesystem::exists(File(c.file));
+        const std::string original = existed ? Read(c.file) : std::string();
+        if (c.change) {
+            Edit(c.file, c.change);
+        } else {
+            Overwrite(c.file, c.text);
+        }
+        EXPECT_EQ(Run(), 1) << out.str();
+        const std::filesystem::path reported = File(c.reportedFile ? c.reportedFile : c.file);
+        const std::string member = *c.member ? std::string(c.member) + " " : std::string();
+        EXPECT_TRUE(Reported(reported, {member + c.detail, std::string("(rule: ") + c.rule + ")"}))
+            << err.str();
+        if (existed) {
+            Overwrite(c.file, original);
+        } else {
+            std::filesystem::remove(File(c.file));
+        }
+    }
+    EXPECT_EQ(Run(), 0) << "every file restored\n" << err.str();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ TEST(ItemRecord, ShortOrForeignTextReadsAsZeroInsteadOfFailing) {
     }
 }
 
+TEST(ItemRecord, AnOrderIDFieldWithASignReadsAsZero) {
+    EXPECT_EQ(GetItemValue::OrderID("-0001003015210"), 0);
+    EXPECT_EQ(GetItemValue::OrderID("-999900301521"), 0);
+    EXPECT_EQ(GetItemValue::OrderID("0000-003015210"), 0);
+    EXPECT_EQ(GetItemValue::OrderID("00000003015210"), 0);
+    EXPECT_EQ(GetItemValue::OrderID("99999003015210"), 99999);
+}
+
 TEST(ItemRecord, WritersRewriteOneField) {
     struct Case {
         const char* name;
@@ -45,6 +54,10 @@ TEST(ItemRecord, WritersRewriteOneField) {
         {"unequip", GetItemValue::SetUnquipEquipItemString(kExample, false), "00012003015200"},
         {"delete", GetItemValue::AddDeleteString(kExample), "00012003015211"},
         {"rarity up: the example with rarity 3", GetItemValue::UpRalityString(kExample), "00012003015310"},
+        {"rarity up from DIVINE stays DIVINE", GetItemValue::UpRalityString("00012003015510"),
+         "00012003015510"},
+        {"rarity up from MYTHIC reaches DIVINE", GetItemValue::UpRalityString("00012003015410"),
+         "00012003015510"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +144,17 @@ TEST(ItemFormulas, NumberString) {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(GetItemValue::NumberString(c.number), c.expected);
     }
+}
+
+TEST(ItemFormulas, NumberStringOfExtremeValues) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(GetItemValue::NumberString(kInfinity), "inf");
+    EXPECT_EQ(GetItemValue::NumberString(-kInfinity), "-inf");
+    EXPECT_EQ(GetItemValue::NumberString(std::numeric_limits<float>::quiet_NaN()), "nan");
+    // Beyond what a 64-bit whole number holds once divided by the largest threshold.
+    EXPECT_EQ(GetItemValue::NumberString(std::numeric_limits<float>::max()), "340282365561237229015138304T");
+    EXPECT_EQ(GetItemValue::NumberString(-1e20f), "-100000000T");
+    EXPECT_EQ(GetItemValue::NumberString(9.999e15f), "9999T");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
 #include "TestRecords.h"
 #include "platform/data/JsonRecord.h"
 
@@ -129,4 +133,44 @@ TEST(JsonRecord, FloatsAreWrittenInTheirShortestFormAndReadBackExactly) {
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->Volume, 0.1f);
     EXPECT_EQ(loaded->Spot, profile.Spot);
+}
+
+TEST(JsonRecord, NonFiniteNumbersNeverReachTheTextAndOutOfRangeFloatsAreRefused) {
+    datatest::Profile profile;
+    profile.Volume = std::numeric_limits<float>::infinity();
+    profile.Exact = -std::numeric_limits<double>::infinity();
+    profile.Spot = {std::numeric_limits<float>::quiet_NaN(), 1, 2};
+    const std::string json = rs::JsonRecord::ToJson(profile);
+    const auto loaded = rs::JsonRecord::FromJson<Profile>(json);
+    ASSERT_TRUE(loaded.has_value()) << json;
+    EXPECT_EQ(loaded->Volume, std::numeric_limits<float>::max())
+        << "an infinity is written as the largest number";
+    EXPECT_EQ(loaded->Exact, std::numeric_limits<double>::lowest());
+    EXPECT_EQ(loaded->Spot, glm::vec3(0, 1, 2)) << "a NaN is written as null and reads as the default";
+
+    struct Case {
+        const char* text;
+        float expected;
+    };
+    for (const Case& c : {Case{R"({"Volume": 1e300})", 0.5f}, Case{R"({"Volume": -1e39})", 0.5f},
+                          Case{R"({"Volume": 3.4028235e38})", std::numeric_limits<float>::max()},
+                          Case{R"({"Volume": -3.40282356e38})", std::numeric_limits<float>::lowest()},
+                          Case{R"({"Volume": 3.4028235677973366e38})", 0.5f},  // halfway: rounds to infinity
+                          Case{R"({"Volume": 1e-50})", 0.0f}}) {
+        SCOPED_TRACE(c.text);
+        const auto read = rs::JsonRecord::FromJson<Profile>(c.text);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->Volume, c.expected);
+    }
+}
+
+TEST(JsonRecord, ANonFiniteNumberBuiltInCodeKeepsTheFieldsValue) {
+    nlohmann::json built = {{"Volume", std::numeric_limits<double>::quiet_NaN()},
+                            {"Exact", std::numeric_limits<double>::infinity()}};
+    rs::JsonReader reader(built);
+    Profile profile;
+    rs::ArchiveValue(reader, profile);
+    EXPECT_EQ(profile.Volume, 0.5f);
+    EXPECT_EQ(profile.Exact, 0);
+    EXPECT_EQ(reader.mismatchCount(), 2);
 }

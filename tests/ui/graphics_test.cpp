@@ -1,6 +1,12 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "UiFixture.h"
+#include "platform/data/DataProblems.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -38,6 +44,35 @@ TEST_F(GraphicsTest, TheGeneratedAtlasHoldsEverySpriteFamily) {
     }
     EXPECT_GT(SpriteAtlas::Find("panel")->border.x, 0) << "panels are nine-sliced";
     EXPECT_EQ(SpriteAtlas::Find("no such sprite"), nullptr);
+}
+
+TEST_F(GraphicsTest, AnAtlasWithValuesOfTheWrongKindLoadsWhatItCan) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "rs_atlas_kinds_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "atlas.json") << R"({"texture": 3, "sprites": [
+        {"name": "coin", "x": "left", "y": 2, "w": 8, "h": 8, "border": [1, "b", 3, 4]},
+        {"name": "gem", "x": 10, "y": 2, "w": 1e300, "h": 8, "border": [1, 2]},
+        {"x": 1}]})";
+    DataProblems::Clear();
+    const std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(dir / "atlas.json");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->texture(), UiTexture::White());
+    ASSERT_NE(atlas->Get("coin"), nullptr);
+    EXPECT_EQ(atlas->Get("coin")->position, glm::vec2(0, 2));
+    EXPECT_EQ(atlas->Get("coin")->border, glm::vec4(1, 0, 3, 4));
+    ASSERT_NE(atlas->Get("gem"), nullptr);
+    EXPECT_EQ(atlas->Get("gem")->size, glm::vec2(0, 8));
+    EXPECT_EQ(atlas->Get("gem")->border, glm::vec4(0));
+    EXPECT_EQ(atlas->sprites().size(), 2u);
+    std::vector<std::string> members;
+    for (const DataProblems::Problem& problem : DataProblems::All()) {
+        EXPECT_EQ(problem.file, (dir / "atlas.json").string());
+        members.push_back(problem.member);
+    }
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"texture", "sprites[0].x", "sprites[0].border[1]", "sprites[1].w",
+                                        "texture", "sprites[1].border", "sprites[2].name"}));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GraphicsTest, FillAmountCutsTheImageAlongItsMethod) {

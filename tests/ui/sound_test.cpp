@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "platform/audio/AudioSource.h"
@@ -8,6 +10,7 @@
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/data/DataProblems.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/SceneManager.h"
 
@@ -164,6 +167,35 @@ TEST_F(SoundTest, CatalogueSkipsEntriesThatPointOutsideItsFolderOrAreUnreadable)
     ASSERT_NE(catalogue.Find("Fine"), nullptr);
     EXPECT_FLOAT_EQ(catalogue.Find("Fine")->volume, 0.5f);
     EXPECT_TRUE(SoundCatalogue::Load(dir / "missing.json").items().empty());
+    std::filesystem::remove_all(dir);
+}
+
+// One value of the wrong kind costs that value, never the catalogue or the game.
+TEST_F(SoundTest, AValueOfTheWrongKindKeepsItsDefaultAndTheRestOfTheCatalogueLoads) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "rs_sound_kinds_test";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(SoundCatalogue::DefaultPath().parent_path() / "Gate.wav", dir / "ok.wav",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "cues.json") << R"({"cues": [
+        {"cue": "Loud", "file": "ok.wav", "volume": "loud", "loop": true},
+        {"cue": "Odd", "file": "ok.wav", "category": 4, "loop": "yes", "volume": 0.25},
+        {"cue": 12, "file": "ok.wav"}]})";
+    DataProblems::Clear();
+    const SoundCatalogue catalogue = SoundCatalogue::Load(dir / "cues.json");
+    ASSERT_NE(catalogue.Find("Loud"), nullptr);
+    EXPECT_FLOAT_EQ(catalogue.Find("Loud")->volume, 1.0f);
+    EXPECT_TRUE(catalogue.Find("Loud")->loop);
+    ASSERT_NE(catalogue.Find("Odd"), nullptr);
+    EXPECT_FLOAT_EQ(catalogue.Find("Odd")->volume, 0.25f);
+    EXPECT_FALSE(catalogue.Find("Odd")->loop);
+    EXPECT_EQ(catalogue.items().size(), 2u);
+    std::vector<std::string> members;
+    for (const DataProblems::Problem& problem : DataProblems::All()) {
+        EXPECT_EQ(problem.file, (dir / "cues.json").string());
+        members.push_back(problem.member);
+    }
+    EXPECT_EQ(members, (std::vector<std::string>{"cues[0].volume", "cues[1].category", "cues[1].loop",
+                                                 "cues[2].cue", "cues[2].cue"}));
     std::filesystem::remove_all(dir);
 }
 
