@@ -265,11 +265,21 @@ bool StoreDatabase::PrepareStatements() {
 }
 
 void StoreDatabase::OpenOrRecover() {
-    const Outcome outcome = TryOpen(OpenWay::Shared);
+    Outcome outcome = TryOpen(OpenWay::Shared);
     if (outcome == Outcome::Opened) {
         if (sqlite3_db_readonly(db_, "main") == 1) {
             SetStatus(Status::ReadOnly, "the file cannot be written");
         }
+        return;
+    }
+    Close();
+    if (outcome == Outcome::Failed) {
+        outcome = OpenWithoutSaving();
+        if (outcome == Outcome::Opened) {
+            return;
+        }
+    }
+    if (outcome == Outcome::Damaged && MoveAside() && TryOpen(OpenWay::Shared) == Outcome::Opened) {
         return;
     }
     Close();
@@ -278,33 +288,34 @@ void StoreDatabase::OpenOrRecover() {
             OpenInMemory("it is in use by another process");
             return;
         case Outcome::Damaged:
-            if (MoveAside() && TryOpen(OpenWay::Shared) == Outcome::Opened) {
-                return;
-            }
-            Close();
             OpenInMemory("a damaged file is in its place");
             return;
         default:
-            OpenWithoutSaving();
+            OpenInMemory("it cannot be opened");
             return;
     }
 }
 
 // A file that is not damaged stays where it is; its values are read and the game plays on.
-void StoreDatabase::OpenWithoutSaving() {
+StoreDatabase::Outcome StoreDatabase::OpenWithoutSaving() {
     DevLog().error("save store: {} cannot be opened as usual; it is kept as it is", file_.string());
-    if (TryOpen(OpenWay::Exclusive) == Outcome::Opened) {
+    Outcome outcome = TryOpen(OpenWay::Exclusive);
+    if (outcome == Outcome::Opened) {
         SetStatus(Status::WritesFailing, "its log index could not be written");
-        return;
+        return outcome;
     }
     Close();
     // Without its log the file alone would show older values, so only a file with no log is read.
-    if (AbsentOrEmpty(WithSuffix(file_, "-wal")) && TryOpen(OpenWay::Snapshot) == Outcome::Opened) {
+    if (outcome != Outcome::Failed || !AbsentOrEmpty(WithSuffix(file_, "-wal"))) {
+        return outcome;
+    }
+    outcome = TryOpen(OpenWay::Snapshot);
+    if (outcome == Outcome::Opened) {
         SetStatus(Status::ReadOnly, "its folder cannot take a log");
-        return;
+        return outcome;
     }
     Close();
-    OpenInMemory("it cannot be opened");
+    return outcome;
 }
 
 std::filesystem::path StoreDatabase::FreeAsideName() const {

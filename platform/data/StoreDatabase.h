@@ -93,7 +93,7 @@ private:
     bool PrepareStatements();
     void Close();
     void OpenOrRecover();
-    void OpenWithoutSaving();
+    Outcome OpenWithoutSaving();
     std::filesystem::path FreeAsideName() const;
     bool MoveAside();
     void OpenInMemory(std::string_view why);
