@@ -37,7 +37,8 @@ constexpr const char* kSchema =
     " space TEXT NOT NULL, key TEXT NOT NULL, kind INTEGER NOT NULL, value,"
     " PRIMARY KEY (space, key)) WITHOUT ROWID";
 
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+// The file and the two files SQLite keeps beside it: its write-ahead log and the log's index.
+constexpr std::string_view kFileParts[] = {"", "-wal", "-shm"};
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
@@ -279,21 +280,11 @@ void StoreDatabase::OpenOrRecover() {
             return;
         }
     }
-    if (outcome == Outcome::Damaged && MoveAside() && TryOpen(OpenWay::Shared) == Outcome::Opened) {
+    if (outcome == Outcome::Damaged) {
+        ReplaceDamaged();
         return;
     }
-    Close();
-    switch (outcome) {
-        case Outcome::InUse:
-            OpenInMemory("it is in use by another process");
-            return;
-        case Outcome::Damaged:
-            OpenInMemory("a damaged file is in its place");
-            return;
-        default:
-            OpenInMemory("it cannot be opened");
-            return;
-    }
+    OpenInMemory(outcome == Outcome::InUse ? "it is in use by another process" : "it cannot be opened");
 }
 
 // A file that is not damaged stays where it is; its values are read and the game plays on.
@@ -321,7 +312,8 @@ StoreDatabase::Outcome StoreDatabase::OpenWithoutSaving() {
 std::filesystem::path StoreDatabase::FreeAsideName() const {
     const std::string stamp = ".damaged-" + Timestamp();
     auto taken = [](const std::filesystem::path& aside) {
-        return Exists(aside) || Exists(WithSuffix(aside, "-wal")) || Exists(WithSuffix(aside, "-shm"));
+        return std::any_of(std::begin(kFileParts), std::end(kFileParts),
+                           [&](std::string_view part) { return Exists(WithSuffix(aside, part)); });
     };
     std::filesystem::path aside = WithSuffix(file_, stamp);
     for (int n = 2; taken(aside); ++n) {
@@ -334,8 +326,7 @@ std::filesystem::path StoreDatabase::FreeAsideName() const {
 bool StoreDatabase::MoveAside() {
     const std::filesystem::path aside = FreeAsideName();
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
-    for (const std::string_view suffix : {std::string_view(), std::string_view(kCompanionSuffixes[0]),
-                                          std::string_view(kCompanionSuffixes[1])}) {
+    for (const std::string_view suffix : kFileParts) {
         const std::filesystem::path from = WithSuffix(file_, suffix);
         const std::filesystem::path to = WithSuffix(aside, suffix);
         if (!suffix.empty() && !Exists(from)) {
@@ -361,6 +352,19 @@ bool StoreDatabase::MoveAside() {
     DevLog().error("save store: {} could not be read; kept as {} and a fresh store started", file_.string(),
                    aside.string());
     return true;
+}
+
+bool StoreDatabase::ReplaceDamaged() {
+    if (!MoveAside()) {
+        OpenInMemory("a damaged file is in its place");
+        return false;
+    }
+    if (TryOpen(OpenWay::Shared) == Outcome::Opened) {
+        return true;
+    }
+    Close();
+    OpenInMemory("a fresh file cannot be made");
+    return false;
 }
 
 void StoreDatabase::OpenInMemory(std::string_view why) {
@@ -400,12 +404,9 @@ bool StoreDatabase::RecoverFromDamage(int code) {
         return false;
     }
     Close();
-    if (MoveAside() && TryOpen(OpenWay::Shared) == Outcome::Opened) {
+    if (ReplaceDamaged()) {
         SetStatus(Status::Durable, "a fresh file");
-        return true;
     }
-    Close();
-    OpenInMemory("a damaged file is in its place");
     return true;
 }
 

@@ -96,6 +96,8 @@ private:
     Outcome OpenWithoutSaving();
     std::filesystem::path FreeAsideName() const;
     bool MoveAside();
+    // Moves the damaged file aside and opens a fresh one: false when only memory is left.
+    bool ReplaceDamaged();
     void OpenInMemory(std::string_view why);
     void SetStatus(Status status, std::string_view why);
     // After a failed step: starts a fresh file when the failure says the file is damaged.
