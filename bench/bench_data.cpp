@@ -1,4 +1,5 @@
-// Data-layer benchmarks: a durable store set, JSON of a record, instantiating a template tree.
+// Data-layer benchmarks: a durable store set, ten sets in one commit, JSON of a record,
+// instantiating a template tree.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -84,6 +85,36 @@ void BM_StoreSet20KB(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StoreSet20KB)->Unit(benchmark::kMicrosecond);
+
+// One action of a screen that saves: the 20 KB profile, the owned-item list and eight wallet
+// balances, ten sets made durable by one commit; to be compared with BM_StoreSet20KB.
+void BM_StoreBatch10(benchmark::State& state) {
+    const auto dir = ScratchDir("batch");
+    {
+        rs::SaveStore store(std::make_shared<rs::StoreDatabase>(dir / rs::StoreDatabase::kFileName));
+        std::string profile(20 * 1024, 'x');
+        std::vector<std::string> items;
+        for (int i = 0; i < 100; ++i) {
+            items.push_back(std::string("000").append(std::to_string(10000 + i)).append("012031"));
+        }
+        uint64_t round = 0;
+        for (auto _ : state) {
+            const std::string counter = std::to_string(++round);
+            profile.replace(0, counter.size(), counter);
+            items[round % items.size()][0] = counter.back();
+            const bool committed = store.InTransaction([&] {
+                store.SetString("UserData", profile);
+                store.SetStringList("KeyMyListItem", items);
+                for (int balance = 0; balance < 8; ++balance) {
+                    store.SetInt(Numbered('c', balance), static_cast<int>(round) + balance);
+                }
+            });
+            benchmark::DoNotOptimize(committed);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StoreBatch10)->Unit(benchmark::kMicrosecond);
 
 void BM_JsonRecord20KB(benchmark::State& state) {
     const BenchProfile profile = ProfileOf20KB();

@@ -272,12 +272,15 @@ std::vector<std::string> GetItemValue::ReadStoredListItem() {
         if (StoredText::KeepUnreadable(KeySave::KeyMyListItem)) {
             SaveListItemString({});
         }
-        return {};
+        return {};  // while the copy cannot be made, SaveListItemString leaves the text alone
     }
     return stored == unreadable ? std::vector<std::string>{} : stored;
 }
 
 void GetItemValue::SaveListItemString(const std::vector<std::string>& list) {
+    if (!StoredText::MayReplace(KeySave::KeyMyListItem)) {
+        return;
+    }
     if (!rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, list)) {
         rs::DevLog().error("the owned-item list could not be stored durably");
     }
@@ -308,8 +311,14 @@ void GetItemValue::RewriteMatching(int orderId, Rewrite rewrite) {
     }
     UserData profile = MyUserData::LoadUserData();
     profile.ListAllItem = list;
-    MyUserData::SaveUsetData(profile);
-    SaveListItemString(list);
+    // Both copies in one commit: a crash between them would leave the two disagreeing.
+    const bool saved = rs::SaveStore::Default().InTransaction([&] {
+        MyUserData::SaveUsetData(profile);
+        SaveListItemString(list);
+    });
+    if (!saved) {
+        rs::DevLog().error("the change to item {} could not be saved durably", orderId);
+    }
 }
 
 void GetItemValue::SetItemLevel(int orderId, int level) {

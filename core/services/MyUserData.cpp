@@ -49,6 +49,9 @@ void MyUserData::NewUserDataInit() {
 }
 
 void MyUserData::SaveUsetData(const UserData& userData) {
+    if (!StoredText::MayReplace(KeySave::UserData)) {
+        return;
+    }
     if (!rs::SaveStore::Default().SetString(KeySave::UserData, rs::JsonRecord::ToJson(userData))) {
         rs::DevLog().error("the profile could not be saved durably");
     }
@@ -70,17 +73,22 @@ std::string MyUserData::RandomUserID() {
 
 UserData MyUserData::ReadStoredProfile() {
     rs::SaveStore& store = rs::SaveStore::Default();
-    if (std::optional<UserData> stored =
-            rs::JsonRecord::FromJson<UserData>(store.GetString(KeySave::UserData))) {
+    if (!store.HasKey(KeySave::UserData)) {
+        return NewProfile();  // it could not be stored: this game plays on unsaved
+    }
+    int unread = 0;
+    std::optional<UserData> stored =
+        rs::JsonRecord::FromJson<UserData>(store.GetString(KeySave::UserData), &unread);
+    if (stored && unread == 0) {
         return std::move(*stored);
     }
+    // A profile read only in part plays on with what was read; the original text is kept first.
+    UserData profile = stored ? std::move(*stored) : NewProfile();
     // Never overwrite a profile blindly: only once its text is safe elsewhere does a new one replace it.
-    if (!StoredText::KeepUnreadable(KeySave::UserData)) {
-        return NewProfile();
+    if (StoredText::KeepUnreadable(KeySave::UserData)) {
+        SaveUsetData(profile);
     }
-    UserData fresh = NewProfile();
-    SaveUsetData(fresh);
-    return fresh;
+    return profile;
 }
 
 void MyUserData::RepairChallenges(UserData& profile) {

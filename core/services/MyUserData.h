@@ -17,7 +17,8 @@ public:
     static constexpr int kPlayerIdLength = 20;
 
     // A fresh copy of the stored profile (created first when missing). A stored text that cannot
-    // be read is kept under a backup entry before a new profile replaces it.
+    // be read whole is kept under a backup entry before a new or partly read profile replaces it;
+    // while that copy cannot be made, nothing overwrites the text.
     static UserData LoadUserData();
     static void SaveUsetData(const UserData& userData);
     static void StartInit();

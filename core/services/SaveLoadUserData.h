@@ -8,6 +8,7 @@ class SaveLoadUserData {
 public:
     static void SaveUsetDataa(const UserData& userData);
     // The stored profile, or a default one (the store left as it is) when none is stored or its
-    // text cannot be read.
+    // text cannot be read; a text read only in part gives what was read. Either way the next
+    // save first keeps the original text under its backup entry.
     static UserData LoadUserDataa();
 };

@@ -122,7 +122,13 @@ void Wallet::MirrorInto(UserData& profile) const {
 }
 
 void Wallet::RestoreFrom(const UserData& profile) {
-    for (const ProfileBalance& balance : kProfileBalances) {
-        Set(balance.id, profile.*balance.field);
+    // Every balance in one commit: a crash part way would mix old and new balances.
+    const bool saved = database_->InTransaction([&] {
+        for (const ProfileBalance& balance : kProfileBalances) {
+            Set(balance.id, profile.*balance.field);
+        }
+    });
+    if (!saved) {
+        rs::DevLog().error("wallet: the balances restored from the profile could not be stored durably");
     }
 }

@@ -28,10 +28,12 @@ public:
 
     // A freshly constructed T filled from text: absent members keep their defaults, unknown
     // members are ignored. None when the text is not JSON or not of T's kind at the top level.
+    // unread, when given, receives how many present members were of the wrong kind (and so kept
+    // their defaults): a text whose every value was taken answers 0.
     template <class T>
-    static std::optional<T> FromJson(std::string_view text) {
+    static std::optional<T> FromJson(std::string_view text, int* unread = nullptr) {
         std::optional<T> value(std::in_place);
-        if (!FillFromJson(text, *value)) {
+        if (!FillFromJson(text, *value, unread)) {
             return std::nullopt;
         }
         return value;
@@ -39,12 +41,15 @@ public:
 
     // Fills value in place; on failure value may be partly filled and false is answered.
     template <class T>
-    static bool FillFromJson(std::string_view text, T& value) {
+    static bool FillFromJson(std::string_view text, T& value, int* unread = nullptr) {
         JsonReader reader(text);
         if (!reader.ok()) {
             return false;
         }
         ArchiveValue(reader, value);
+        if (unread != nullptr) {
+            *unread = reader.mismatchCount();
+        }
         if (!reader.ok()) {
             return false;
         }

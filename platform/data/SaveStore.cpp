@@ -26,6 +26,10 @@ bool SaveStore::DeleteAll() {
     return database_->RemoveAll(kSpace);
 }
 
+bool SaveStore::InTransaction(const std::function<void()>& sets) {
+    return database_->InTransaction(sets);
+}
+
 std::optional<StoreDatabase::Entry> SaveStore::Find(std::string_view key, Kind kind) const {
     std::optional<StoreDatabase::Entry> entry = database_->Get(kSpace, key);
     if (entry && entry->kind != kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,13 +14,15 @@
 namespace rs {
 
 // The save-file store: typed values by string key in the save directory. Each Set is durable
-// before it returns (answers false when it could not be made so). A Get of a missing key, or of
-// a key holding another type, answers the default.
+// before it returns (answers false when it could not be made so); sets made inside InTransaction
+// become durable together, in one commit. A Get of a missing key, or of a key holding another
+// type, answers the default.
 //
 //   rs::SaveStore& store = rs::SaveStore::Default();
 //   store.SetString("UserData", rs::JsonRecord::ToJson(profile));
 //   int chests = store.GetInt("KeyVipChestNum", 0);
 //   store.SetRecordList("ArenaDuelList", duels);     // any RS_RECORD type
+//   bool saved = store.InTransaction([&] { store.SetInt("a", 1); store.SetInt("b", 2); });
 class SaveStore {
 public:
     // The space of the save file's database these keys live in.
@@ -32,6 +35,10 @@ public:
     bool DeleteKey(std::string_view key);
     // Deletes every key of the save store; preferences are kept.
     bool DeleteAll();
+    // Runs sets (by this store or any other on the same database) as one commit: true once all
+    // of them are durable, false and none of them kept when any failed. Inside, a set answers
+    // whether it was taken.
+    bool InTransaction(const std::function<void()>& sets);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     bool SetInt(std::string_view key, int value);

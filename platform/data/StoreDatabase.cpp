@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <ctime>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Paths.h"
@@ -17,9 +19,12 @@ struct StoreDatabase::Statements {
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     ~Statements() {
-        for (sqlite3_stmt* statement : {get, has, put, remove, removeAll}) {
+        for (sqlite3_stmt* statement : {get, has, put, remove, removeAll, begin, commit, rollback}) {
             sqlite3_finalize(statement);
         }
     }
@@ -32,29 +37,46 @@ constexpr const char* kSchema =
     " space TEXT NOT NULL, key TEXT NOT NULL, kind INTEGER NOT NULL, value,"
     " PRIMARY KEY (space, key)) WITHOUT ROWID";
 
+// The file and the two files SQLite keeps beside it: its write-ahead log and the log's index.
+constexpr std::string_view kFileParts[] = {"", "-wal", "-shm"};
+
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
+bool IsInUse(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// SQLITE_OK, or the failure's code (logged).
+int Exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
     const int code = sqlite3_exec(db, sql, nullptr, nullptr, &error);
     if (code != SQLITE_OK) {
         DevLog().warn("save store: \"{}\" failed: {}", sql, error ? error : sqlite3_errstr(code));
     }
     sqlite3_free(error);
-    return code == SQLITE_OK;
+    return code == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(db);
 }
 
-// The single text answer of a pragma, or empty.
-std::string PragmaText(sqlite3* db, const char* sql) {
+// The first text a pragma answers; code is SQLITE_ROW when it answered at all.
+struct PragmaAnswer {
+    int code = SQLITE_ERROR;
+    std::string text;
+};
+
+PragmaAnswer Pragma(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
-    std::string answer;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        if (const unsigned char* text = sqlite3_column_text(statement, 0)) {
-            answer = reinterpret_cast<const char*>(text);
+    PragmaAnswer answer;
+    answer.code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (answer.code == SQLITE_OK) {
+        answer.code = sqlite3_step(statement);
+        if (answer.code == SQLITE_ROW) {
+            if (const unsigned char* text = sqlite3_column_text(statement, 0)) {
+                answer.text = reinterpret_cast<const char*>(text);
+            }
         }
     }
     sqlite3_finalize(statement);
@@ -101,6 +123,33 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
+bool AbsentOrEmpty(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec || size == 0;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
+    path += suffix;
+    return path;
+}
+
+// A read-only, no-lock name of the file: SQLite then needs nothing beside it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[(c >> 4) & 0xf];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -138,32 +187,68 @@ void StoreDatabase::Close() {
     }
 }
 
-bool StoreDatabase::TryOpen() {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    const int code =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code != SQLITE_OK) {
-        DevLog().warn("save store: cannot open {}: {}", file_.string(), sqlite3_errstr(code));
-        return false;
+StoreDatabase::Outcome StoreDatabase::Classify(int code, const char* what) {
+    DevLog().warn("save store: {} failed at {}: {}", file_.string(), what, sqlite3_errstr(code));
+    if (IsDamage(code)) {
+        return Outcome::Damaged;
+    }
+    return IsInUse(code) ? Outcome::InUse : Outcome::Failed;
+}
+
+StoreDatabase::Outcome StoreDatabase::TryOpen(OpenWay way) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = file_.string();
+    if (way == OpenWay::Snapshot) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = ImmutableUri(file_);
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(file_.parent_path(), ec);
+    }
+    if (const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr); code != SQLITE_OK) {
+        return Classify(db_ != nullptr ? sqlite3_extended_errcode(db_) : code, "opening it");
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
-    if (PragmaText(db_, "PRAGMA journal_mode=WAL") != "wal") {
-        DevLog().warn("save store: {} does not take a write-ahead log: {}", file_.string(),
-                      sqlite3_errmsg(db_));
-        return false;
+    // Taken before the first read, so SQLite never needs the shared index file.
+    if (way == OpenWay::Exclusive) {
+        if (const int code = Exec(db_, "PRAGMA locking_mode=EXCLUSIVE"); code != SQLITE_OK) {
+            return Classify(code, "taking it for this game alone");
+        }
     }
-    // FULL syncs the log at every commit: a set that returned survives a crash.
-    if (!Exec(db_, "PRAGMA synchronous=FULL") || !Exec(db_, kSchema)) {
-        return false;
+    if (way != OpenWay::Snapshot) {
+        const PragmaAnswer mode = Pragma(db_, "PRAGMA journal_mode=WAL");
+        if (mode.code != SQLITE_ROW) {
+            return Classify(sqlite3_extended_errcode(db_), "starting its write-ahead log");
+        }
+        if (mode.text != "wal") {
+            DevLog().warn("save store: {} does not take a write-ahead log", file_.string());
+            return Outcome::Failed;
+        }
+        // FULL syncs the log at every commit: a set that returned survives a crash.
+        if (const int code = Exec(db_, "PRAGMA synchronous=FULL"); code != SQLITE_OK) {
+            return Classify(code, "asking for synced commits");
+        }
     }
-    if (const std::string check = PragmaText(db_, "PRAGMA quick_check"); check != "ok") {
-        DevLog().warn("save store: {} fails its check: {}", file_.string(),
-                      check.empty() ? sqlite3_errmsg(db_) : Summary(check));
-        return false;
+    if (const int code = Exec(db_, kSchema); code != SQLITE_OK) {
+        return Classify(code, "making its table");
     }
-    return PrepareStatements();
+    if (const Outcome check = CheckIntegrity(); check != Outcome::Opened) {
+        return check;
+    }
+    return PrepareStatements() ? Outcome::Opened : Classify(sqlite3_extended_errcode(db_), "preparing");
+}
+
+StoreDatabase::Outcome StoreDatabase::CheckIntegrity() {
+    const PragmaAnswer check = Pragma(db_, "PRAGMA quick_check");
+    if (check.code != SQLITE_ROW) {
+        return Classify(sqlite3_extended_errcode(db_), "its check");
+    }
+    if (check.text != "ok") {
+        DevLog().warn("save store: {} fails its check: {}", file_.string(), Summary(check.text));
+        return Outcome::Damaged;
+    }
+    return Outcome::Opened;
 }
 
 bool StoreDatabase::PrepareStatements() {
@@ -175,78 +260,177 @@ bool StoreDatabase::PrepareStatements() {
                    " ON CONFLICT (space, key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                    statements_->put) &&
            Prepare(db_, "DELETE FROM entries WHERE space = ?1 AND key = ?2", statements_->remove) &&
-           Prepare(db_, "DELETE FROM entries WHERE space = ?1", statements_->removeAll);
+           Prepare(db_, "DELETE FROM entries WHERE space = ?1", statements_->removeAll) &&
+           Prepare(db_, "BEGIN IMMEDIATE", statements_->begin) &&
+           Prepare(db_, "COMMIT", statements_->commit) && Prepare(db_, "ROLLBACK", statements_->rollback);
 }
 
 void StoreDatabase::OpenOrRecover() {
-    if (TryOpen()) {
+    Outcome outcome = TryOpen(OpenWay::Shared);
+    if (outcome == Outcome::Opened) {
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            SetStatus(Status::ReadOnly, "the file cannot be written");
+        }
         return;
     }
-    const int failure = db_ != nullptr ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
     Close();
-    // A file another running game holds is not damaged: leave it where it is.
-    const int primary = failure & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        DevLog().error("save store: {} is in use by another process", file_.string());
-    } else if (Exists(file_)) {
-        MoveAside();
-        if (TryOpen()) {
+    if (outcome == Outcome::Failed) {
+        outcome = OpenWithoutSaving();
+        if (outcome == Outcome::Opened) {
             return;
         }
-        Close();
     }
-    OpenInMemory();
+    if (outcome == Outcome::Damaged) {
+        ReplaceDamaged();
+        return;
+    }
+    OpenInMemory(outcome == Outcome::InUse ? "it is in use by another process" : "it cannot be opened");
 }
 
-void StoreDatabase::MoveAside() {
-    std::filesystem::path aside = file_;
-    aside += ".damaged-" + Timestamp();
-    for (int n = 2; Exists(aside); ++n) {
-        aside = file_;
-        aside += ".damaged-" + Timestamp() + "-" + std::to_string(n);
+// A file that is not damaged stays where it is; its values are read and the game plays on.
+StoreDatabase::Outcome StoreDatabase::OpenWithoutSaving() {
+    DevLog().error("save store: {} cannot be opened as usual; it is kept as it is", file_.string());
+    Outcome outcome = TryOpen(OpenWay::Exclusive);
+    if (outcome == Outcome::Opened) {
+        SetStatus(Status::WritesFailing, "its log index could not be written");
+        return outcome;
     }
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path companion = file_;
-        companion += suffix;
-        if (Exists(companion)) {
-            std::filesystem::path companionAside = aside;
-            companionAside += suffix;
-            std::error_code companionEc;
-            std::filesystem::rename(companion, companionAside, companionEc);
+    Close();
+    // Without its log the file alone would show older values, so only a file with no log is read.
+    if (outcome != Outcome::Failed || !AbsentOrEmpty(WithSuffix(file_, "-wal"))) {
+        return outcome;
+    }
+    outcome = TryOpen(OpenWay::Snapshot);
+    if (outcome == Outcome::Opened) {
+        SetStatus(Status::ReadOnly, "its folder cannot take a log");
+        return outcome;
+    }
+    Close();
+    return outcome;
+}
+
+std::filesystem::path StoreDatabase::FreeAsideName() const {
+    const std::string stamp = ".damaged-" + Timestamp();
+    auto taken = [](const std::filesystem::path& aside) {
+        return std::any_of(std::begin(kFileParts), std::end(kFileParts),
+                           [&](std::string_view part) { return Exists(WithSuffix(aside, part)); });
+    };
+    std::filesystem::path aside = WithSuffix(file_, stamp);
+    for (int n = 2; taken(aside); ++n) {
+        aside = WithSuffix(file_, stamp + "-" + std::to_string(n));
+    }
+    return aside;
+}
+
+// The file and its log move together or not at all: a file without its log loses its last writes.
+bool StoreDatabase::MoveAside() {
+    const std::filesystem::path aside = FreeAsideName();
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
+    for (const std::string_view suffix : kFileParts) {
+        const std::filesystem::path from = WithSuffix(file_, suffix);
+        const std::filesystem::path to = WithSuffix(aside, suffix);
+        if (!suffix.empty() && !Exists(from)) {
+            continue;
         }
+        std::error_code ec;
+        std::filesystem::rename(from, to, ec);
+        if (ec) {
+            DevLog().error("save store: cannot move {} aside: {}; the damaged file is left as it is",
+                           from.string(), ec.message());
+            for (auto back = moved.rbegin(); back != moved.rend(); ++back) {
+                std::error_code backEc;
+                std::filesystem::rename(back->second, back->first, backEc);
+                if (backEc) {
+                    DevLog().error("save store: {} could not be put back as {}: {}", back->second.string(),
+                                   back->first.string(), backEc.message());
+                }
+            }
+            return false;
+        }
+        moved.emplace_back(from, to);
     }
-    if (ec) {
-        DevLog().error("save store: cannot move the unreadable {} aside: {}", file_.string(), ec.message());
-    } else {
-        DevLog().error("save store: {} could not be read; kept as {} and a fresh store started",
-                       file_.string(), aside.string());
-    }
+    DevLog().error("save store: {} could not be read; kept as {} and a fresh store started", file_.string(),
+                   aside.string());
+    return true;
 }
 
-void StoreDatabase::OpenInMemory() {
-    DevLog().error("save store: no usable file at {}; values last only until the game closes",
-                   file_.string());
-    durable_ = false;
+bool StoreDatabase::ReplaceDamaged() {
+    if (!MoveAside()) {
+        OpenInMemory("a damaged file is in its place");
+        return false;
+    }
+    if (TryOpen(OpenWay::Shared) == Outcome::Opened) {
+        return true;
+    }
+    Close();
+    OpenInMemory("a fresh file cannot be made");
+    return false;
+}
+
+void StoreDatabase::OpenInMemory(std::string_view why) {
+    SetStatus(Status::MemoryOnly, why);
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        Exec(db_, kSchema)) {
+        Exec(db_, kSchema) == SQLITE_OK) {
         PrepareStatements();
     }
 }
 
-bool StoreDatabase::RecoverFrom(int code, const char* what) {
-    DevLog().warn("save store: {} failed: {}", what, sqlite3_errstr(code));
-    if (!IsDamage(code) || !durable_) {
+void StoreDatabase::SetStatus(Status status, std::string_view why) {
+    if (status == status_) {
+        return;
+    }
+    status_ = status;
+    const std::string file = file_.string();
+    switch (status) {
+        case Status::Durable:
+            DevLog().info("save store: {} takes writes again", file);
+            break;
+        case Status::WritesFailing:
+            DevLog().error("save store: {} cannot be written ({}); the game plays on without saving", file,
+                           why);
+            break;
+        case Status::ReadOnly:
+            DevLog().error("save store: {} is read only ({}); the game plays on without saving", file, why);
+            break;
+        case Status::MemoryOnly:
+            DevLog().error("save store: no usable file at {} ({}); values last only until the game closes",
+                           file, why);
+            break;
+    }
+}
+
+bool StoreDatabase::RecoverFromDamage(int code) {
+    if (!IsDamage(code) || status_ == Status::MemoryOnly) {
         return false;
     }
     Close();
-    MoveAside();
-    if (!TryOpen()) {
-        Close();
-        OpenInMemory();
+    if (ReplaceDamaged()) {
+        SetStatus(Status::Durable, "a fresh file");
     }
     return true;
+}
+
+void StoreDatabase::NoteWriteFailure(int code) {
+    if (status_ == Status::Durable) {
+        SetStatus(Status::WritesFailing, sqlite3_errstr(code));
+    }
+}
+
+bool StoreDatabase::Committed() {
+    if (status_ == Status::WritesFailing) {
+        SetStatus(Status::Durable, "a write succeeded");
+    }
+    return durable();
+}
+
+// A failed read inside a transaction waits for its end: the file is only moved aside between commits.
+void StoreDatabase::ReadFailed(int code, const char* what) {
+    DevLog().warn("save store: {} failed: {}", what, sqlite3_errstr(code));
+    if (transactionDepth_ > 0) {
+        transactionFailure_ = transactionFailure_ != 0 ? transactionFailure_ : code;
+        return;
+    }
+    RecoverFromDamage(code);
 }
 
 std::optional<StoreDatabase::Entry> StoreDatabase::Get(std::string_view space, std::string_view key) {
@@ -279,7 +463,7 @@ std::optional<StoreDatabase::Entry> StoreDatabase::Get(std::string_view space, s
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        RecoverFrom(code, "a read");
+        ReadFailed(code, "a read");
     }
     return entry;
 }
@@ -291,25 +475,31 @@ bool StoreDatabase::Has(std::string_view space, std::string_view key) {
     BindKey(statements_->has, space, key);
     const int code = StepOnce(statements_->has);
     if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        RecoverFrom(code, "a key check");
+        ReadFailed(code, "a key check");
     }
     return code == SQLITE_ROW;
 }
 
 template <class Bind>
-bool StoreDatabase::Write(StatementSlot slot, std::string_view space, std::string_view key, Bind bind) {
+bool StoreDatabase::Write(StatementSlot slot, const char* what, Bind bind) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!statements_ || !((*statements_).*slot)) {
+        // A transaction that already failed takes nothing more: it is rolled back whole.
+        if (!statements_ || !((*statements_).*slot) || transactionFailure_ != 0) {
             return false;
         }
         sqlite3_stmt* statement = (*statements_).*slot;
-        BindKey(statement, space, key);
         bind(statement);
         const int code = StepOnce(statement);
         if (code == SQLITE_DONE) {
-            return durable_;
+            return transactionDepth_ > 0 || Committed();
         }
-        if (!RecoverFrom(code, "a write")) {
+        DevLog().warn("save store: {} failed: {}", what, sqlite3_errstr(code));
+        if (transactionDepth_ > 0) {
+            transactionFailure_ = code;
+            return false;
+        }
+        if (!RecoverFromDamage(code)) {
+            NoteWriteFailure(code);
             return false;
         }
     }
@@ -317,43 +507,79 @@ bool StoreDatabase::Write(StatementSlot slot, std::string_view space, std::strin
 }
 
 bool StoreDatabase::PutInteger(std::string_view space, std::string_view key, Kind kind, int64_t value) {
-    return Write(&Statements::put, space, key, [&](sqlite3_stmt* statement) {
+    return Write(&Statements::put, "a write", [&](sqlite3_stmt* statement) {
+        BindKey(statement, space, key);
         sqlite3_bind_int(statement, 3, static_cast<int>(kind));
         sqlite3_bind_int64(statement, 4, value);
     });
 }
 
 bool StoreDatabase::PutReal(std::string_view space, std::string_view key, double value) {
-    return Write(&Statements::put, space, key, [&](sqlite3_stmt* statement) {
+    return Write(&Statements::put, "a write", [&](sqlite3_stmt* statement) {
+        BindKey(statement, space, key);
         sqlite3_bind_int(statement, 3, static_cast<int>(Kind::Real));
         sqlite3_bind_double(statement, 4, value);
     });
 }
 
 bool StoreDatabase::PutText(std::string_view space, std::string_view key, Kind kind, std::string_view value) {
-    return Write(&Statements::put, space, key, [&](sqlite3_stmt* statement) {
+    return Write(&Statements::put, "a write", [&](sqlite3_stmt* statement) {
+        BindKey(statement, space, key);
         sqlite3_bind_int(statement, 3, static_cast<int>(kind));
         BindText(statement, 4, value);
     });
 }
 
 bool StoreDatabase::Remove(std::string_view space, std::string_view key) {
-    return Write(&Statements::remove, space, key, [](sqlite3_stmt*) {});
+    return Write(&Statements::remove, "a delete",
+                 [&](sqlite3_stmt* statement) { BindKey(statement, space, key); });
 }
 
 bool StoreDatabase::RemoveAll(std::string_view space) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!statements_ || !statements_->removeAll) {
-            return false;
+    return Write(&Statements::removeAll, "a delete",
+                 [&](sqlite3_stmt* statement) { BindText(statement, 1, space); });
+}
+
+bool StoreDatabase::InTransaction(const std::function<void()>& writes) {
+    if (!statements_) {
+        writes();
+        return false;
+    }
+    const bool outermost = transactionDepth_ == 0;
+    if (outermost) {
+        const int begin = StepOnce(statements_->begin);
+        transactionFailure_ = begin == SQLITE_DONE ? 0 : begin;
+    }
+    ++transactionDepth_;
+    try {
+        writes();
+    } catch (...) {
+        --transactionDepth_;
+        if (outermost) {
+            transactionFailure_ = transactionFailure_ != 0 ? transactionFailure_ : SQLITE_ABORT;
+            EndTransaction();
         }
-        BindText(statements_->removeAll, 1, space);
-        const int code = StepOnce(statements_->removeAll);
+        throw;
+    }
+    --transactionDepth_;
+    return outermost ? EndTransaction() : transactionFailure_ == 0;
+}
+
+bool StoreDatabase::EndTransaction() {
+    int failure = std::exchange(transactionFailure_, 0);
+    if (failure == 0) {
+        const int code = StepOnce(statements_->commit);
         if (code == SQLITE_DONE) {
-            return durable_;
+            return Committed();
         }
-        if (!RecoverFrom(code, "a delete")) {
-            return false;
-        }
+        DevLog().warn("save store: a commit failed: {}", sqlite3_errstr(code));
+        failure = code;
+    }
+    if (sqlite3_get_autocommit(db_) == 0) {
+        StepOnce(statements_->rollback);
+    }
+    if (!RecoverFromDamage(failure)) {
+        NoteWriteFailure(failure);
     }
     return false;
 }

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/Wallet.h"
+#include "platform/data/Preferences.h"
+#include "platform/data/SaveStore.h"
 #include "platform/runtime/Paths.h"
+#include "support/ChildProcess.h"
 
 namespace core_test {
 
@@ -28,6 +32,17 @@ protected:
         rs::Paths::SetSaveDir(dir.parent_path() / "unused");
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
+    }
+
+    // Runs body in a child process with a connection of its own to the save file: the parent's
+    // is closed first, as an SQLite connection must not cross a fork.
+    test_support::ChildOutcome InChild(const std::function<std::string()>& body) {
+        rs::Paths::SetSaveDir(dir / "idle");
+        rs::SaveStore::Default();
+        rs::Preferences::Default();
+        Wallet::Default();
+        rs::Paths::SetSaveDir(dir / "save");
+        return test_support::RunInChild(body);
     }
 
     std::filesystem::path dir;

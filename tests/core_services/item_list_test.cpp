@@ -84,5 +84,24 @@ TEST_F(ItemListTest, AnUnreadableStoredCopyIsKeptUnderItsBackupEntry) {
     EXPECT_TRUE(StoredCopy().empty());
 }
 
+// A full disk is simulated by a file-size limit in a child process, lifted before the save.
+TEST_F(ItemListTest, UnreadableStoredCopyWhoseBackupFailsIsNeverOverwritten) {
+    MyUserData::StartInit();
+    const std::string damaged = "not a list " + std::string(20000, 'x');
+    store().SetString(KeySave::KeyMyListItem, damaged);
+    const auto outcome = InChild([&] {
+        test_support::LimitFileSize(4096);
+        std::vector<std::string> list = GetItemValue::LoadListItemString();
+        test_support::LiftFileSizeLimit();
+        list.push_back(kOwned[0]);
+        GetItemValue::SaveListItemString(list);
+        return list.size() == 1 ? std::string() : std::string("the unreadable copy gave records");
+    });
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.failures, "");
+    EXPECT_EQ(store().GetString("KeyMyListItem_Unreadable"), damaged) << "kept before it was replaced";
+    EXPECT_EQ(StoredCopy(), std::vector<std::string>{kOwned[0]});
+}
+
 }  // namespace
 }  // namespace core_test

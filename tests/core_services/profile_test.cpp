@@ -179,6 +179,111 @@ TEST_F(ProfileTest, UnreadableProfileIsKeptUnderItsBackupEntryBeforeANewOneStart
     EXPECT_EQ(store().GetString("UserData_Unreadable_3"), "5");
 }
 
+TEST_F(ProfileTest, WrongKindMembersAreKeptUnderTheBackupEntryAndTheRestLoads) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool damaged;
+    } cases[] = {
+        {"every member readable", R"({"PlayerLevel": 7, "PlayerExp": 12, "ListChallengeInfo": [{}, {}]})",
+         false},
+        {"a number given as text", R"({"PlayerLevel": 7, "PlayerExp": "12", "ListChallengeInfo": [{}, {}]})",
+         true},
+        {"a list given as an object", R"({"PlayerLevel": 7, "ListLevelSkillTree": {"a": 1}})", true},
+        {"a wrong member inside a list",
+         R"({"PlayerLevel": 7, "ListChallengeInfo": [{"challengeID": "x"}, {"challengeID": 4}]})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().DeleteAll();
+        store().SetString(KeySave::UserData, c.text);
+        EXPECT_EQ(MyUserData::LoadUserData().PlayerLevel, 7) << "what could be read is played on";
+        EXPECT_EQ(store().HasKey("UserData_Unreadable"), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(store().GetString("UserData_Unreadable"), c.text);
+            int unread = -1;
+            EXPECT_TRUE(rs::JsonRecord::FromJson<UserData>(StoredText(), &unread).has_value());
+            EXPECT_EQ(unread, 0) << "the profile is stored whole again";
+        }
+        MyUserData::AddTaskExp(ETaskType::KillEnemy, 1);
+        EXPECT_EQ(MyUserData::LoadUserData().PlayerLevel, 7);
+        EXPECT_FALSE(store().HasKey("UserData_Unreadable_2")) << "one backup, not one per load";
+    }
+}
+
+// A plain read changes nothing, but the plain save after it keeps the text it could not read.
+TEST_F(ProfileTest, PlainSaveAfterAPlainReadThatLostMembersKeepsTheTextFirst) {
+    for (const std::string text : {R"({"PlayerLevel": )", R"({"PlayerLevel": 9, "PlayerExp": "12"})"}) {
+        SCOPED_TRACE(text);
+        store().DeleteAll();
+        store().SetString(KeySave::UserData, text);
+        UserData loaded = SaveLoadUserData::LoadUserDataa();
+        EXPECT_EQ(StoredText(), text) << "reading changes nothing";
+        loaded.PlayerExp = 5;
+        SaveLoadUserData::SaveUsetDataa(loaded);
+        EXPECT_EQ(store().GetString("UserData_Unreadable"), text);
+        EXPECT_EQ(SaveLoadUserData::LoadUserDataa().PlayerExp, 5);
+    }
+}
+
+// A full disk is simulated by a file-size limit in a child process, lifted or not part way.
+TEST_F(ProfileTest, UnreadableProfileWhoseBackupFailsIsNeverOverwritten) {
+    const std::string damaged =
+        R"({"PlayerLevel": 40, "PlayerName": ")" + std::string(20000, 'x') + R"(", "PlayerExp": )";
+    for (const bool diskFreedUp : {true, false}) {
+        SCOPED_TRACE(diskFreedUp ? "the disk frees up before the save" : "the disk stays full");
+        store().DeleteAll();
+        store().SetString(KeySave::UserData, damaged);
+        const auto outcome = InChild([&] {
+            std::string failures;
+            test_support::LimitFileSize(4096);
+            UserData profile = MyUserData::LoadUserData();
+            test_support::Check(failures, profile.PlayerLevel == 1, "not a fresh profile");
+            if (diskFreedUp) {
+                test_support::LiftFileSizeLimit();
+            }
+            profile.PlayerExp = 9;
+            MyUserData::SaveUsetData(profile);
+            MyUserData::AddTaskExp(ETaskType::KillEnemy, 1);
+            return failures;
+        });
+        ASSERT_TRUE(outcome.exited);
+        EXPECT_EQ(outcome.failures, "");
+        if (diskFreedUp) {
+            EXPECT_EQ(store().GetString("UserData_Unreadable"), damaged) << "kept before it was replaced";
+            EXPECT_EQ(MyUserData::LoadUserData().PlayerExp, 9);
+        } else {
+            EXPECT_EQ(StoredText(), damaged) << "left as it is";
+        }
+    }
+}
+
+TEST_F(ProfileTest, LaunchOnAFullDiskPlaysTheStoredProfileAndKeepsItForTheNext) {
+    UserData profile = MyUserData::LoadUserData();
+    profile.PlayerLevel = 40;
+    profile.PlayerName = std::string(3000, 'p');  // more than the limit allows to be written
+    StoreProfile(profile);
+    const std::string stored = StoredText();
+    const auto outcome = InChild([&] {
+        std::string failures;
+        test_support::LimitFileSize(4096);
+        MyUserData::StartInit();
+        test_support::Check(failures, MyUserData::LoadUserData().PlayerLevel == 40,
+                            "the profile is not played");
+        test_support::Check(failures, !store().database().durable(), "reported durable");
+        MyUserData::AddTaskExp(ETaskType::KillEnemy, 1);
+        return failures;
+    });
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.failures, "");
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "save")) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("save.db.damaged")) << entry.path();
+    }
+    EXPECT_EQ(StoredText(), stored);
+    EXPECT_EQ(MyUserData::LoadUserData().PlayerLevel, 40);
+    EXPECT_FALSE(store().HasKey("UserData_Unreadable"));
+}
+
 // Sets every field to a value its constructor never gives it.
 struct NonDefault {
     int counter = 0;

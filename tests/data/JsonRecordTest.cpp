@@ -99,6 +99,25 @@ TEST(JsonRecord, MemberOfWrongKindKeepsItsDefaultAndTheRestLoads) {
     EXPECT_EQ(loaded->Current.Id, 0);
 }
 
+// A caller that must keep what it could not read learns how many present values it lost.
+TEST(JsonRecord, ReadReportsHowManyPresentMembersWereOfTheWrongKind) {
+    const struct {
+        const char* text;
+        int unread;
+    } cases[] = {
+        {R"({"PlayerLevel": 7, "Unknown": "x", "listChapter": [{"Id": 2}]})", 0},
+        {R"({"PlayerLevel": "12"})", 1},
+        {R"({"ListAllItem": {"a": 1}, "Current": 4})", 2},
+        {R"({"listChapter": [{"Id": 1}, {"Id": "two", "Stars": [1, "x"]}]})", 2},
+        {R"({"PlayerLevel": 3000000000, "IsVibrate": 0})", 2},
+    };
+    for (const auto& c : cases) {
+        int unread = -1;
+        EXPECT_TRUE(rs::JsonRecord::FromJson<Profile>(c.text, &unread).has_value()) << c.text;
+        EXPECT_EQ(unread, c.unread) << c.text;
+    }
+}
+
 TEST(JsonRecord, IntegerOutOfRangeKeepsDefault) {
     const auto loaded = rs::JsonRecord::FromJson<Profile>(R"({"PlayerLevel": 3000000000})");
     ASSERT_TRUE(loaded.has_value());
