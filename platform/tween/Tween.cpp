@@ -45,6 +45,7 @@ Tween& Tween::SetTarget(Object* target) {
         owner = transform->gameObject();
     }
     owner_ = owner;
+    waitingForTarget_ = owner != nullptr && !owner->activeInHierarchy();
     return *this;
 }
 
@@ -78,7 +79,17 @@ bool Tween::TargetLost() const {
         component && component->destroyPending()) {
         return true;
     }
-    return !target_ || (owner != nullptr && (!owner->activeInHierarchy() || owner->destroyPending()));
+    if (!target_ || (owner != nullptr && owner->destroyPending())) {
+        return true;
+    }
+    return owner != nullptr && !owner->activeInHierarchy() && !waitingForTarget_;
+}
+
+bool Tween::TargetReady() {
+    if (waitingForTarget_ && owner_ && owner_->activeInHierarchy()) {
+        waitingForTarget_ = false;
+    }
+    return !waitingForTarget_;
 }
 
 bool Tween::Advance(float scaledDelta, float unscaledDelta) {
@@ -88,6 +99,9 @@ bool Tween::Advance(float scaledDelta, float unscaledDelta) {
     if (TargetLost()) {
         killed_ = true;
         return false;
+    }
+    if (!TargetReady()) {
+        return true;
     }
     Goto(elapsed_ + (ignoreTimeScale_ ? unscaledDelta : scaledDelta));
     return active();

@@ -16,7 +16,9 @@ enum class LoopType { Restart, Yoyo };
 // One animation of a value over time. Created through Tweens (which hands it to the TweenSystem),
 // configured by chaining, then stepped every frame until it completes or is killed:
 //   rs::Tweens::LocalMove(t, {0, 20, 0}, 0.15f).SetEase(rs::Ease::OutBack).OnComplete([] { ... });
-// A tween with a target ends silently once the target is destroyed or its object is deactivated.
+// A tween made for a hidden target waits, its clock held, until the target is shown. Once a tween
+// runs with its target shown, it ends silently when the target is destroyed or its object is
+// deactivated (a pooled object handed out again must not resume an old tween).
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     virtual ~Tween() = default;
@@ -53,8 +55,10 @@ public:
     bool nested() const { return parent_ != nullptr; }
     // Whether the tween is tied to the given object, directly or through its scene object.
     bool Concerns(const Object* object) const;
-    // A targeted tween whose target is gone or hidden must end.
+    // A targeted tween whose target is gone, or hidden while the tween runs, must end.
     bool TargetLost() const;
+    // Made for a hidden target that has not been shown since.
+    bool waitingForTarget() const { return waitingForTarget_; }
 
     // Advances by the frame step of this tween's clock; returns whether it is still active.
     bool Advance(float scaledDelta, float unscaledDelta);
@@ -73,6 +77,8 @@ private:
     friend class Sequence;
 
     void FinishOnce();
+    // Whether the tween may step this frame; ends the wait once the target is shown.
+    bool TargetReady();
     void ApplyLoopTime(float loopTime, int loopIndex);
 
     float duration_;
@@ -88,6 +94,7 @@ private:
     bool killed_ = false;
     bool completed_ = false;
     bool hasTarget_ = false;
+    bool waitingForTarget_ = false;
     Ref<Object> target_;
     Ref<GameObject> owner_;
     Sequence* parent_ = nullptr;

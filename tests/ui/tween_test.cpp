@@ -158,6 +158,59 @@ TEST_F(TweenTest, DeactivatingTheObjectEndsItsTweensForGood) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, FadePreparedOnAHiddenPanelWaitsForItAndItsChainGoesOn) {
+    // What happens to the hidden panel while the prepared fade waits.
+    enum class Then { Shown, ShownUnderAHiddenParent, Completed, Destroyed };
+    struct Case {
+        const char* name;
+        Then then;
+        float expectedAlpha;  // unread once the panel is destroyed
+        int expectedCompletions;
+    };
+    for (const Case& c : {Case{"shown the next frame", Then::Shown, 1, 1},
+                          Case{"shown, its parent hidden", Then::ShownUnderAHiddenParent, 0, 0},
+                          Case{"completed while hidden", Then::Completed, 1, 1},
+                          Case{"destroyed while hidden", Then::Destroyed, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = GameObject::Create("popup layer");
+        GameObject* panel = GameObject::Create("panel", parent->transform());
+        CanvasGroup* group = panel->AddComponent<CanvasGroup>();
+        group->alpha = 0;
+        panel->SetActive(false);
+        int completions = 0;
+        Tweens::Fade(group, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+        Quarter(4);
+        EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "nothing plays while hidden";
+        ASSERT_TRUE(Tweens::IsTweening(group)) << "the fade waits for its panel";
+        switch (c.then) {
+            case Then::Shown:
+                panel->SetActive(true);
+                break;
+            case Then::ShownUnderAHiddenParent:
+                parent->SetActive(false);
+                panel->SetActive(true);
+                break;
+            case Then::Completed:
+                EXPECT_EQ(Tweens::Complete(group), 1);
+                break;
+            case Then::Destroyed:
+                Destroy(panel);
+                break;
+        }
+        Quarter(1);
+        if (c.then == Then::Shown) {
+            EXPECT_FLOAT_EQ(group->alpha, 0.5f) << "its clock starts when the panel is shown";
+        }
+        Quarter(2);
+        if (c.then != Then::Destroyed) {
+            EXPECT_FLOAT_EQ(group->alpha, c.expectedAlpha);
+        }
+        EXPECT_EQ(completions, c.expectedCompletions);
+        EXPECT_EQ(tweens.activeCount(), c.then == Then::ShownUnderAHiddenParent ? 1u : 0u);
+        tweens.KillAll();
+    }
+}
+
 TEST_F(TweenTest, HidingAnAncestorOrDestroyingTheTargetEndsTheTween) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent->transform());
