@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/Transform.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace rs {
 
@@ -36,6 +37,9 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetTarget(Object* target) {
+    if (system_ != nullptr) {
+        system_->Unindex(*this);
+    }
     target_ = target;
     hasTarget_ = target != nullptr;
     GameObject* owner = dynamic_cast<GameObject*>(target);
@@ -46,6 +50,9 @@ Tween& Tween::SetTarget(Object* target) {
     }
     owner_ = owner;
     waitingForTarget_ = owner != nullptr && !owner->activeInHierarchy();
+    if (system_ != nullptr) {
+        system_->Index(*this);
+    }
     return *this;
 }
 
@@ -146,6 +153,20 @@ void Tween::FinishOnce() {
     if (onComplete_) {
         const auto keepAlive = shared_from_this();
         onComplete_();
+    }
+}
+
+void Tween::Rearm() {
+    elapsed_ = 0;
+    captured_ = false;
+    killed_ = false;
+    completed_ = false;
+    const GameObject* owner = owner_.get();
+    waitingForTarget_ = owner != nullptr && !owner->activeInHierarchy();
+    if (system_ == nullptr && !nested()) {
+        if (TweenSystem* system = TweenSystem::Current()) {
+            system->Adopt(shared_from_this());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,7 @@
 namespace rs {
 
 class Sequence;
+class TweenSystem;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -72,9 +74,13 @@ protected:
     // Applies the eased progress (0 start value, 1 end value; back and elastic eases overshoot).
     virtual void Apply(float easedProgress) = 0;
     bool relative() const { return relative_; }
+    // Winds the tween back to before its delay, to read its start value again, and hands it back
+    // to the current tween system when it had left it (finished or killed). Top-level tweens only.
+    void Rearm();
 
 private:
     friend class Sequence;
+    friend class TweenSystem;
 
     void FinishOnce();
     // Whether the tween may step this frame; ends the wait once the target is shown.
@@ -98,6 +104,8 @@ private:
     Ref<Object> target_;
     Ref<GameObject> owner_;
     Sequence* parent_ = nullptr;
+    TweenSystem* system_ = nullptr;  // the system stepping it, none once it has left
+    std::array<const Object*, 2> indexKeys_{};
     std::function<void()> onComplete_;
 };
 
