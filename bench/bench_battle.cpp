@@ -1,4 +1,5 @@
 // Battle benchmarks: attack resolution throughput on a full wave and the frame cost of idle units.
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -6,11 +7,14 @@
 #include "core/framework/Arx.h"
 #include "core/framework/AttackInstance.h"
 #include "core/framework/GameControl.h"
+#include "core/framework/TextOverlay.h"
 #include "core/framework/Unit.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/ads/GameAdsComtrol.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace {
 
@@ -27,12 +31,33 @@ Corvex::Unit* MakeEnemy(int index) {
     unit->useDropManager = false;
     unit->hitPointFull = kDurableHitPoints;
     unit->hitPoint = kDurableHitPoints;
+    unit->MainMaterial = object->AddComponent<rs::MeshRenderer>();
     return unit;
 }
 
-// A run scene's battle objects: battle state, ad offers, the tank and a wave of 90 enemies.
+// Stands in for the in-run interface, which shows every floating number it is sent.
+struct FloatingTextListener {
+    FloatingTextListener() {
+        Corvex::TextOverlay::onTextOverlayE.Add(this, [this](const Corvex::TextOverlay& text) {
+            lastPosition = text.pos;
+            lastText = text.msg;
+            ++shown;
+        });
+    }
+    ~FloatingTextListener() { Corvex::TextOverlay::onTextOverlayE.Remove(this); }
+    FloatingTextListener(const FloatingTextListener&) = delete;
+    FloatingTextListener& operator=(const FloatingTextListener&) = delete;
+
+    glm::vec3 lastPosition{0.0f};
+    std::string lastText;
+    int shown = 0;
+};
+
+// A run scene's battle objects: battle state, ad offers, the tank and a wave of 90 enemies whose
+// bodies flash when hit, with the tween system and a floating-text listener running.
 struct BattleScene {
     explicit BattleScene(float regenRate) {
+        engine.AddSystem(&tweens);
         rs::GameObject::Create("GameControl")->AddComponent<Corvex::GameControl>();
         rs::GameObject::Create("GameAdsComtrol")->AddComponent<GameAdsComtrol>();
         rs::GameObject* tankObject = rs::GameObject::Create("Tank");
@@ -46,7 +71,13 @@ struct BattleScene {
         }
     }
 
+    ~BattleScene() { engine.RemoveSystem(&tweens); }
+    BattleScene(const BattleScene&) = delete;
+    BattleScene& operator=(const BattleScene&) = delete;
+
     rs::Engine engine;
+    rs::TweenSystem tweens;
+    FloatingTextListener texts;
     Corvex::UnitPlayer* tank = nullptr;
     std::vector<Corvex::Unit*> enemies;
 };
@@ -63,6 +94,9 @@ void BM_ApplyAttack(benchmark::State& state) {
     for (auto _ : state) {
         scene.enemies[next]->ApplyAttack(attack);
         next = next + 1 == scene.enemies.size() ? 0 : next + 1;
+    }
+    if (scene.texts.shown == 0 || scene.tweens.activeCount() == 0) {
+        state.SkipWithError("the hits showed no number or started no flash");
     }
     state.SetItemsProcessed(state.iterations());
 }

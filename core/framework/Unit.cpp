@@ -434,17 +434,20 @@ void Unit::ShowBlockedHit() const {
     TextOverlay(at, "0", kBlockedHitColour, 1);
 }
 
-void Unit::FlashHit() const {
+void Unit::FlashHit() {
     rs::MeshRenderer* renderer = MainMaterial.get();
     if (!renderer) {
         return;
     }
     rs::Tweens::Kill(renderer, true);
     const glm::vec4 red(1, 0, 0, renderer->material.color.a);
-    rs::Tweens::Color(
-        renderer, [renderer] { return renderer->material.color; },
-        [renderer](const glm::vec4& colour) { renderer->material.color = colour; }, red, kHitFlashSeconds)
-        .SetLoops(2, rs::LoopType::Yoyo);
+    if (hitFlash_ && hitFlash_->target() == renderer) {
+        hitFlash_->Restart(red);
+        return;
+    }
+    auto& flash = rs::Tweens::Color(renderer, red, kHitFlashSeconds);
+    flash.SetLoops(2, rs::LoopType::Yoyo);
+    hitFlash_ = std::static_pointer_cast<rs::PropertyTween<glm::vec4>>(flash.shared_from_this());
 }
 
 void Unit::ApplyAttack(const AttackInstance& attack) {

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace rs {
 class Collider;
@@ -211,7 +212,7 @@ private:
     void ShowDamageNumber(float damage, bool critical, const glm::vec4& criticalColour,
                           float criticalScale) const;
     void ShowBlockedHit() const;
-    void FlashHit() const;
+    void FlashHit();
     void VibrateOnHit() const;
     bool DestroyPlayerSide();
     void SpawnUnitsUponDestroy();
@@ -221,6 +222,8 @@ private:
 
     bool firstFrameDone_ = false;
     bool clearing_ = false;
+    // Kept and restarted on every damaging hit, so a hit makes no new tween.
+    std::shared_ptr<rs::PropertyTween<glm::vec4>> hitFlash_;
 };
 
 }  // namespace Corvex

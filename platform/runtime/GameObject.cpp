@@ -125,6 +125,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->objectActive_ = activeInHierarchy_;
     raw->halted_ = destroyPending_;
     components_.push_back(std::move(component));
+    transform_.MarkHierarchyChanged();
     if (World* world = World::Current()) {
         world->RegisterSteps(raw);
     }

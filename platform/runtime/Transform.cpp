@@ -2,17 +2,31 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/MathUtil.h"
 
 namespace rs {
 
+namespace {
+uint64_t g_hierarchyStamp = 0;
+}  // namespace
+
+glm::mat4 Transform::localMatrix() const {
+    // Translation times rotation times scale, written out: the rotation's columns scaled.
+    const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+    return {glm::vec4(rotation[0] * localScale_.x, 0.0f), glm::vec4(rotation[1] * localScale_.y, 0.0f),
+            glm::vec4(rotation[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f)};
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+void Transform::MarkHierarchyChanged() {
+    const uint64_t stamp = ++g_hierarchyStamp;
+    for (Transform* t = this; t != nullptr; t = t->parent_) {
+        t->hierarchyVersion_ = stamp;
+    }
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -133,6 +147,7 @@ Transform* Transform::root() const {
 
 void Transform::Detach() {
     if (parent_) {
+        parent_->MarkHierarchyChanged();
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
@@ -150,6 +165,7 @@ void Transform::AttachTo(Transform* parent, int index) {
             siblings.insert(siblings.begin() + index, this);
         }
     }
+    MarkHierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

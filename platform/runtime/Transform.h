@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     glm::vec3 up() const;
     void SetForward(const glm::vec3& direction);
 
+    // Position, rotation and scale of this transform within its parent.
+    glm::mat4 localMatrix() const;
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
@@ -75,6 +78,12 @@ public:
     void SetAsFirstSibling();
     bool IsChildOf(const Transform* ancestor) const;
 
+    // Changes whenever an object joins or leaves this subtree, children are reordered, or a
+    // component is added to or removed from an object of it: caches of a subtree compare it.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Gives this transform and its ancestors a new hierarchy version.
+    void MarkHierarchyChanged();
+
 private:
     friend class GameObject;
     friend class World;
@@ -87,6 +96,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace rs

@@ -297,6 +297,7 @@ void World::DestroyComponentNow(Component* component) {
     if (it != list.end()) {
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);
+        owner->transform_.MarkHierarchyChanged();
     }
 }
 

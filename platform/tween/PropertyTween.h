@@ -29,6 +29,12 @@ public:
         fixedStart_ = true;
         return *this;
     }
+    // Plays again from the start towards a new end value, reusing this tween (and its closures).
+    PropertyTween& Restart(const T& end) {
+        end_ = end;
+        Rearm();
+        return *this;
+    }
     const T& startValue() const { return start_; }
     const T& endValue() const { return resolvedEnd_; }
 

@@ -6,6 +6,8 @@ namespace rs {
 
 void Sequence::Place(float start, Tween& tween) {
     tween.parent_ = this;
+    // The timeline's clock drives a placed tween; it does not wait for its own target.
+    tween.waitingForTarget_ = false;
     // An endless tween cannot sit on a finite timeline: it plays once there.
     if (tween.loops_ < 0) {
         tween.loops_ = 1;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/Transform.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace rs {
 
@@ -36,6 +37,9 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetTarget(Object* target) {
+    if (system_ != nullptr) {
+        system_->Unindex(*this);
+    }
     target_ = target;
     hasTarget_ = target != nullptr;
     GameObject* owner = dynamic_cast<GameObject*>(target);
@@ -45,6 +49,10 @@ Tween& Tween::SetTarget(Object* target) {
         owner = transform->gameObject();
     }
     owner_ = owner;
+    waitingForTarget_ = owner != nullptr && !owner->activeInHierarchy();
+    if (system_ != nullptr) {
+        system_->Index(*this);
+    }
     return *this;
 }
 
@@ -78,7 +86,17 @@ bool Tween::TargetLost() const {
         component && component->destroyPending()) {
         return true;
     }
-    return !target_ || (owner != nullptr && (!owner->activeInHierarchy() || owner->destroyPending()));
+    if (!target_ || (owner != nullptr && owner->destroyPending())) {
+        return true;
+    }
+    return owner != nullptr && !owner->activeInHierarchy() && !waitingForTarget_;
+}
+
+bool Tween::TargetReady() {
+    if (waitingForTarget_ && owner_ && owner_->activeInHierarchy()) {
+        waitingForTarget_ = false;
+    }
+    return !waitingForTarget_;
 }
 
 bool Tween::Advance(float scaledDelta, float unscaledDelta) {
@@ -88,6 +106,9 @@ bool Tween::Advance(float scaledDelta, float unscaledDelta) {
     if (TargetLost()) {
         killed_ = true;
         return false;
+    }
+    if (!TargetReady()) {
+        return true;
     }
     Goto(elapsed_ + (ignoreTimeScale_ ? unscaledDelta : scaledDelta));
     return active();
@@ -132,6 +153,20 @@ void Tween::FinishOnce() {
     if (onComplete_) {
         const auto keepAlive = shared_from_this();
         onComplete_();
+    }
+}
+
+void Tween::Rearm() {
+    elapsed_ = 0;
+    captured_ = false;
+    killed_ = false;
+    completed_ = false;
+    const GameObject* owner = owner_.get();
+    waitingForTarget_ = owner != nullptr && !owner->activeInHierarchy();
+    if (system_ == nullptr && !nested()) {
+        if (TweenSystem* system = TweenSystem::Current()) {
+            system->Adopt(shared_from_this());
+        }
     }
 }
 

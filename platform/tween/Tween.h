@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -10,13 +11,16 @@
 namespace rs {
 
 class Sequence;
+class TweenSystem;
 
 enum class LoopType { Restart, Yoyo };
 
 // One animation of a value over time. Created through Tweens (which hands it to the TweenSystem),
 // configured by chaining, then stepped every frame until it completes or is killed:
 //   rs::Tweens::LocalMove(t, {0, 20, 0}, 0.15f).SetEase(rs::Ease::OutBack).OnComplete([] { ... });
-// A tween with a target ends silently once the target is destroyed or its object is deactivated.
+// A tween made for a hidden target waits, its clock held, until the target is shown. Once a tween
+// runs with its target shown, it ends silently when the target is destroyed or its object is
+// deactivated (a pooled object handed out again must not resume an old tween).
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     virtual ~Tween() = default;
@@ -53,8 +57,10 @@ public:
     bool nested() const { return parent_ != nullptr; }
     // Whether the tween is tied to the given object, directly or through its scene object.
     bool Concerns(const Object* object) const;
-    // A targeted tween whose target is gone or hidden must end.
+    // A targeted tween whose target is gone, or hidden while the tween runs, must end.
     bool TargetLost() const;
+    // Made for a hidden target that has not been shown since.
+    bool waitingForTarget() const { return waitingForTarget_; }
 
     // Advances by the frame step of this tween's clock; returns whether it is still active.
     bool Advance(float scaledDelta, float unscaledDelta);
@@ -68,11 +74,17 @@ protected:
     // Applies the eased progress (0 start value, 1 end value; back and elastic eases overshoot).
     virtual void Apply(float easedProgress) = 0;
     bool relative() const { return relative_; }
+    // Winds the tween back to before its delay, to read its start value again, and hands it back
+    // to the current tween system when it had left it (finished or killed). Top-level tweens only.
+    void Rearm();
 
 private:
     friend class Sequence;
+    friend class TweenSystem;
 
     void FinishOnce();
+    // Whether the tween may step this frame; ends the wait once the target is shown.
+    bool TargetReady();
     void ApplyLoopTime(float loopTime, int loopIndex);
 
     float duration_;
@@ -88,9 +100,12 @@ private:
     bool killed_ = false;
     bool completed_ = false;
     bool hasTarget_ = false;
+    bool waitingForTarget_ = false;
     Ref<Object> target_;
     Ref<GameObject> owner_;
     Sequence* parent_ = nullptr;
+    TweenSystem* system_ = nullptr;  // the system stepping it, none once it has left
+    std::array<const Object*, 2> indexKeys_{};
     std::function<void()> onComplete_;
 };
 

@@ -17,8 +17,9 @@ class RectTransform;
 class Transform;
 
 // Starts tweens on the current TweenSystem. Every tween made here targets the object it
-// animates, so it ends silently once that object is destroyed or hidden. Without a running
-// TweenSystem the tween is made but never stepped (and a warning is logged).
+// animates: made while that object is hidden it waits until it is shown; once running it ends
+// silently when the object is destroyed or hidden. Without a running TweenSystem the tween is
+// made but never stepped (and a warning is logged).
 class Tweens {
 public:
     static PropertyTween<glm::vec3>& Move(Transform* target, const glm::vec3& to, float duration);

@@ -3,22 +3,44 @@
 #include <algorithm>
 
 #include "platform/runtime/ComponentRegistry.h"
-#include "platform/runtime/World.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rs {
 
 RS_REGISTER_COMPONENT(Canvas);
 
+namespace {
+
+// Every canvas that is enabled on an active object, kept as canvases come and go.
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+void Forget(Canvas* canvas) {
+    std::erase(Enabled(), canvas);
+}
+
+}  // namespace
+
+Canvas::~Canvas() {
+    Forget(this);
+}
+
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) {
         gameObject()->AddComponent<RectTransform>();
     }
+}
+
+void Canvas::OnEnable() {
+    Forget(this);
+    Enabled().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    Forget(this);
 }
 
 void Canvas::UpdateLayout(const glm::vec2& screenSize) {
@@ -34,75 +56,35 @@ void Canvas::UpdateLayout(const glm::vec2& screenSize) {
     transform()->SetLocalPosition({screenSize * 0.5f, 0.0f});
     transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
     transform()->SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
-    for (Transform* child : std::vector<Transform*>(transform()->children())) {
-        LayoutTree(child);
-    }
-}
-
-void Canvas::LayoutTree(Transform* node) {
-    GameObject* object = node->gameObject();
-    if (!object->activeSelf()) {
-        return;
-    }
-    if (RectTransform* rect = object->GetComponent<RectTransform>()) {
-        if (ContentSizeFitter* fitter = object->GetComponent<ContentSizeFitter>();
-            fitter && fitter->enabled()) {
-            fitter->Fit();
-        }
-        rect->Refresh();
-        if (LayoutGroup* group = object->GetComponent<LayoutGroup>(); group && group->enabled()) {
-            group->Arrange();
-        }
-    }
-    for (Transform* child : std::vector<Transform*>(node->children())) {
-        LayoutTree(child);
-    }
+    tree_.Layout(*transform());
 }
 
 std::vector<Canvas::DrawItem> Canvas::DrawList() const {
-    std::vector<DrawItem> items;
-    for (Transform* child : transform()->children()) {
-        CollectDrawItems(child, false, UiRect{}, items);
-    }
-    return items;
+    return tree_.DrawList(*transform());
 }
 
-void Canvas::CollectDrawItems(Transform* node, bool clipped, const UiRect& clip,
-                              std::vector<DrawItem>& out) const {
-    GameObject* object = node->gameObject();
-    if (!object->activeInHierarchy()) {
-        return;
-    }
-    for (Graphic* graphic : object->GetComponents<Graphic>()) {
-        if (graphic->enabled()) {
-            out.push_back({graphic, clipped, clip});
-        }
-    }
-    bool childClipped = clipped;
-    UiRect childClip = clip;
-    if (const RectMask* mask = object->GetComponent<RectMask>(); mask && mask->enabled()) {
-        const UiRect own = mask->ScreenRect();
-        childClip = clipped ? clip.Intersect(own) : own;
-        childClipped = true;
-    }
-    for (Transform* child : node->children()) {
-        CollectDrawItems(child, childClipped, childClip, out);
-    }
+void Canvas::Raycast(const glm::vec2& screen, std::vector<Graphic*>& out) const {
+    tree_.Raycast(*transform(), screen, out);
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> canvases;
-    if (World* world = World::Current()) {
-        for (Canvas* canvas : world->FindObjectsOfType<Canvas>()) {
-            // A canvas nested in another canvas draws as part of it.
-            const Transform* parent = canvas->transform()->parent();
-            if (canvas->enabled() && (!parent || !parent->gameObject()->GetComponentInParent<Canvas>())) {
-                canvases.push_back(canvas);
-            }
+    for (Canvas* canvas : Enabled()) {
+        // A canvas nested in another canvas draws as part of it.
+        const Transform* parent = canvas->transform()->parent();
+        if (!canvas->destroyPending() && !canvas->gameObject()->destroyPending() &&
+            (!parent || !parent->gameObject()->GetComponentInParent<Canvas>())) {
+            canvases.push_back(canvas);
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) {
+            return a->sortingOrder < b->sortingOrder;
+        }
+        const uint64_t ia = a->gameObject()->creationIndex();
+        const uint64_t ib = b->gameObject()->creationIndex();
+        return ia != ib ? ia < ib : a->attachOrder() < b->attachOrder();
+    });
     return canvases;
 }
 

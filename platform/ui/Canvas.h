@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiTree.h"
 
 namespace rs {
 
@@ -20,32 +21,32 @@ public:
     int sortingOrder = 0;
     RS_FIELDS(RS_F(sortingOrder))
 
-    struct DrawItem {
-        Graphic* graphic;
-        bool clipped;
-        UiRect clip;  // screen pixels
-    };
+    using DrawItem = UiTree::DrawItem;
 
-    // Sizes the canvas for the screen and places every element (layout groups and fitters too).
+    ~Canvas() override;
+
+    // Sizes the canvas for the screen and places the elements (layout groups and fitters too);
+    // elements whose placement and parent rectangle are unchanged stay where they are.
     void UpdateLayout(const glm::vec2& screenSize);
     float scaleFactor() const { return scaleFactor_; }
     const glm::vec2& screenSize() const { return screenSize_; }
     // Visible graphics in drawing order (back to front) with the clip of enclosing masks.
     std::vector<DrawItem> DrawList() const;
+    // Appends the raycast-target graphics under a screen point, front to back.
+    void Raycast(const glm::vec2& screen, std::vector<Graphic*>& out) const;
 
     // Active canvases back to front (sorting order, then creation order).
     static std::vector<Canvas*> ActiveCanvases();
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void LayoutTree(Transform* node);
-    void CollectDrawItems(Transform* node, bool clipped, const UiRect& clip,
-                          std::vector<DrawItem>& out) const;
-
     float scaleFactor_ = 1;
     glm::vec2 screenSize_{0.0f};
+    mutable UiTree tree_;
 };
 
 }  // namespace rs

@@ -49,4 +49,19 @@ bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
     return allowed;
 }
 
+CanvasGroup::RaycastRule CanvasGroup::RaycastRuleOf(std::span<const CanvasGroup* const> groups) {
+    for (const CanvasGroup* group : groups) {
+        if (!group->enabled() || group->destroyPending()) {
+            continue;
+        }
+        if (!group->blocksRaycasts) {
+            return {false, true};
+        }
+        if (group->ignoreParentGroups) {
+            return {true, true};
+        }
+    }
+    return {};
+}
+
 }  // namespace rs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/runtime/Component.h"
 
 namespace rs {
@@ -20,6 +22,13 @@ public:
     static float EffectiveAlpha(const GameObject* object);
     static bool AllowsInteraction(const GameObject* object);
     static bool AllowsRaycasts(const GameObject* object);
+    // What the groups of one object (in their order) say, read as AllowsRaycasts reads them:
+    // whether they let pointer hits through and whether the walk upwards stops at them.
+    struct RaycastRule {
+        bool allows = true;
+        bool stops = false;
+    };
+    static RaycastRule RaycastRuleOf(std::span<const CanvasGroup* const> groups);
 };
 
 }  // namespace rs

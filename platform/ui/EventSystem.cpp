@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
 namespace rs {
@@ -15,15 +14,12 @@ EventSystem& EventSystem::Current() {
 
 std::vector<EventSystem::Hit> EventSystem::RaycastAll(const glm::vec2& screen) const {
     std::vector<Hit> hits;
+    std::vector<Graphic*> found;
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const std::vector<Canvas::DrawItem> items = (*canvas)->DrawList();
-        for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            Graphic* graphic = item->graphic;
-            if (!graphic->raycastTarget || (item->clipped && !item->clip.Contains(screen)) ||
-                !CanvasGroup::AllowsRaycasts(graphic->gameObject()) || !graphic->HitTest(screen)) {
-                continue;
-            }
+        found.clear();
+        (*canvas)->Raycast(screen, found);
+        for (Graphic* graphic : found) {
             hits.push_back({graphic, graphic->gameObject(), (*canvas)->sortingOrder});
         }
     }

@@ -30,8 +30,8 @@ public:
     // The colour drawn: own colour, state tint and the alpha of enclosing canvas groups.
     glm::vec4 DrawColor() const;
 
-    // Whether a screen point falls on this graphic.
-    virtual bool HitTest(const glm::vec2& screen) const;
+    // Whether a screen point falls inside its rectangle.
+    bool HitTest(const glm::vec2& screen) const;
     virtual void BuildMesh(UiMesh& mesh) const;
     virtual std::shared_ptr<UiTexture> mainTexture() const { return UiTexture::White(); }
     // Brings CPU-side pixels (text) up to date for the given pixels per unit.

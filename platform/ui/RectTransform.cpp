@@ -15,12 +15,15 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 UiRect RectTransform::rect() const {
-    glm::vec2 size = sizeDelta;
     if (isRoot_) {
-        size = rootSize_;
-    } else if (const RectTransform* parent = parentRect()) {
-        size += (anchorMax - anchorMin) * parent->rect().size;
+        return RectWithin(glm::vec2(0.0f));
     }
+    const RectTransform* parent = parentRect();
+    return RectWithin(parent ? parent->rect().size : glm::vec2(0.0f));
+}
+
+UiRect RectTransform::RectWithin(const glm::vec2& parentSize) const {
+    const glm::vec2 size = isRoot_ ? rootSize_ : sizeDelta + (anchorMax - anchorMin) * parentSize;
     return {-pivot * size, size};
 }
 
@@ -29,7 +32,10 @@ glm::vec2 RectTransform::AnchorReference() const {
     if (!parent || isRoot_) {
         return glm::vec2(0.0f);
     }
-    const UiRect parentBox = parent->rect();
+    return AnchorReferenceIn(parent->rect());
+}
+
+glm::vec2 RectTransform::AnchorReferenceIn(const UiRect& parentBox) const {
     const glm::vec2 lo = parentBox.min + anchorMin * parentBox.size;
     const glm::vec2 hi = parentBox.min + anchorMax * parentBox.size;
     return lo + (hi - lo) * pivot;
@@ -44,10 +50,15 @@ void RectTransform::TakeExternalMoves() const {
 }
 
 void RectTransform::WriteLocalPosition() {
+    const RectTransform* parent = isRoot_ ? nullptr : parentRect();
+    WriteLocalPosition(parent ? parent->rect() : UiRect{});
+}
+
+void RectTransform::WriteLocalPosition(const UiRect& parentBox) {
     if (isRoot_) {
         return;
     }
-    const glm::vec2 local = AnchorReference() + anchoredPosition_;
+    const glm::vec2 local = AnchorReferenceIn(parentBox) + anchoredPosition_;
     const float z = transform()->localPosition().z;
     transform()->SetLocalPosition({local, z});
     lastWritten_ = local;
@@ -108,6 +119,24 @@ void RectTransform::Refresh() {
     WriteLocalPosition();
 }
 
+RectTransform::Placement RectTransform::CurrentPlacement(const UiRect& parentBox) const {
+    return {anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition_, lastWritten_, parentBox};
+}
+
+bool RectTransform::NeedsLayout(const UiRect& parentBox) const {
+    return !laidOutValid_ || glm::vec2(transform()->localPosition()) != lastWritten_ ||
+           !(CurrentPlacement(parentBox) == laidOut_);
+}
+
+UiRect RectTransform::LayOut(const UiRect& parentBox) {
+    TakeExternalMoves();
+    WriteLocalPosition(parentBox);
+    laidOut_ = CurrentPlacement(parentBox);
+    laidOutValid_ = true;
+    laidOutRect_ = RectWithin(parentBox.size);
+    return laidOutRect_;
+}
+
 glm::vec2 RectTransform::LocalToScreen(const glm::vec2& local) const {
     return glm::vec2(transform()->TransformPoint({local, 0.0f}));
 }
@@ -119,7 +148,10 @@ std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
 }
 
 bool RectTransform::ScreenToLocal(const glm::vec2& screen, glm::vec2& local) const {
-    const glm::mat4 toWorld = transform()->localToWorldMatrix();
+    return ScreenToLocal(transform()->localToWorldMatrix(), screen, local);
+}
+
+bool RectTransform::ScreenToLocal(const glm::mat4& toWorld, const glm::vec2& screen, glm::vec2& local) {
     // The plane z = 0 of this element, seen straight along the screen's depth axis.
     const glm::vec3 origin(toWorld[3]);
     const glm::vec3 axisX(toWorld[0]);

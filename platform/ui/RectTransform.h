@@ -35,6 +35,8 @@ public:
 
     // The element's rectangle around its pivot, in its own local units.
     UiRect rect() const;
+    // The same when the parent's rectangle has the given size (zero without a parent rectangle).
+    UiRect RectWithin(const glm::vec2& parentSize) const;
     glm::vec2 size() const { return rect().size; }
     RectTransform* parentRect() const;
 
@@ -44,6 +46,8 @@ public:
     // Screen pixel to this element's local units; false when the element is collapsed.
     bool ScreenToLocal(const glm::vec2& screen, glm::vec2& local) const;
     bool ContainsScreenPoint(const glm::vec2& screen) const;
+    // Screen pixel to the local units of a plane with the given local-to-screen matrix.
+    static bool ScreenToLocal(const glm::mat4& localToScreen, const glm::vec2& screen, glm::vec2& local);
 
     // A canvas root has no parent rectangle: its size is set by the canvas.
     void MakeRoot(const glm::vec2& size);
@@ -51,15 +55,42 @@ public:
     // Re-applies the anchored position to the local position after the parent's size changed.
     void Refresh();
 
+    // For a layout pass that knows the parent's rectangle (zero without one): whether the
+    // element must be placed again, because its placement changed, it was moved from outside or
+    // its parent's rectangle is not the one it was last placed in.
+    bool NeedsLayout(const UiRect& parentBox) const;
+    // Places the element as Refresh does and remembers what from; returns its rectangle.
+    UiRect LayOut(const UiRect& parentBox);
+    // Its rectangle as of its last LayOut.
+    const UiRect& laidOutRect() const { return laidOutRect_; }
+
 private:
+    // Everything a placement is made from.
+    struct Placement {
+        glm::vec2 anchorMin;
+        glm::vec2 anchorMax;
+        glm::vec2 pivot;
+        glm::vec2 sizeDelta;
+        glm::vec2 anchoredPosition;
+        glm::vec2 written;
+        UiRect parentBox;
+        bool operator==(const Placement&) const = default;
+    };
+
+    Placement CurrentPlacement(const UiRect& parentBox) const;
     glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReferenceIn(const UiRect& parentBox) const;
     void TakeExternalMoves() const;
     void WriteLocalPosition();
+    void WriteLocalPosition(const UiRect& parentBox);
 
     mutable glm::vec2 anchoredPosition_{0.0f};
     mutable glm::vec2 lastWritten_{0.0f};
     bool isRoot_ = false;
     glm::vec2 rootSize_{0.0f};
+    Placement laidOut_{};
+    bool laidOutValid_ = false;
+    UiRect laidOutRect_;
 };
 
 }  // namespace rs

@@ -9,6 +9,7 @@ struct UiRect {
     glm::vec2 min{0.0f};
     glm::vec2 size{0.0f};
 
+    bool operator==(const UiRect&) const = default;
     glm::vec2 max() const { return min + size; }
     glm::vec2 center() const { return min + size * 0.5f; }
     bool Contains(const glm::vec2& p) const {

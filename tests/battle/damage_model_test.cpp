@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
 
 namespace battle_test {
 namespace {
@@ -491,6 +492,33 @@ TEST_F(DamageModelTest, SecondHitCompletesTheRunningFlashFirst) {
     enemy->ApplyAttack(Attack(10));
     Frames(4, 0.1f);
     EXPECT_EQ(renderer->material.color, glm::vec4(1.0f)) << "no flash leaves the enemy tinted";
+    engine.RemoveSystem(&tweens);
+}
+
+TEST_F(DamageModelTest, EveryHitFlashesAgainAndStopsOtherColourTweensOfTheBody) {
+    rs::TweenSystem tweens;
+    engine.AddSystem(&tweens);
+    Unit* enemy = MakeEnemy(100);
+    auto* renderer = enemy->gameObject()->AddComponent<rs::MeshRenderer>();
+    enemy->MainMaterial = renderer;
+    for (int hit = 0; hit < 3; ++hit) {
+        SCOPED_TRACE(hit);
+        enemy->ApplyAttack(Attack(10));
+        Frames(1, 0.1f);
+        EXPECT_LT(renderer->material.color.g, 0.5f) << "red at the turn";
+        Frames(5, 0.1f);
+        EXPECT_EQ(renderer->material.color, glm::vec4(1.0f));
+        EXPECT_EQ(tweens.activeCount(), 0u);
+    }
+    // A colour tween someone else started on the body is completed by the next hit.
+    int completions = 0;
+    rs::Tweens::Color(renderer, {0, 0, 1, 1}, 5.0f).OnComplete([&] { ++completions; });
+    enemy->ApplyAttack(Attack(10));
+    EXPECT_EQ(completions, 1);
+    Frames(1, 0.1f);
+    EXPECT_EQ(renderer->material.color, glm::vec4(1, 0, 0, 1)) << "from blue to red at the turn";
+    Frames(5, 0.1f);
+    EXPECT_EQ(renderer->material.color, glm::vec4(0, 0, 1, 1)) << "and back to the completed blue";
     engine.RemoveSystem(&tweens);
 }
 

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "UiFixture.h"
+#include "platform/runtime/World.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -12,6 +15,28 @@ using LayoutTest = UiTest;
 glm::vec2 Centre(const RectTransform& rect) {
     const auto c = rect.ScreenCorners();
     return (c[0] + c[2]) * 0.5f;
+}
+
+// Runs a piece of game code once, in the next frame's updates.
+class DuringNextFrame : public Component {
+    RS_COMPONENT(DuringNextFrame, Component)
+public:
+    RS_FIELDS()
+    std::function<void()> action;
+
+protected:
+    void Update() override {
+        if (action) {
+            const std::function<void()> run = std::move(action);
+            action = nullptr;
+            run();
+        }
+    }
+};
+
+GameObject* FrontObjectAt(const glm::vec2& screen) {
+    const std::vector<EventSystem::Hit> hits = EventSystem::Current().RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front().object;
 }
 
 TEST_F(LayoutTest, ScalerPicksPixelsPerUnitForEachMode) {
@@ -157,6 +182,109 @@ TEST_F(LayoutTest, VerticalAndHorizontalGroupsStackTheirChildren) {
     EXPECT_NEAR(c->ScreenCorners()[0].x - row->ScreenCorners()[0].x, 120.0f, 1e-3f);
     EXPECT_NEAR(d->ScreenCorners()[0].x - row->ScreenCorners()[0].x, 230.0f, 1e-3f);
     EXPECT_NEAR(d->ScreenCorners()[0].y - row->ScreenCorners()[0].y, 5.0f, 1e-3f);
+}
+
+TEST_F(LayoutTest, WhatGameCodeChangesInAFrameIsLaidOutAndHitWhereItIsByTheFrameEnd) {
+    // Panel "a" spans (200,200)-(600,400); its badge hangs from its upper-right corner.
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& a, RectTransform& b, RectTransform& badge)> change;
+        glm::vec2 expectedUpperRight;
+    };
+    const Case cases[] = {
+        {"badge anchored to the lower-left corner",
+         [](RectTransform&, RectTransform&, RectTransform& badge) {
+             badge.SetAnchors({0, 0}, {0, 0});
+         },
+         {200, 200}},
+        {"panel resized",
+         [](RectTransform& a, RectTransform&, RectTransform&) {
+             a.SetSize({500, 300});
+         },
+         {650, 450}},
+        {"panel's anchor field written",
+         [](RectTransform& a, RectTransform&, RectTransform&) {
+             a.anchorMin = a.anchorMax = {0.75f, 0.5f};
+         },
+         {800, 400}},
+        {"badge moved to panel b",
+         [](RectTransform&, RectTransform& b, RectTransform& badge) {
+             badge.transform()->SetParent(b.transform(), false);
+         },
+         {200, 150}},
+        {"panel moved by its transform",
+         [](RectTransform& a, RectTransform&, RectTransform&) {
+             a.transform()->SetLocalPosition(a.transform()->localPosition() + glm::vec3(10, 5, 0));
+         },
+         {610, 405}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas* canvas = MakeCanvas();
+        RectTransform* a = MakeRect("a", canvas, {0, 0}, {400, 200});
+        RectTransform* b = MakeRect("b", canvas, {-250, -200}, {100, 100});
+        RectTransform* badge = MakeImage("badge", a, {0, 0}, {50, 20})->rectTransform();
+        badge->pivot = {1, 1};
+        badge->SetAnchors({1, 1}, {1, 1});
+        Frames(2);
+        ASSERT_EQ(badge->ScreenCorners()[2], glm::vec2(600, 400));
+        canvas->gameObject()->AddComponent<DuringNextFrame>()->action = [&] { c.change(*a, *b, *badge); };
+        Frames(1);
+        EXPECT_EQ(badge->ScreenCorners()[2], c.expectedUpperRight);
+        EXPECT_EQ(FrontObjectAt(c.expectedUpperRight - glm::vec2(25, 10)), badge->gameObject());
+        Destroy(canvas->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(LayoutTest, APanelResizedWhileHiddenIsPlacedInItsNewRectangleWhenShown) {
+    Canvas* canvas = MakeCanvas();
+    GameObject* frame = GameObject::Create("frame", canvas->transform());
+    frame->AddComponent<RectTransform>()->Stretch();
+    // Hung 250 by 150 units in from the upper-right corner of the screen.
+    RectTransform* panel = MakeRect("panel", frame->GetComponent<RectTransform>(), {0, 0}, {400, 200});
+    panel->Place({1, 1}, {-250, -150}, {400, 200});
+    RectTransform* badge = MakeRect("badge", panel, {0, 0}, {50, 20});
+    badge->pivot = {1, 1};
+    badge->SetAnchors({1, 1}, {1, 1});
+    Frames(1);
+    ASSERT_EQ(badge->ScreenCorners()[2], glm::vec2(750, 550));
+    panel->gameObject()->SetActive(false);
+    Screen::SetSize(1000, 600);
+    Frames(2);
+    canvas->gameObject()->AddComponent<DuringNextFrame>()->action = [&] {
+        panel->gameObject()->SetActive(true);
+    };
+    Frames(1);
+    EXPECT_EQ(badge->ScreenCorners()[2], glm::vec2(950, 550));
+}
+
+TEST_F(LayoutTest, ACanvasMadeDuringAFrameIsDrawnAndHitByItsEndAndGoneOnceDestroyed) {
+    Canvas* below = MakeCanvas("below");
+    MakeImage("floor", below, {0, 0}, {800, 600});
+    Frames(1);
+    Canvas* popup = nullptr;
+    UiImage* button = nullptr;
+    below->gameObject()->AddComponent<DuringNextFrame>()->action = [&] {
+        popup = GameObject::Create("popup")->AddComponent<Canvas>();
+        popup->sortingOrder = 5;
+        button = MakeImage("button", popup, {100, 0}, {80, 40});
+    };
+    Frames(1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Canvas::ActiveCanvases(), (std::vector<Canvas*>{below, popup}));
+    const std::vector<Canvas::DrawItem> drawn = popup->DrawList();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].graphic, button);
+    EXPECT_EQ(FrontObjectAt({500, 300}), button->gameObject());
+    popup->gameObject()->SetActive(false);
+    EXPECT_EQ(FrontObjectAt({500, 300})->name(), "floor") << "a hidden canvas is not hit";
+    popup->gameObject()->SetActive(true);
+    EXPECT_EQ(FrontObjectAt({500, 300}), button->gameObject());
+    Destroy(popup->gameObject());
+    Frames(1);
+    EXPECT_EQ(Canvas::ActiveCanvases(), (std::vector<Canvas*>{below}));
+    EXPECT_EQ(FrontObjectAt({500, 300})->name(), "floor");
 }
 
 }  // namespace

@@ -190,6 +190,32 @@ TEST_F(PointerRoutingTest, DragGoesToThePressedWidgetWithEachPointerKeptApart) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"front:Up(2@100,100)"})) << "released away from it: no click";
 }
 
+TEST_F(PointerRoutingTest, HitsFollowWidgetsMadeMovedReorderedHiddenAndDestroyedBetweenPointerEvents) {
+    MakeOverlap();
+    const auto frontAt = [](glm::vec2 screen) {
+        const auto hits = EventSystem::Current().RaycastAll(screen);
+        return hits.empty() ? std::string("nothing") : hits.front().object->name();
+    };
+    ASSERT_EQ(frontAt({450, 350}), "front");
+    MakeImage("late", canvas, {-300, -200}, {100, 100});
+    EXPECT_EQ(frontAt({100, 100}), "late") << "made since the last layout";
+    front->transform()->SetLocalPosition(front->transform()->localPosition() + glm::vec3(0, -300, 0));
+    EXPECT_EQ(frontAt({450, 350}), "back") << "the front square moved away";
+    EXPECT_EQ(frontAt({550, 150}), "front") << "and is hit where it went";
+    front->transform()->SetLocalPosition(front->transform()->localPosition() + glm::vec3(0, 300, 0));
+    front->transform()->SetAsFirstSibling();
+    EXPECT_EQ(frontAt({450, 350}), "back") << "drawn first, so behind";
+    back->gameObject()->SetActive(false);
+    EXPECT_EQ(frontAt({450, 350}), "front");
+    back->gameObject()->SetActive(true);
+    Destroy(canvas->transform()->Find("late")->gameObject());
+    Destroy(back);
+    Frames(1);
+    EXPECT_EQ(frontAt({100, 100}), "nothing");
+    EXPECT_EQ(frontAt({350, 250}), "nothing") << "the back square lost its image";
+    EXPECT_EQ(frontAt({450, 350}), "front");
+}
+
 TEST_F(PointerRoutingTest, AWidgetDestroyedWhilePressedIsForgotten) {
     MakeOverlap();
     EventSystem::Current().PointerDown(0, {550, 450});

@@ -158,6 +158,59 @@ TEST_F(TweenTest, DeactivatingTheObjectEndsItsTweensForGood) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, FadePreparedOnAHiddenPanelWaitsForItAndItsChainGoesOn) {
+    // What happens to the hidden panel while the prepared fade waits.
+    enum class Then { Shown, ShownUnderAHiddenParent, Completed, Destroyed };
+    struct Case {
+        const char* name;
+        Then then;
+        float expectedAlpha;  // unread once the panel is destroyed
+        int expectedCompletions;
+    };
+    for (const Case& c : {Case{"shown the next frame", Then::Shown, 1, 1},
+                          Case{"shown, its parent hidden", Then::ShownUnderAHiddenParent, 0, 0},
+                          Case{"completed while hidden", Then::Completed, 1, 1},
+                          Case{"destroyed while hidden", Then::Destroyed, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = GameObject::Create("popup layer");
+        GameObject* panel = GameObject::Create("panel", parent->transform());
+        CanvasGroup* group = panel->AddComponent<CanvasGroup>();
+        group->alpha = 0;
+        panel->SetActive(false);
+        int completions = 0;
+        Tweens::Fade(group, 1.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+        Quarter(4);
+        EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "nothing plays while hidden";
+        ASSERT_TRUE(Tweens::IsTweening(group)) << "the fade waits for its panel";
+        switch (c.then) {
+            case Then::Shown:
+                panel->SetActive(true);
+                break;
+            case Then::ShownUnderAHiddenParent:
+                parent->SetActive(false);
+                panel->SetActive(true);
+                break;
+            case Then::Completed:
+                EXPECT_EQ(Tweens::Complete(group), 1);
+                break;
+            case Then::Destroyed:
+                Destroy(panel);
+                break;
+        }
+        Quarter(1);
+        if (c.then == Then::Shown) {
+            EXPECT_FLOAT_EQ(group->alpha, 0.5f) << "its clock starts when the panel is shown";
+        }
+        Quarter(2);
+        if (c.then != Then::Destroyed) {
+            EXPECT_FLOAT_EQ(group->alpha, c.expectedAlpha);
+        }
+        EXPECT_EQ(completions, c.expectedCompletions);
+        EXPECT_EQ(tweens.activeCount(), c.then == Then::ShownUnderAHiddenParent ? 1u : 0u);
+        tweens.KillAll();
+    }
+}
+
 TEST_F(TweenTest, HidingAnAncestorOrDestroyingTheTargetEndsTheTween) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent->transform());
@@ -273,6 +326,55 @@ TEST_F(TweenTest, AuthoredAnimationPlaysWhenShownAndRestartsFromItsStart) {
     Quarter(4);
     EXPECT_FLOAT_EQ(wave->transform()->localScale().x, 3.0f);
     EXPECT_FALSE(animation->isPlaying());
+}
+
+TEST_F(TweenTest, KillFindsTheTweensOfATargetByItselfOrItsObjectAndSparesOnesStartedMeanwhile) {
+    GameObject* object = GameObject::Create("panel");
+    MeshRenderer* body = object->AddComponent<MeshRenderer>();
+    GameObject* other = GameObject::Create("other");
+    Transform* t = object->transform();
+    Tweens::LocalMove(t, {1, 0, 0}, 1.0f);
+    Tweens::Fade(body, 0, 1.0f);
+    Tweens::LocalMove(other->transform(), {1, 0, 0}, 1.0f);
+    // Moved to another target after it was made: found there only.
+    Tweens::Scale(other->transform(), 2.0f, 1.0f).SetTarget(t);
+    EXPECT_EQ(Tweens::Kill(body), 1) << "the renderer's own fade";
+    EXPECT_EQ(Tweens::Kill(t), 2) << "the move and the retargeted scale";
+    EXPECT_TRUE(Tweens::IsTweening(other->transform()));
+    int restarts = 0;
+    Tweens::LocalMove(other->transform(), {0, 5, 0}, 1.0f).OnComplete([&] {
+        ++restarts;
+        Tweens::LocalMove(other->transform(), {0, 0, 0}, 1.0f);
+    });
+    EXPECT_EQ(Tweens::Complete(other), 2) << "by the scene object: both moves of the other object";
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(Tweens::IsTweening(other->transform())) << "the move started by a completion runs on";
+    EXPECT_EQ(tweens.activeCount(), 1u);
+}
+
+TEST_F(TweenTest, RestartedTweenPlaysAgainTowardsItsNewEndWhetherFinishedOrRunning) {
+    GameObject* enemy = GameObject::Create("enemy");
+    MeshRenderer* body = enemy->AddComponent<MeshRenderer>();
+    int completions = 0;
+    // Kept by its user, as a unit keeps its hit flash, past the system dropping it.
+    const auto flash = std::static_pointer_cast<PropertyTween<glm::vec4>>(
+        Tweens::Color(body, {1, 0, 0, 1}, 0.5f).shared_from_this());
+    flash->SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completions; });
+    Quarter(4);
+    ASSERT_EQ(completions, 1);
+    ASSERT_EQ(tweens.activeCount(), 0u) << "finished and dropped by the system";
+    body->material.color = {0, 0, 1, 1};
+    flash->Restart({1, 1, 0, 1});
+    Quarter(1);
+    EXPECT_EQ(body->material.color, glm::vec4(0.5f, 0.5f, 0.5f, 1)) << "from the colour it now has";
+    EXPECT_TRUE(Tweens::IsTweening(body));
+    flash->Restart({1, 0, 0, 1});  // while running: its clock and start value begin again
+    Quarter(1);
+    EXPECT_EQ(body->material.color, glm::vec4(0.75f, 0.25f, 0.25f, 1));
+    Quarter(3);
+    EXPECT_EQ(body->material.color, glm::vec4(0.5f, 0.5f, 0.5f, 1)) << "back where the restart found it";
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(TweenTest, CompletionCallbackMayStartANewTweenOnTheSameTarget) {
