@@ -18,6 +18,8 @@ public:
     virtual float GetScoreMultiplier() const { return 1; }
     virtual void GainExp(int /*value*/) {}
     virtual void GainPerkCurrency(int /*value*/) {}
+    // The tank's current movement speed, read by the camera's zoom and the engine sound.
+    virtual float GetVelocity() const { return 0; }
 
 protected:
     void Awake() override;
