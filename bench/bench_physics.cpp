@@ -71,7 +71,11 @@ protected:
     void Update() override { agent->SetDestination(target->position()); }
 };
 
-constexpr rs::LayerMask kShotMask = rs::LayerBit(0) | rs::LayerBit(kEnemyLayer) | rs::LayerBit(kTerrainLayer);
+// A player shot's cast sees every layer but triggers, pickups and its own side; shots see shots,
+// passing over their own trigger.
+constexpr rs::LayerMask kShotMask =
+    rs::kAllLayers &
+    ~(rs::LayerBit(kTriggerLayer) | rs::LayerBit(kCollectibleLayer) | rs::LayerBit(kPlayerLayer));
 
 // A trigger flying straight across the arena, wrapping at its edge; counts what it meets. A shot
 // also sweeps the step it is about to fly for the nearest hit, as projectiles do.
@@ -90,8 +94,10 @@ protected:
         if (sweeps) {
             rs::RaycastHit hit;
             const float step = glm::length(velocity) * dt;
+            const rs::Collider* const own[] = {GetComponent<rs::Collider>()};
             sweepHits += rs::Physics::SphereCast(rs::Ray(transform()->position(), glm::normalize(velocity)),
-                                                 kHitRadius, hit, step, kShotMask)
+                                                 kHitRadius, hit, step, kShotMask,
+                                                 rs::QueryTriggerInteraction::Collide, own)
                              ? 1
                              : 0;
         }
@@ -138,10 +144,13 @@ public:
 protected:
     void Update() override {
         sweep += rs::Time::deltaTime();
+        const rs::Collider* const own[] = {GetComponent<rs::Collider>()};
         for (int i = 0; i < kBeamCasts; ++i) {
             const float heading = sweep + 6.2831853f * static_cast<float>(i) / kBeamCasts;
             const rs::Ray ray(transform()->position(), {std::cos(heading), 0.0f, std::sin(heading)});
-            hits += rs::Physics::SphereCastAll(ray, kHitRadius, range, kShotMask).size();
+            hits += rs::Physics::SphereCastAll(ray, kHitRadius, range, kShotMask,
+                                               rs::QueryTriggerInteraction::Collide, own)
+                        .size();
         }
     }
 };

@@ -15,6 +15,9 @@
 
 namespace {
 
+const std::string kShotList = "Prefab_Corvex/Shots/ShotList";
+const std::string kEnemyList = "Prefab_Corvex/Enemies/EnemyList";
+
 std::string FileOf(const std::string& path) {
     return (rs::Paths::dataDir() / (path + ".json")).string();
 }
@@ -168,12 +171,36 @@ void DataCheck::CheckDamageTableDB(std::ostream& out, std::vector<Problem>& prob
         << table->damageTypeList.size() << " damage types\n";
 }
 
+void DataCheck::CheckTemplateList(const std::string& path, const std::string& componentType, const char* what,
+                                  std::ostream& out, std::vector<Problem>& problems) {
+    if (std::optional<Problem> problem = FileProblem(path, false)) {
+        problems.push_back(*problem);
+        return;
+    }
+    CheckTemplates(path, "templates", problems);
+    size_t carrying = 0;
+    for (const std::string& asset : ReferencedAssets(path, "templates")) {
+        const rs::GameObject* root = asset.empty() ? nullptr : rs::Assets::LoadTemplate(asset);
+        if (root == nullptr) {
+            continue;  // reported above
+        }
+        if (rs::Assets::FindComponent(*root, componentType) != nullptr) {
+            ++carrying;
+        } else {
+            problems.push_back({FileOf(asset), "the template carries no " + componentType});
+        }
+    }
+    out << path << ": " << carrying << " " << what << "\n";
+}
+
 int DataCheck::Run(std::ostream& out, std::ostream& err) {
     std::vector<Problem> problems;
     CheckGameData(out, problems);
     CheckWeaponDB(out, problems);
     CheckEffectDB(out, problems);
     CheckDamageTableDB(out, problems);
+    CheckTemplateList(kShotList, "ShootObject", "shot templates", out, problems);
+    CheckTemplateList(kEnemyList, "UnitAI", "enemy templates", out, problems);
     std::vector<std::string> reported;  // a template named by two databases is reported once
     for (const Problem& problem : problems) {
         const std::string line = "data check: " + problem.file + ": " + problem.reason;

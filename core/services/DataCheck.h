@@ -25,4 +25,7 @@ private:
     static void CheckEffectDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckDamageTableDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckTemplates(const std::string& path, const char* listName, std::vector<Problem>& problems);
+    // A record listing templates under "templates", each of which must carry the component.
+    static void CheckTemplateList(const std::string& path, const std::string& componentType, const char* what,
+                                  std::ostream& out, std::vector<Problem>& problems);
 };

@@ -29,15 +29,16 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, LayerMask mask,
-                         QueryTriggerInteraction triggers) {
+                         QueryTriggerInteraction triggers, QueryIgnore ignore) {
     PhysicsWorld* world = PhysicsWorld::Current();
-    return world != nullptr && world->SphereCast(ray, radius, hit, maxDistance, mask, triggers);
+    return world != nullptr && world->SphereCast(ray, radius, hit, maxDistance, mask, triggers, ignore);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance,
-                                               LayerMask mask, QueryTriggerInteraction triggers) {
+                                               LayerMask mask, QueryTriggerInteraction triggers,
+                                               QueryIgnore ignore) {
     PhysicsWorld* world = PhysicsWorld::Current();
-    return world != nullptr ? world->SphereCastAll(ray, radius, maxDistance, mask, triggers)
+    return world != nullptr ? world->SphereCastAll(ray, radius, maxDistance, mask, triggers, ignore)
                             : std::vector<RaycastHit>{};
 }
 

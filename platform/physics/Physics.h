@@ -32,12 +32,15 @@ public:
         const Ray& ray, float maxDistance = kInfinity, LayerMask mask = kAllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
+    // A sphere starting out touching a collider meets it at distance 0, unless the collider is in
+    // ignore or ignores contact with one there.
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,
                            LayerMask mask = kAllLayers,
-                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide,
+                           QueryIgnore ignore = {});
     static std::vector<RaycastHit> SphereCastAll(
         const Ray& ray, float radius, float maxDistance = kInfinity, LayerMask mask = kAllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide, QueryIgnore ignore = {});
     static std::vector<Collider*> OverlapSphere(
         const glm::vec3& centre, float radius, LayerMask mask = kAllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);

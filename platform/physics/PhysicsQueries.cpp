@@ -215,9 +215,25 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Ray& ray, float maxDist
     return hits;
 }
 
+bool PhysicsQueries::Skipped(const ColliderBinding& candidate, QueryIgnore ignore) {
+    for (const Collider* ignored : ignore) {
+        if (ignored == nullptr) {
+            continue;
+        }
+        if (ignored == candidate.collider) {
+            return true;
+        }
+        if (ignored->binding_ != nullptr && !candidate.ignoredPartners.empty() &&
+            candidate.IgnoresContactWith(*ignored->binding_)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<RaycastHit> PhysicsQueries::SphereCast(const Ray& ray, float radius, float maxDistance,
                                                    LayerMask mask, QueryTriggerInteraction triggers,
-                                                   bool nearestOnly) {
+                                                   bool nearestOnly, QueryIgnore ignore) {
     std::vector<RaycastHit> hits;
     const float directionLength = glm::length(ray.direction);
     if (!(directionLength > 0) || !(maxDistance >= 0)) {
@@ -229,8 +245,12 @@ std::vector<RaycastHit> PhysicsQueries::SphereCast(const Ray& ray, float radius,
     btSphereShape sphere(sphereRadius);
     const btTransform from = bullet::Pose(ray.origin, glm::quat(1, 0, 0, 0));
     const btTransform to = bullet::Pose(ray.origin + direction * length, glm::quat(1, 0, 0, 0));
-    const std::vector<ColliderBinding*> candidates =
+    std::vector<ColliderBinding*> candidates =
         SweepCandidates(ray.origin, direction, length, sphereRadius, mask, triggers);
+    if (!ignore.empty()) {
+        std::erase_if(candidates,
+                      [ignore](const ColliderBinding* candidate) { return Skipped(*candidate, ignore); });
+    }
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(from);

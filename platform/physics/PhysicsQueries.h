@@ -29,13 +29,16 @@ public:
 
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                        QueryTriggerInteraction triggers);
-    // Every hit nearest first, or only the nearest one.
+    // Every hit nearest first, or only the nearest one; colliders of ignore, and those ignoring
+    // contact with one of them, are passed over.
     std::vector<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
-                                       QueryTriggerInteraction triggers, bool nearestOnly);
+                                       QueryTriggerInteraction triggers, bool nearestOnly,
+                                       QueryIgnore ignore = {});
     std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
                                          QueryTriggerInteraction triggers);
 
 private:
+    static bool Skipped(const ColliderBinding& candidate, QueryIgnore ignore);
     // Nearest first; equal distances in the order the colliders were switched on.
     static bool NearerFirst(const RaycastHit& x, const RaycastHit& y);
     // Whether a sphere (also given as a probe object) touches a candidate collider.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,13 @@ inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 constexpr LayerMask LayerBit(int layer) {
     return (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
 }
+
+class Collider;
+
+// Colliders a sphere cast passes over, together with every collider that one of them ignores
+// contact with (IgnoreCollision): a shot names its own trigger and so also skips the shots fired
+// beside it, which would otherwise block it at distance 0.
+using QueryIgnore = std::span<const Collider* const>;
 
 // Whether a query sees trigger colliders.
 enum class QueryTriggerInteraction { Collide, Ignore };

@@ -490,9 +490,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 }
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
-                              LayerMask mask, QueryTriggerInteraction triggers) {
+                              LayerMask mask, QueryTriggerInteraction triggers, QueryIgnore ignore) {
     SyncIfStale();
-    std::vector<RaycastHit> hits = queries_->SphereCast(ray, radius, maxDistance, mask, triggers, true);
+    std::vector<RaycastHit> hits =
+        queries_->SphereCast(ray, radius, maxDistance, mask, triggers, true, ignore);
     if (hits.empty()) {
         return false;
     }
@@ -501,9 +502,10 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
-                                                    LayerMask mask, QueryTriggerInteraction triggers) {
+                                                    LayerMask mask, QueryTriggerInteraction triggers,
+                                                    QueryIgnore ignore) {
     SyncIfStale();
-    return queries_->SphereCast(ray, radius, maxDistance, mask, triggers, false);
+    return queries_->SphereCast(ray, radius, maxDistance, mask, triggers, false, ignore);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,

@@ -69,9 +69,9 @@ public:
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                        QueryTriggerInteraction triggers);
     bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, LayerMask mask,
-                    QueryTriggerInteraction triggers);
+                    QueryTriggerInteraction triggers, QueryIgnore ignore = {});
     std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
-                                          QueryTriggerInteraction triggers);
+                                          QueryTriggerInteraction triggers, QueryIgnore ignore = {});
     std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
                                          QueryTriggerInteraction triggers);
 

@@ -186,16 +186,66 @@ TEST_F(Physics3dQueries, SphereCastNearestHonoursMaskLengthAndTriggers) {
     EXPECT_FALSE(Physics::SphereCast(ray, 0.25f, hit, 8.0f, LayerBit(kEnemy)));
 }
 
-TEST_F(Physics3dQueries, SphereCastStartingInsideAColliderReportsItAtDistanceZero) {
+TEST_F(Physics3dQueries, SphereCastStartingInsideAStrangerMeetsItAtDistanceZero) {
+    // A shot fired from inside an enemy hits that enemy at once.
     const Ray ray{{0, 0, 10.2f}, {0, 0, 1}};
     const std::vector<RaycastHit> hits = Physics::SphereCastAll(ray, 0.25f, 6.0f);
     ASSERT_EQ(Names(hits), (std::vector<std::string>{"enemy", "volume"}));
     EXPECT_EQ(hits[0].distance, 0.0f);
     EXPECT_EQ(hits[0].normal, glm::vec3(0, 0, -1));
-    RaycastHit nearest;
-    ASSERT_TRUE(Physics::SphereCast(ray, 0.25f, nearest, 6.0f));
-    EXPECT_EQ(nearest.gameObject()->name(), "enemy");
 }
+
+constexpr int kShot = 10;
+
+// Shots are triggers on their own layer, cast from where they stand; "shot" leaves first and
+// "sibling" left the same muzzle beside it.
+struct CasterCase {
+    const char* name;
+    bool ignoreOwnTrigger;
+    bool siblingIgnored;  // the two shots ignore contact with each other
+    std::vector<std::string> expected;
+    float firstDistance;
+};
+
+void PrintTo(const CasterCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CasterCases : public Physics3dQueries, public ::testing::WithParamInterface<CasterCase> {};
+
+TEST_P(CasterCases, SphereCastPassesOverTheCasterAndWhatItIgnores) {
+    const CasterCase& c = GetParam();
+    SphereCollider* shot = Sphere("shot", {0, 0, 2}, 0.25f, true, kShot);
+    SphereCollider* sibling = Sphere("sibling", {0, 0, 2.1f}, 0.25f, true, kShot);
+    if (c.siblingIgnored) {
+        Physics::IgnoreCollision(*shot, *sibling);
+    }
+    const Collider* const own[] = {shot};
+    const QueryIgnore ignore = c.ignoreOwnTrigger ? QueryIgnore(own) : QueryIgnore();
+    const Ray ray{{0, 0, 2}, {0, 0, 1}};
+    const LayerMask mask = LayerBit(0) | LayerBit(kShot);
+    const std::vector<RaycastHit> hits =
+        Physics::SphereCastAll(ray, 0.25f, 5.0f, mask, QueryTriggerInteraction::Collide, ignore);
+    EXPECT_EQ(Names(hits), c.expected);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NEAR(hits[0].distance, c.firstDistance, 0.02f);
+    RaycastHit nearest;
+    ASSERT_TRUE(
+        Physics::SphereCast(ray, 0.25f, nearest, 5.0f, mask, QueryTriggerInteraction::Collide, ignore));
+    EXPECT_EQ(nearest.gameObject()->name(), c.expected.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Muzzle, CasterCases,
+    ::testing::Values(
+        // Without an ignore set a shot is stuck on its own trigger and its sibling.
+        CasterCase{"NothingIgnored", false, false, {"shot", "sibling", "crate"}, 0.0f},
+        CasterCase{"OwnTriggerOnly", true, false, {"sibling", "crate"}, 0.0f},
+        // The crate's face at z 4.5 less the cast radius.
+        CasterCase{"OwnTriggerAndIgnoredSibling", true, true, {"crate"}, 2.25f},
+        // An ignore pair alone skips nothing: the cast names no caster.
+        CasterCase{"PairWithoutCaster", false, true, {"shot", "sibling", "crate"}, 0.0f}),
+    [](const ::testing::TestParamInfo<CasterCase>& info) { return std::string(info.param.name); });
 
 struct OverlapCase {
     const char* name;

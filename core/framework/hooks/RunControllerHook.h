@@ -35,6 +35,9 @@ public:
     virtual float Item_EXPLOTIONDEAD() const { return 0; }
     virtual rs::GameObject* ExplosionDeadPrefab() const { return nullptr; }
     virtual void AddCritTime() {}
+    // The run's lightning chance at a player shot's hit effect and the object it leaves there.
+    virtual float Item_LIGHTING1() const { return 0; }
+    virtual rs::GameObject* ItemSkill_Lighting() const { return nullptr; }
 
     virtual std::optional<KillTallyRefs> KillTally() { return std::nullopt; }
     virtual float Item_HEAL100KIll10() const { return 0; }
