@@ -20,6 +20,8 @@ public:
     virtual void GainPerkCurrency(int /*value*/) {}
     // The tank's current movement speed, read by the camera's zoom and the engine sound.
     virtual float GetVelocity() const { return 0; }
+    // A quick move of range along the tank's facing over duration seconds.
+    virtual void Dash(float /*range*/, float /*duration*/) {}
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/framework/db/Ability_DB.h"
 #include "core/framework/db/DamageTable_DB.h"
 #include "core/framework/db/Effect_DB.h"
 #include "core/framework/db/Weapon_DB.h"
@@ -148,6 +149,30 @@ void DataCheck::CheckEffectDB(std::ostream& out, std::vector<Problem>& problems)
     out << Effect_DB::kPath << ": " << Effect_DB::Load().size() << " effects\n";
 }
 
+void DataCheck::CheckAbilityDB(std::ostream& out, std::vector<Problem>& problems) {
+    using Corvex::Ability;
+    using Corvex::Ability_DB;
+    if (std::optional<Problem> problem = FileProblem(Ability_DB::kPath, false)) {
+        problems.push_back(*problem);
+        return;
+    }
+    if (Ability_DB::Init() == nullptr) {
+        problems.push_back({FileOf(Ability_DB::kPath), "it cannot be read as the ability database"});
+        return;
+    }
+    for (const Ability& ability : Ability_DB::Load()) {
+        const std::string which = "ability " + std::to_string(ability.ID);
+        if (ability.type == Ability::_AbilityType::Shoot && !ability.shootObject) {
+            problems.push_back({FileOf(Ability_DB::kPath), which + " shoots but has no shoot object"});
+        }
+        if (ability.aStats.effectID >= 0 && Corvex::Effect_DB::GetEffectIndex(ability.aStats.effectID) < 0) {
+            problems.push_back(
+                {FileOf(Ability_DB::kPath), which + " names an effect the effect database lacks"});
+        }
+    }
+    out << Ability_DB::kPath << ": " << Ability_DB::Load().size() << " abilities\n";
+}
+
 void DataCheck::CheckDamageTableDB(std::ostream& out, std::vector<Problem>& problems) {
     using Corvex::DamageTable_DB;
     if (std::optional<Problem> problem = FileProblem(DamageTable_DB::kPath, false)) {
@@ -198,6 +223,7 @@ int DataCheck::Run(std::ostream& out, std::ostream& err) {
     CheckGameData(out, problems);
     CheckWeaponDB(out, problems);
     CheckEffectDB(out, problems);
+    CheckAbilityDB(out, problems);
     CheckDamageTableDB(out, problems);
     CheckTemplateList(kShotList, "ShootObject", "shot templates", out, problems);
     CheckTemplateList(kEnemyList, "UnitAI", "enemy templates", out, problems);

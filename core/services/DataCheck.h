@@ -23,6 +23,7 @@ private:
     static void CheckGameData(std::ostream& out, std::vector<Problem>& problems);
     static void CheckWeaponDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckEffectDB(std::ostream& out, std::vector<Problem>& problems);
+    static void CheckAbilityDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckDamageTableDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckTemplates(const std::string& path, const char* listName, std::vector<Problem>& problems);
     // A record listing templates under "templates", each of which must carry the component.
