@@ -18,6 +18,10 @@ public:
     virtual float GetScoreMultiplier() const { return 1; }
     virtual void GainExp(int /*value*/) {}
     virtual void GainPerkCurrency(int /*value*/) {}
+    // The tank's current movement speed, read by the camera's zoom and the engine sound.
+    virtual float GetVelocity() const { return 0; }
+    // A quick move of range along the tank's facing over duration seconds.
+    virtual void Dash(float /*range*/, float /*duration*/) {}
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "core/services/DatabaseCheck.h"
 
+#include "core/framework/db/Ability_DB.h"
 #include "core/framework/db/DamageTable_DB.h"
 #include "core/framework/db/Effect_DB.h"
 #include "core/framework/db/Weapon_DB.h"
@@ -10,6 +11,7 @@ namespace {
 const DataCheck::Registration kWeapons("DB_Corvex/WeaponDB.json", &DatabaseCheck::CheckWeapons);
 const DataCheck::Registration kEffects("DB_Corvex/EffectDB.json", &DatabaseCheck::CheckEffects);
 const DataCheck::Registration kDamageTable("DB_Corvex/DamageTableDB.json", &DatabaseCheck::CheckDamageTable);
+const DataCheck::Registration kAbilities("DB_Corvex/AbilityDB.json", &DatabaseCheck::CheckAbilities);
 
 }  // namespace
 
@@ -80,4 +82,29 @@ void DatabaseCheck::CheckDamageTable(DataCheckReport& report) {
     }
     report.Count(std::string(DamageTable_DB::kPath) + ": " + std::to_string(table->armorTypeList.size()) +
                  " armour types, " + std::to_string(table->damageTypeList.size()) + " damage types");
+}
+
+void DatabaseCheck::CheckAbilities(DataCheckReport& report) {
+    using Corvex::Ability;
+    using Corvex::Ability_DB;
+    const std::string file = DataCheckReport::FileOf(Ability_DB::kPath);
+    const Ability_DB* db = Ability_DB::Init();
+    if (db == nullptr) {
+        report.Fail(file, "", "the ability database loads", "cannot be read as the ability database");
+        return;
+    }
+    const std::vector<Ability>& abilities = Ability_DB::Load();
+    for (size_t i = 0; i < abilities.size(); ++i) {
+        const Ability& ability = abilities[i];
+        const std::string member = "abilityList[" + std::to_string(i) + "]";
+        if (ability.type == Ability::_AbilityType::Shoot && !ability.shootObject) {
+            report.Fail(file, member + ".shootObject", "a shooting ability names its shot", "is empty");
+        }
+        if (ability.aStats.effectID >= 0 && Corvex::Effect_DB::GetEffectIndex(ability.aStats.effectID) < 0) {
+            report.Fail(
+                file, member + ".aStats.effectID", "abilities name effects the effect database holds",
+                "is " + std::to_string(ability.aStats.effectID) + ", which the effect database lacks");
+        }
+    }
+    report.Count(std::string(Ability_DB::kPath) + ": " + std::to_string(abilities.size()) + " abilities");
 }

@@ -64,6 +64,7 @@
     NAME(Weapon7Shoot, "Weapon 7 Shoot")                   \
     NAME(WeaponHitfx, "Weapon Hit fx")                     \
     NAME(TankMove, "Tank Move")                            \
+    NAME(TankIdle, "Tank Idle")                            \
     NAME(IceBreak, "Ice Break")                            \
     NAME(Completewave, "Complete wave")                    \
     NAME(GateOpen, "Gate")

@@ -39,6 +39,7 @@ const std::vector<CueSpec>& AllCues() {
         {"Boss hint", kInGame, SoundKind::Wrong, 1.0f, false},
         {"Robot Dead", kInGame, SoundKind::Explosion, 0.8f, false},
         {"Tank Move", kInGame, SoundKind::Engine, 0.5f, true},
+        {"Tank Idle", kInGame, SoundKind::Hum, 0.4f, true},
         {"Shoot Laser-Lighting", kInGame, SoundKind::Zap, 0.8f, false},
         {"Skill Bomb", kInGame, SoundKind::Explosion, 0.8f, false},
         {"Skill car", kInGame, SoundKind::Engine, 0.7f, false},
