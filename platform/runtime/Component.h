@@ -105,10 +105,14 @@ private:
     void RunLateUpdate() { LateUpdate(); }
     void RunFixedUpdate() { FixedUpdate(); }
     void RunDestroy();
+    void ForgetEndedRoutines();
+
+    static constexpr size_t kMinRoutinePruneAt = 16;
 
     GameObject* gameObject_ = nullptr;
     std::vector<RoutineHandle> routines_;
-    uint64_t attachIndex_ = 0;  // order of attachment, for the per-frame order
+    size_t routinePruneAt_ = kMinRoutinePruneAt;  // routines_ size at which ended ones are swept
+    uint64_t attachIndex_ = 0;                    // order of attachment, for the per-frame order
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
