@@ -72,7 +72,7 @@ void Component::RunDestroy() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (gameObject_ == nullptr || !gameObject_->activeInHierarchy() || halted_ || destroyPending_) {
-        DevLog().warn("routine not started: '{}' on '{}' is not active", TypeName(),
+        DevLog().warn("routine not started: '{}' on '{}' is not active or is to be destroyed", TypeName(),
                       gameObject_ ? gameObject_->name() : std::string("?"));
         return {};
     }

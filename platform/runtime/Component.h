@@ -55,7 +55,7 @@ public:
     uint64_t attachOrder() const { return attachIndex_; }
 
     // Starts a routine owned by this component: it runs at once up to its first wait. Refused
-    // (returns an empty handle, logs) when the object is not active.
+    // (returns an empty handle, logs) when the object is not active or is to be destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
