@@ -1,6 +1,8 @@
 // Runtime benchmarks: per-frame cost of components and of resuming routines.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/runtime/Component.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/Engine.h"
@@ -56,5 +58,31 @@ void BM_Routines10k(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_Routines10k)->Unit(benchmark::kMillisecond);
+
+// 16 000 routine starts shared among 1 or 16 components: a start must not cost more on a
+// component that already runs many. Only the starts are timed.
+void BM_RoutineStarts16k(benchmark::State& state) {
+    constexpr int kStarts = 16000;
+    const auto owners = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            rs::Engine engine;
+            std::vector<Waiter*> waiters;
+            for (size_t i = 0; i < owners; ++i) {
+                waiters.push_back(rs::GameObject::Create("holder")->AddComponent<Waiter>());
+            }
+            state.ResumeTiming();
+            for (int i = 0; i < kStarts; ++i) {
+                Waiter* waiter = waiters[static_cast<size_t>(i) % owners];
+                benchmark::DoNotOptimize(waiter->StartRoutine(waiter->Loop()));
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kStarts);
+}
+BENCHMARK(BM_RoutineStarts16k)->ArgName("components")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

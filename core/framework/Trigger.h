@@ -32,7 +32,7 @@ public:
     bool autoDestroyAltEffObj = true;
     float altEffActiveDur = 2;
     glm::vec3 targetEffPos{0.0f};
-    RS_FIELDS(RS_F(triggerCallbackList), RS_F(destroyedAfterTriggered), RS_F(triggeredSFX),
+    RS_FIELDS(RS_F_COPY(triggerCallbackList), RS_F(destroyedAfterTriggered), RS_F(triggeredSFX),
               RS_F(triggerEffObj), RS_F(autoDestroyEffObj), RS_F(effActiveDur), RS_F(spawnEffectAtOrigin),
               RS_F(effPos), RS_F(altTriggerEffObj), RS_F(autoDestroyAltEffObj), RS_F(altEffActiveDur),
               RS_F(targetEffPos))

@@ -13,12 +13,12 @@ namespace rs {
 class AudioSource : public Component {
     RS_COMPONENT(AudioSource, Component)
 public:
-    std::shared_ptr<AudioClip> clip;
+    std::shared_ptr<AudioClip> clip;  // set in code, copied with the source
     float volume = 1;
     bool loop = false;
     bool playOnAwake = false;
     float spatialBlend = 0;  // 0 fully 2D, 1 fully 3D
-    RS_FIELDS(RS_F(clip), RS_F(volume), RS_F(loop), RS_F(playOnAwake), RS_F(spatialBlend))
+    RS_FIELDS(RS_F_COPY(clip), RS_F(volume), RS_F(loop), RS_F(playOnAwake), RS_F(spatialBlend))
 
     // Restarts the clip (the previous play of this source stops).
     void Play();

@@ -71,8 +71,8 @@ void Component::RunDestroy() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (gameObject_ == nullptr || !gameObject_->activeInHierarchy() || destroyPending_) {
-        DevLog().warn("routine not started: '{}' on '{}' is not active", TypeName(),
+    if (gameObject_ == nullptr || !gameObject_->activeInHierarchy() || halted_ || destroyPending_) {
+        DevLog().warn("routine not started: '{}' on '{}' is not active or is to be destroyed", TypeName(),
                       gameObject_ ? gameObject_->name() : std::string("?"));
         return {};
     }
@@ -80,19 +80,26 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (scheduler == nullptr) {
         return {};
     }
-    // Forget routines that have ended, so a component that rearms itself does not grow the list.
-    std::erase_if(routines_, [](const RoutineHandle& h) { return !h.IsRunning(); });
     const RoutineHandle handle = scheduler->Start(this, std::move(routine));
-    if (handle.IsRunning()) {
-        routines_.push_back(handle);
-    }
+    RememberRoutine(handle);
     return handle;
 }
 
 void Component::RememberRoutine(const RoutineHandle& handle) {
-    if (handle.IsRunning()) {
-        routines_.push_back(handle);
+    if (!handle.IsRunning()) {
+        return;
     }
+    if (routines_.size() >= routinePruneAt_) {
+        ForgetEndedRoutines();
+    }
+    routines_.push_back(handle);
+}
+
+void Component::ForgetEndedRoutines() {
+    // Sweeping only once the list has doubled keeps a start O(1) amortised, however many run,
+    // while a component that rearms itself still does not grow the list without bound.
+    std::erase_if(routines_, [](const RoutineHandle& h) { return !h.IsRunning(); });
+    routinePruneAt_ = std::max(kMinRoutinePruneAt, 2 * routines_.size());
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
@@ -105,6 +112,7 @@ void Component::StopAllRoutines() {
     }
     const std::vector<RoutineHandle> running = std::move(routines_);
     routines_.clear();
+    routinePruneAt_ = kMinRoutinePruneAt;
     for (const RoutineHandle& handle : running) {
         handle.Stop();
     }

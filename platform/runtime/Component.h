@@ -55,7 +55,7 @@ public:
     uint64_t attachOrder() const { return attachIndex_; }
 
     // Starts a routine owned by this component: it runs at once up to its first wait. Refused
-    // (returns an empty handle, logs) when the object is not active.
+    // (returns an empty handle, logs) when the object is not active or is to be destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
@@ -105,10 +105,14 @@ private:
     void RunLateUpdate() { LateUpdate(); }
     void RunFixedUpdate() { FixedUpdate(); }
     void RunDestroy();
+    void ForgetEndedRoutines();
+
+    static constexpr size_t kMinRoutinePruneAt = 16;
 
     GameObject* gameObject_ = nullptr;
     std::vector<RoutineHandle> routines_;
-    uint64_t attachIndex_ = 0;  // order of attachment, for the per-frame order
+    size_t routinePruneAt_ = kMinRoutinePruneAt;  // routines_ size at which ended ones are swept
+    uint64_t attachIndex_ = 0;                    // order of attachment, for the per-frame order
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldArchive.h"
@@ -11,6 +13,8 @@
 namespace rs {
 
 // Component types by name, so templates written as data can create them and fill their fields.
+// A name belongs to one class: a second class registering it is refused with an exception (at
+// start-up, where registration runs, that ends the program with the message).
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
@@ -18,20 +22,28 @@ public:
 
     template <class T>
     static bool Add() {
-        Map()[T::kTypeName] = [] { return std::make_unique<T>(); };
-        Walks()[T::kTypeName] = [](FieldArchive& archive, Component& component) {
-            ArchiveFields(archive, static_cast<T&>(component));
-        };
-        return true;
+        static_assert(std::is_same_v<typename T::Self, T>,
+                      "a component class declares itself with RS_COMPONENT(Type, Base)");
+        return Enter(
+            T::kTypeName, typeid(T), [] { return std::make_unique<T>(); },
+            [](FieldArchive& archive, Component& component) {
+                ArchiveFields(archive, static_cast<T&>(component));
+            });
     }
     static std::unique_ptr<Component> Create(const std::string& typeName);
     static bool Has(const std::string& typeName);
     // Reads or writes the declared fields of a registered component; false for unknown types.
     static bool ArchiveComponentFields(FieldArchive& archive, Component& component);
-    static std::map<std::string, Factory>& Map();
 
 private:
-    static std::map<std::string, FieldWalk>& Walks();
+    struct Entry {
+        std::type_index type;
+        Factory factory;
+        FieldWalk walk;
+    };
+    // Registering the same class again is harmless; another class under a taken name throws.
+    static bool Enter(const char* typeName, std::type_index type, Factory factory, FieldWalk walk);
+    static std::map<std::string, Entry>& Entries();
 };
 
 }  // namespace rs

@@ -18,8 +18,8 @@
 #include "platform/runtime/Ref.h"
 
 // Walks the declared fields of records and components for a reader or writer of data (JSON and
-// templates live in the data layer). Field types the walk does not know are left alone, so a
-// component may declare any field and still be copied; only the known kinds reach data files.
+// templates live in the data layer). A data field of a type the walk does not know is a compile
+// error rather than a field that silently never loads; copy-only fields are passed over.
 namespace rs {
 
 // Points a reference at target; false when target is not of the reference's type.
@@ -107,7 +107,7 @@ template <class T>
 constexpr bool IsArchivableRef() {
     if constexpr (IsRef<T>::value) {
         using Target = std::remove_pointer_t<decltype(std::declval<T>().get())>;
-        // A target only declared where the fields are walked cannot be checked, so it is left out.
+        // A target only declared where the fields are walked cannot be checked, so it is refused.
         if constexpr (IsCompleteType<Target>::value) {
             return std::is_base_of_v<Object, Target>;
         } else {
@@ -151,7 +151,11 @@ void ArchiveFields(FieldArchive& archive, T& object) {
             (
                 [&] {
                     using Member = std::remove_reference_t<decltype(object.*(field.member))>;
-                    if constexpr (IsArchivable<Member>()) {
+                    if constexpr (std::remove_cvref_t<decltype(field)>::kInData) {
+                        static_assert(IsArchivable<Member>(),
+                                      "a field declared with RS_F has a type data cannot hold: give it "
+                                      "fields or ArchiveCustom, make a Ref's target complete here, or "
+                                      "declare it with RS_F_COPY");
                         if (archive.BeginMember(field.name)) {
                             ArchiveValue(archive, object.*(field.member));
                             archive.EndMember();

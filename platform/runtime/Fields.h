@@ -4,7 +4,8 @@
 #include <type_traits>
 
 // Each component and record declares its fields once; copying, JSON and templates are all
-// driven from that one declaration.
+// driven from that one declaration. A field declared with RS_F must be of a type data can hold
+// (the data walk refuses to compile otherwise); RS_F_COPY declares one that is only copied.
 //
 //   class Weapon : public rs::Component {
 //       RS_COMPONENT(Weapon, rs::Component)
@@ -21,15 +22,22 @@
 
 namespace rs {
 
-template <class C, class M>
+// inData is false for a field that is only copied with its object and never reaches data files.
+template <class C, class M, bool inData = true>
 struct Field {
     const char* name;
     M C::*member;
     using Type = M;
+    static constexpr bool kInData = inData;
 };
 
 template <class C, class M>
 constexpr Field<C, M> MakeField(const char* name, M C::*member) {
+    return {name, member};
+}
+
+template <class C, class M>
+constexpr Field<C, M, false> MakeCopyOnlyField(const char* name, M C::*member) {
     return {name, member};
 }
 
@@ -59,6 +67,8 @@ void CopyFields(T& dst, const T& src) {
 }  // namespace rs
 
 #define RS_F(member) ::rs::MakeField(#member, &Self::member)
+// A field that is copied with its object but left out of data (a loaded asset, a live pointer).
+#define RS_F_COPY(member) ::rs::MakeCopyOnlyField(#member, &Self::member)
 #define RS_FIELDS(...)                                                        \
     static auto Fields() {                                                    \
         return std::tuple_cat(Super::Fields(), std::make_tuple(__VA_ARGS__)); \

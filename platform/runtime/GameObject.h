@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/Object.h"
@@ -37,6 +38,8 @@ public:
     // Adds a component; on an active object its Awake and OnEnable run before this returns.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
+        static_assert(std::is_same_v<typename T::Self, T>,
+                      "a component class declares itself with RS_COMPONENT(Type, Base)");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         AttachComponent(std::move(owned));

@@ -116,7 +116,7 @@ void World::Destroy(Object* target, float delay) {
             return;
         }
         component->destroyPending_ = true;
-        component->halted_ = true;
+        Halt(component);
     } else {
         DevLog().warn("Destroy: a transform cannot be destroyed on its own");
         return;
@@ -124,9 +124,15 @@ void World::Destroy(Object* target, float delay) {
     destroyQueue_.emplace_back(target);
 }
 
+void World::Halt(Component* component) {
+    component->halted_ = true;
+    // Its routines end now, so none resumes in the frame left before the destruction.
+    component->StopAllRoutines();
+}
+
 void World::HaltTree(GameObject* root) {
     for (const auto& component : root->components_) {
-        component->halted_ = true;
+        Halt(component.get());
     }
     for (Transform* child : root->transform_.children_) {
         HaltTree(child->gameObject_);

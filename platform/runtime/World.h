@@ -77,6 +77,7 @@ private:
                           std::vector<std::pair<const Component*, Component*>>& pairs,
                           class CloneContext& ctx);
     void DestroyNow(Object* target);
+    void Halt(Component* component);
     void HaltTree(GameObject* root);
     void DestroyTree(GameObject* root);
     void DestroyComponentNow(Component* component);

@@ -12,10 +12,12 @@ namespace rs {
 class RectTransform;
 
 struct RectOffset {
+    RS_RECORD(RectOffset)
     float left = 0;
     float right = 0;
     float top = 0;
     float bottom = 0;
+    RS_FIELDS(RS_F(left), RS_F(right), RS_F(top), RS_F(bottom))
 };
 
 // Places the active children of its element; the canvas runs it on every layout pass.

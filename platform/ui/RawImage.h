@@ -13,9 +13,9 @@ namespace rs {
 class RawImage : public Graphic {
     RS_COMPONENT(RawImage, Graphic)
 public:
-    std::shared_ptr<UiTexture> texture;
+    std::shared_ptr<UiTexture> texture;  // set in code, copied with the image
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
-    RS_FIELDS(RS_F(texture), RS_F(uvRect))
+    RS_FIELDS(RS_F_COPY(texture), RS_F(uvRect))
 
     void BuildMesh(UiMesh& mesh) const override;
     std::shared_ptr<UiTexture> mainTexture() const override { return texture ? texture : UiTexture::White(); }

@@ -16,14 +16,14 @@ public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-    const Sprite* sprite = nullptr;
+    const Sprite* sprite = nullptr;  // set in code (SetSprite), copied with the image
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     // Horizontal fills from the left, vertical from the bottom and radial from the top when false.
     bool fillFromEnd = false;
     bool fillClockwise = true;
-    RS_FIELDS(RS_F(sprite), RS_F(type), RS_F(fillMethod), RS_F(fillAmount), RS_F(fillFromEnd),
+    RS_FIELDS(RS_F_COPY(sprite), RS_F(type), RS_F(fillMethod), RS_F(fillAmount), RS_F(fillFromEnd),
               RS_F(fillClockwise))
 
     // Takes a sprite of the default atlas by name (none when missing); returns whether it was found.

@@ -19,7 +19,7 @@ public:
     float length = 1;
     std::string label;
     rs::Ref<OnlyDeclared> elsewhere;  // not walked for data, still copied
-    RS_FIELDS(RS_F(length), RS_F(label), RS_F(elsewhere))
+    RS_FIELDS(RS_F(length), RS_F(label), RS_F_COPY(elsewhere))
 };
 
 class Turret : public rs::Component {

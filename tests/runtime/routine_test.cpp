@@ -45,6 +45,23 @@ public:
         co_await WaitUntil{[flag] { return *flag; }};
         log->push_back("until");
     }
+    Routine DestroyAfter(Object* target, int frames) {
+        co_await WaitFrames{frames};
+        Destroy(target);
+    }
+};
+
+// Destroys its target from its Update, before the frame's routines run.
+class Destroyer : public Component {
+    RS_COMPONENT(Destroyer, Component)
+public:
+    Object* target = nullptr;
+
+protected:
+    void Update() override {
+        Destroy(target);
+        target = nullptr;
+    }
 };
 
 class RoutineTest : public RuntimeTest {
@@ -123,6 +140,55 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerEndsItsRoutinesForGood) {
         Frames(3);
         EXPECT_EQ(frames, before) << "reactivation does not resume";
     }
+}
+
+TEST_F(RoutineTest, AnOwnerDestroyedDuringAFrameIsNotResumedInThatFrame) {
+    enum class Victim { Parent, Object, Component };
+    struct Case {
+        const char* name;
+        Victim victim;
+        bool byEarlierRoutine;
+    };
+    const Case cases[] = {
+        {"its object destroyed by an update", Victim::Object, false},
+        {"the component alone destroyed by an update", Victim::Component, false},
+        {"its parent object destroyed by an update", Victim::Parent, false},
+        {"its object destroyed by a routine resumed before it", Victim::Object, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* owner = GameObject::Create("owner", parent->transform());
+        Host* h = owner->AddComponent<Host>();
+        const Ref<GameObject> parentRef(parent);
+        Object* const victim = c.victim == Victim::Parent   ? static_cast<Object*>(parent)
+                               : c.victim == Victim::Object ? static_cast<Object*>(owner)
+                                                            : static_cast<Object*>(h);
+        if (c.byEarlierRoutine) {
+            host->StartRoutine(host->DestroyAfter(victim, 2));
+        }
+        int frames = 0;
+        const RoutineHandle handle = h->StartRoutine(h->CountFrames(&frames));
+        Frames(1);
+        ASSERT_EQ(frames, 1);
+        if (!c.byEarlierRoutine) {
+            GameObject::Create("destroyer")->AddComponent<Destroyer>()->target = victim;
+        }
+        Frames(1);
+        EXPECT_EQ(frames, 1);
+        EXPECT_FALSE(handle.IsRunning());
+        Destroy(parentRef.get());
+        Frames(1);
+    }
+}
+
+TEST_F(RoutineTest, AComponentToBeDestroyedCannotStartARoutine) {
+    GameObject* parent = GameObject::Create("parent");
+    Host* child = GameObject::Create("child", parent->transform())->AddComponent<Host>();
+    Destroy(parent);
+    int frames = 0;
+    EXPECT_FALSE(child->StartRoutine(child->CountFrames(&frames)).IsRunning());
+    EXPECT_EQ(frames, 0);
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {

@@ -49,13 +49,13 @@ public:
     int abilityID = -1;  // alternate-fire ability; below 0 means none
     bool requireAiming = false;
     bool randCursorForRecoil = false;
-    RS_FIELDS(RS_F(fireCallbackList), RS_F(ID), RS_F(icon), RS_F(weaponName), RS_F(desp), RS_F(shootObject),
-              RS_F(shootPointList), RS_F(shootPointDelay), RS_F(continousFire), RS_F(range), RS_F(cooldown),
-              RS_F(currentCD), RS_F(useEnergyAsAmmo), RS_F(energyCost), RS_F(clipSize), RS_F(currentClip),
-              RS_F(ammoCap), RS_F(ammo), RS_F(reloadDuration), RS_F(currentReload), RS_F(recoilMagnitude),
-              RS_F(recoilCamShake), RS_F(spread), RS_F(spreadAngle), RS_F(aStats), RS_F(shootSFX),
-              RS_F(reloadSFX), RS_F(temporary), RS_F(reloading), RS_F(abilityID), RS_F(requireAiming),
-              RS_F(randCursorForRecoil))
+    RS_FIELDS(RS_F_COPY(fireCallbackList), RS_F(ID), RS_F(icon), RS_F(weaponName), RS_F(desp),
+              RS_F(shootObject), RS_F(shootPointList), RS_F(shootPointDelay), RS_F(continousFire),
+              RS_F(range), RS_F(cooldown), RS_F(currentCD), RS_F(useEnergyAsAmmo), RS_F(energyCost),
+              RS_F(clipSize), RS_F(currentClip), RS_F(ammoCap), RS_F(ammo), RS_F(reloadDuration),
+              RS_F(currentReload), RS_F(recoilMagnitude), RS_F(recoilCamShake), RS_F(spread),
+              RS_F(spreadAngle), RS_F(aStats), RS_F(shootSFX), RS_F(reloadSFX), RS_F(temporary),
+              RS_F(reloading), RS_F(abilityID), RS_F(requireAiming), RS_F(randCursorForRecoil))
 };
 
 }  // namespace Corvex
