@@ -1,6 +1,7 @@
 #include "platform/data/JsonReader.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,18 @@ void JsonReader::Value(double& value) {
         value = top().get<double>();
     } else {
         Mismatch("a number");
+    }
+}
+
+// A number past a float's range would arrive as infinity, so it is refused like a wrong kind.
+void JsonReader::Value(float& value) {
+    const nlohmann::json& json = top();
+    if (!json.is_number()) {
+        Mismatch("a number");
+    } else if (const double wide = json.get<double>(); std::fabs(wide) > std::numeric_limits<float>::max()) {
+        Mismatch("a number within a float's range");
+    } else {
+        value = static_cast<float>(wide);
     }
 }
 

@@ -46,6 +46,7 @@ public:
     void Value(int64_t& value) override;
     void Value(uint64_t& value) override;
     void Value(double& value) override;
+    void Value(float& value) override;
     void Value(bool& value) override;
     void Value(std::string& value) override;
     bool BeginRecord() override;

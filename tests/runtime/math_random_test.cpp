@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 
-#include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/DevLog.h"
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Random.h"
+#include "support/DevLogLines.h"
 
 namespace rs::test {
 namespace {
@@ -152,29 +149,6 @@ TEST(RandomTest, SeedsThatDifferOnlyAbove32BitsDrawDifferentNumbers) {
         EXPECT_EQ(first, Draws(8)) << "each still replays";
     }
 }
-
-// Collects the developer-log lines written while it lives.
-class DevLogLines {
-public:
-    DevLogLines() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {
-        sink_->set_pattern("%v");
-        DevLog().sinks().push_back(sink_);
-    }
-    ~DevLogLines() { std::erase(DevLog().sinks(), sink_); }
-    DevLogLines(const DevLogLines&) = delete;
-    DevLogLines& operator=(const DevLogLines&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::vector<std::string> lines = sink_->last_formatted();
-        for (std::string& line : lines) {
-            line.erase(line.find_last_not_of('\n') + 1);
-        }
-        return lines;
-    }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
 
 TEST(RandomTest, LaunchesWithoutASeedDrawDifferentNumbersAndLogTheirSeeds) {
     const DevLogLines log;
