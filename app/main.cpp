@@ -129,9 +129,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    if (options.seed) {
-        rs::Random::Seed(*options.seed);
-    }
+    rs::Random::SeedForLaunch(options.seed);
     if (!options.screenshot.empty() && (options.headless || !options.frames || *options.frames == 0)) {
         std::fprintf(stderr, "ravelstorm: --screenshot needs a window and --frames N (N at least 1)\n");
         return 2;

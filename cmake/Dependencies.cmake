@@ -1,4 +1,4 @@
-# Every library comes from Debian's packages; see the package list in play.sh.
+# Every library comes from Debian's packages; see the package list in tools/install-deps.sh.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)

@@ -1,22 +1,22 @@
 #include "platform/anim/AnimationSystem.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/anim/Animator.h"
 #include "platform/render/ComponentList.h"
 
 namespace rs {
 
 void AnimationSystem::AfterUpdate(float dt) {
-    // A copy: events may show, hide or create animated objects.
-    const std::vector<Animator*> animators = ComponentList<Animator>::All();
-    for (Animator* animator : animators) {
-        const auto& live = ComponentList<Animator>::All();
-        if (std::find(live.begin(), live.end(), animator) != live.end() && animator->isActiveAndEnabled()) {
+    // Handles, not a search of the live list: an animation event may hide, destroy or create
+    // animated objects, and a handle tells at once whether its animator is still there.
+    const std::vector<Animator*>& live = ComponentList<Animator>::All();
+    stepping_.assign(live.begin(), live.end());
+    for (const Ref<Animator>& handle : stepping_) {
+        Animator* const animator = handle.get();
+        if (animator && animator->isActiveAndEnabled()) {
             animator->Step(dt);
         }
     }
+    stepping_.clear();
 }
 
 }  // namespace rs

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/render/DriverAllocationScope.h"
+
 namespace rs {
 
 BillboardBatch::~BillboardBatch() {
@@ -107,7 +109,8 @@ int BillboardBatch::Draw() {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                         vertices.data());
         glBindTexture(GL_TEXTURE_2D, texture);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        DriverAllocationScope::Run(
+            [&] { glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size())); });
         ++calls;
     }
     glBindVertexArray(0);

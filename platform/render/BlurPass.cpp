@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/DriverAllocationScope.h"
+
 namespace rs {
 
 namespace {
@@ -56,7 +58,7 @@ void BlurPass::FullScreen(const ShaderProgram& program, GLuint texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    DriverAllocationScope::Run([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
 }
 
 int BlurPass::Apply(GLuint source, int width, int height, float blurSize, int iterations) {

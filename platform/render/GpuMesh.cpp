@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/render/DriverAllocationScope.h"
+
 namespace rs {
 
 namespace {
@@ -83,7 +85,10 @@ int GpuMesh::DrawInstanced(const Instance* instances, size_t count) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(Instance)), instances);
     glBindVertexArray(vao_);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    DriverAllocationScope::Run([&] {
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(count));
+    });
     glBindVertexArray(0);
     return 1;
 }

@@ -12,7 +12,6 @@
 #include "platform/render/BlurPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ComponentList.h"
-#include "platform/render/DriverAllocationScope.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/Light.h"
@@ -225,7 +224,6 @@ void Renderer::DrawFrame() {
         return;
     }
     window_->MakeCurrent();
-    const DriverAllocationScope driverAllocations;
     if (!glReady_) {
         InitGl();
     }

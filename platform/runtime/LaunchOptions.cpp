@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/runtime/Time.h"
+
 namespace rs {
 
 namespace {
@@ -16,11 +18,14 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool ParsePositiveFloat(const std::string& text, float& out) {
+// The clock cuts a longer frame step to its maximum, so a longer --dt would not be the step taken.
+constexpr float kLongestStep = Clock::kDefaultMaximumDeltaTime;
+
+bool ParseStep(const std::string& text, float& out) {
     try {
         size_t used = 0;
         const float value = std::stof(text, &used);
-        if (used != text.size() || !std::isfinite(value) || value <= 0.0f || value > 1.0f) {
+        if (used != text.size() || !std::isfinite(value) || value <= 0.0f || value > kLongestStep) {
             return false;
         }
         out = value;
@@ -57,7 +62,8 @@ std::string LaunchOptions::Usage() {
            "  --scene NAME        first scene to load\n"
            "  --save-dir DIR      where the save store lives (default $XDG_DATA_HOME/ravelstorm)\n"
            "  --data-dir DIR      authored data (default the checkout's data/)\n"
-           "  --dt S              headless frame step in seconds (default 1/60)\n"
+           "  --dt S              frame step in seconds when headless or with --screenshot, above 0\n"
+           "                      and at most 1/3, the longest step the clock takes (default 1/60)\n"
            "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
            "  --check-data        load and check every shipped data file, print counts, exit\n";
 }
@@ -94,8 +100,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             if (!value(text)) {
                 return false;
             }
-            if (!ParsePositiveFloat(text, options.dt)) {
-                error = "option --dt needs seconds above 0 and at most 1, not '" + text + "'";
+            if (!ParseStep(text, options.dt)) {
+                error = "option --dt needs seconds above 0 and at most 1/3, not '" + text + "'";
                 return false;
             }
         } else if (std::string LaunchOptions::*text = TextOption(arg)) {

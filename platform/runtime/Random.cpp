@@ -1,5 +1,9 @@
 #include "platform/runtime/Random.h"
 
+#include <chrono>
+
+#include "platform/runtime/DevLog.h"
+
 namespace rs {
 
 namespace {
@@ -10,6 +14,16 @@ constexpr double kU32Max = 4294967295.0;
 
 void Random::Seed(uint64_t seed) {
     g_source->Seed(seed);
+}
+uint64_t Random::SeedForLaunch(std::optional<uint64_t> requested) {
+    const uint64_t seed = requested.value_or(ClockSeed());
+    Seed(seed);
+    DevLog().info("random seed {} ({})", seed, requested ? "--seed" : "from the clock");
+    return seed;
+}
+uint64_t Random::ClockSeed() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 void Random::Install(RandomSource* source) {
     g_source = source ? source : &g_builtIn;

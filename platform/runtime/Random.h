@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -17,14 +18,16 @@ public:
     virtual void Seed(uint64_t seed) = 0;
 };
 
+// A 64-bit generator, so every 64-bit seed starts a sequence of its own; each draw hands out the
+// upper half of one 64-bit output.
 class MersenneSource final : public RandomSource {
 public:
-    explicit MersenneSource(uint64_t seed = 5489u) : engine_(static_cast<std::mt19937::result_type>(seed)) {}
-    uint32_t NextU32() override { return static_cast<uint32_t>(engine_()); }
-    void Seed(uint64_t seed) override { engine_.seed(static_cast<std::mt19937::result_type>(seed)); }
+    explicit MersenneSource(uint64_t seed = 5489u) : engine_(seed) {}
+    uint32_t NextU32() override { return static_cast<uint32_t>(engine_() >> 32); }
+    void Seed(uint64_t seed) override { engine_.seed(seed); }
 
 private:
-    std::mt19937 engine_;
+    std::mt19937_64 engine_;
 };
 
 // The game's random draws. Whole-number Range(a, b) yields a to b - 1 (equal bounds give a);
@@ -32,6 +35,11 @@ private:
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // Seeds every draw with the requested seed, or with the clock's when none is given, so
+    // launches without one differ; the seed used goes to the developer log (to replay a launch
+    // with --seed) and is returned.
+    static uint64_t SeedForLaunch(std::optional<uint64_t> requested);
+    static uint64_t ClockSeed();                // the system clock in nanoseconds
     static void Install(RandomSource* source);  // none restores the built-in source
     static RandomSource& source();
 
@@ -42,9 +50,13 @@ public:
     static glm::vec3 InsideUnitSphere();
     static glm::vec3 OnUnitSphere();
 
+    // One of the items, each as likely; none (and no draw) for an empty list.
     template <class T>
-    static const T& Element(const std::vector<T>& items) {
-        return items[static_cast<size_t>(Range(0, static_cast<int>(items.size())))];
+    static const T* Element(const std::vector<T>& items) {
+        if (items.empty()) {
+            return nullptr;
+        }
+        return &items[static_cast<size_t>(Range(0, static_cast<int>(items.size())))];
     }
 };
 

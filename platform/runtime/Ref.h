@@ -44,6 +44,8 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool alive() const { return get() != nullptr; }
+    // Names the target the handle was made for and stays the same after that target dies.
+    const void* identity() const { return anchor_; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
@@ -69,7 +71,17 @@ private:
 
 }  // namespace rs
 
+// Hash containers key a handle on the target it was made for, not on the target's pointer (which
+// reads as none once the target dies): an entry stays where it was put and can still be found and
+// erased, and the dead handles of two targets remain two keys.
 template <class T>
 struct std::hash<rs::Ref<T>> {
-    size_t operator()(const rs::Ref<T>& r) const noexcept { return std::hash<const void*>()(r.get()); }
+    size_t operator()(const rs::Ref<T>& r) const noexcept { return std::hash<const void*>()(r.identity()); }
+};
+
+template <class T>
+struct std::equal_to<rs::Ref<T>> {
+    bool operator()(const rs::Ref<T>& a, const rs::Ref<T>& b) const noexcept {
+        return a.identity() == b.identity();
+    }
 };

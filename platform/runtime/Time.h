@@ -14,7 +14,8 @@ struct Clock {
     float unscaledDeltaTime = 0;
     float timeScale = 1;  // 0 is the pause
     float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 1.0f / 3.0f;
+    static constexpr float kDefaultMaximumDeltaTime = 1.0f / 3.0f;
+    float maximumDeltaTime = kDefaultMaximumDeltaTime;  // a longer real step is cut to this
     uint64_t frameCount = 0;
     bool inFixedStep = false;
     int targetFrameRate = -1;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/render/DriverAllocationScope.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -147,7 +148,8 @@ int UiRenderer::Flush(const Batch& batch, const glm::ivec2& framebuffer) {
     glBindTexture(GL_TEXTURE_2D, Upload(batch.texture));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(UiVertex)),
                  batch.vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    DriverAllocationScope::Run(
+        [&] { glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size())); });
     (void)framebuffer;
     return 1;
 }

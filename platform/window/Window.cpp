@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/input/KeyCode.h"
+#include "platform/render/DriverAllocationScope.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/window/Screen.h"
@@ -119,14 +120,16 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= settings.resizable ? SDL_WINDOW_RESIZABLE : 0;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    window_ = DriverAllocationScope::Run([&] {
+        return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                settings.width, settings.height, flags);
+    });
     if (window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return false;
     }
-    context_ = SDL_GL_CreateContext(window_);
+    context_ = DriverAllocationScope::Run([this] { return SDL_GL_CreateContext(window_); });
     if (context_ == nullptr) {
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         Close();

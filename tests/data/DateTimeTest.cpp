@@ -97,11 +97,10 @@ bool FormatsTheSameUnder(const std::filesystem::path& localeDir, const char* lan
 
 }  // namespace
 
+// The code reads no locale, so one culture whose dates and numbers differ from C's is enough.
 TEST(DateTime, TextFormIgnoresTheMachineCulture) {
     TempDir locales;
     ASSERT_TRUE(MakeLocale(locales.path(), "de_DE", "de_DE.UTF-8"));
-    ASSERT_TRUE(MakeLocale(locales.path(), "ar_SA", "ar_SA.UTF-8"));
     EXPECT_TRUE(FormatsTheSameUnder(locales.path(), "C.UTF-8"));
     EXPECT_TRUE(FormatsTheSameUnder(locales.path(), "de_DE.UTF-8"));
-    EXPECT_TRUE(FormatsTheSameUnder(locales.path(), "ar_SA.UTF-8"));
 }

@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "platform/data/DeviceInfo.h"
 #include "platform/runtime/DevLog.h"
+#include "support/DevLogLines.h"
 
 namespace {
 
@@ -63,8 +64,20 @@ TEST(DeviceInfo, CultureFollowsTheEnvironment) {
     EXPECT_EQ(rs::DeviceInfo::UICulture(), "fr-CA");
 }
 
-TEST(DeviceInfo, NameVersionAndVibration) {
+TEST(DeviceInfo, NameAndVersion) {
     EXPECT_FALSE(rs::DeviceInfo::DeviceName().empty());
     EXPECT_EQ(rs::DeviceInfo::AppVersion(), RS_VERSION);
-    rs::DeviceInfo::Vibrate();  // nothing to vibrate on a desktop; must simply return
+}
+
+// Hits ask for vibration many times a second: the log says once that there is none, then keeps
+// each request at the debug level. No other test here asks for vibration, so this is the first.
+TEST(DeviceInfo, VibrationIsReportedAsMissingOnceThenOnlyAtDebugLevel) {
+    const rs::test::DevLogLines log(true);
+    for (int i = 0; i < 3; ++i) {
+        rs::DeviceInfo::Vibrate();
+    }
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "info vibrate: this device has no vibration (further requests are logged at debug level)",
+                  "debug vibrate", "debug vibrate"}));
 }

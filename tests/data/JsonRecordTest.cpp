@@ -88,7 +88,7 @@ TEST(JsonRecord, AbsentMembersKeepDefaultsAndUnknownMembersAreIgnored) {
 TEST(JsonRecord, MemberOfWrongKindKeepsItsDefaultAndTheRestLoads) {
     const auto loaded = rs::JsonRecord::FromJson<Profile>(
         R"({"PlayerLevel": "high", "PlayerName": "Ann", "IsVibrate": 0, "Big": 1.5, "FirstPlayTime": "yesterday",
-            "ListAllItem": {"a": 1}, "Current": 4, "Volume": 99999999999})");
+            "ListAllItem": {"a": 1}, "Current": 4, "Volume": 1e39})");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->PlayerName, "Ann");
     EXPECT_EQ(loaded->PlayerLevel, 1);
@@ -97,6 +97,7 @@ TEST(JsonRecord, MemberOfWrongKindKeepsItsDefaultAndTheRestLoads) {
     EXPECT_EQ(loaded->FirstPlayTime, rs::DateTime::MinValue());
     EXPECT_TRUE(loaded->ListAllItem.empty());
     EXPECT_EQ(loaded->Current.Id, 0);
+    EXPECT_FLOAT_EQ(loaded->Volume, 0.5f) << "a number past a float's range is not a float";
 }
 
 // A caller that must keep what it could not read learns how many present values it lost.

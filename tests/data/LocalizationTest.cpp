@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "platform/data/Localization.h"
 #include "platform/runtime/Paths.h"
+#include "support/DevLogLines.h"
 
 namespace {
 
@@ -39,12 +40,18 @@ TEST_F(LocalizationTest, EveryFileIsMergedIntoOneLanguageList) {
     EXPECT_EQ(rs::Localization::LanguageCode("Vietnamese"), "vi");
 }
 
-TEST_F(LocalizationTest, MissingTermAnswersTheKey) {
+TEST_F(LocalizationTest, MissingTermAnswersTheKeyAndIsLoggedOnce) {
+    const rs::test::DevLogLines log;
     EXPECT_FALSE(rs::Localization::HasTerm("Txt_Nowhere"));
     EXPECT_EQ(rs::Localization::Get("Txt_Nowhere"), "Txt_Nowhere");
     EXPECT_EQ(rs::Localization::Get("Txt_Nowhere"), "Txt_Nowhere");
+    EXPECT_EQ(rs::Localization::Get("Txt_Nowhere", {{"A", "x"}}), "Txt_Nowhere");
     ASSERT_TRUE(rs::Localization::SetLanguage("Thai"));
     EXPECT_EQ(rs::Localization::Get("Txt_Quote"), "Txt_Quote");  // the term has no Thai text
+    EXPECT_EQ(rs::Localization::Get("Txt_Quote"), "Txt_Quote");
+    EXPECT_EQ(log.Count("no text for"), 2) << "one line per missing term, however often it is asked";
+    EXPECT_EQ(log.Count("localisation: no text for \"Txt_Nowhere\" in English"), 1);
+    EXPECT_EQ(log.Count("localisation: no text for \"Txt_Quote\" in Thai"), 1);
 }
 
 TEST_F(LocalizationTest, NamedParametersAreSubstituted) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/LaunchOptions.h"
+#include "platform/runtime/Time.h"
 
 namespace rs::test {
 namespace {
@@ -37,6 +42,35 @@ TEST(LaunchOptionsTest, RefusesUnknownOptionsAndBadValuesWithOneLine) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+std::string Exact(float seconds) {
+    std::ostringstream text;
+    text.precision(9);  // enough digits to read back the same float
+    text << seconds;
+    return text.str();
+}
+
+TEST(LaunchOptionsTest, FrameStepIsAcceptedExactlyUpToTheLongestStepTheClockTakes) {
+    const float longest = Clock::kDefaultMaximumDeltaTime;
+    for (const std::string& text : {std::string("0.001"), std::string("0.02"), Exact(longest)}) {
+        SCOPED_TRACE(text);
+        LaunchOptions options;
+        std::string error;
+        ASSERT_TRUE(LaunchOptions::Parse({"--dt", text}, options, error)) << error;
+        Engine engine;
+        engine.Tick(options.dt);
+        EXPECT_EQ(Time::unscaledDeltaTime(), options.dt) << "the step asked for is the step taken";
+    }
+    for (const std::string& text :
+         {Exact(std::nextafter(longest, 1.0f)), std::string("0.5"), std::string("1")}) {
+        SCOPED_TRACE(text);
+        LaunchOptions options;
+        std::string error;
+        EXPECT_FALSE(LaunchOptions::Parse({"--dt", text}, options, error));
+        EXPECT_NE(error.find("at most 1/3"), std::string::npos) << error;
+    }
+    EXPECT_NE(LaunchOptions::Usage().find("at most 1/3"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Random.h"
+#include "support/DevLogLines.h"
 
 namespace rs::test {
 namespace {
@@ -123,6 +126,72 @@ TEST(RandomTest, SameSeedPlaysTheSame) {
         ASSERT_LE(glm::length(Random::InsideUnitCircle()), 1.0f);
         ASSERT_LE(glm::length(Random::InsideUnitSphere()), 1.0f + 1e-6f);
     }
+}
+
+std::vector<uint32_t> Draws(int count) {
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < count; ++i) {
+        draws.push_back(Random::source().NextU32());
+    }
+    return draws;
+}
+
+TEST(RandomTest, SeedsThatDifferOnlyAbove32BitsDrawDifferentNumbers) {
+    const std::vector<std::pair<uint64_t, uint64_t>> pairs = {
+        {1u, 4294967297u}, {0u, 1ull << 32}, {7u, 7u | 1ull << 63}, {~0ull, 0xFFFFFFFFu}};
+    for (const auto& [low, wide] : pairs) {
+        SCOPED_TRACE(std::to_string(low) + " and " + std::to_string(wide));
+        Random::Seed(low);
+        const std::vector<uint32_t> first = Draws(8);
+        Random::Seed(wide);
+        EXPECT_NE(first, Draws(8));
+        Random::Seed(low);
+        EXPECT_EQ(first, Draws(8)) << "each still replays";
+    }
+}
+
+TEST(RandomTest, LaunchesWithoutASeedDrawDifferentNumbersAndLogTheirSeeds) {
+    const DevLogLines log;
+    const uint64_t firstSeed = Random::SeedForLaunch(std::nullopt);
+    const std::vector<uint32_t> firstDraws = Draws(8);
+    const uint64_t secondSeed = Random::SeedForLaunch(std::nullopt);
+    const std::vector<uint32_t> secondDraws = Draws(8);
+    EXPECT_NE(firstSeed, secondSeed);
+    EXPECT_NE(firstDraws, secondDraws);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"random seed " + std::to_string(firstSeed) + " (from the clock)",
+                                        "random seed " + std::to_string(secondSeed) + " (from the clock)"}));
+    // The logged seed, given back, replays that launch.
+    EXPECT_EQ(Random::SeedForLaunch(firstSeed), firstSeed);
+    EXPECT_EQ(Draws(8), firstDraws);
+    EXPECT_EQ(log.lines().back(), "random seed " + std::to_string(firstSeed) + " (--seed)");
+}
+
+// Counts the raw draws taken from it.
+class CountingSource final : public RandomSource {
+public:
+    uint32_t NextU32() override { return static_cast<uint32_t>(++draws * 0x9E3779B9u); }
+    void Seed(uint64_t) override {}
+    int draws = 0;
+};
+
+TEST(RandomTest, ElementOfAnEmptyListIsNoneAndTakesNoDraw) {
+    CountingSource counting;
+    Random::Install(&counting);
+    EXPECT_EQ(Random::Element(std::vector<int>{}), nullptr);
+    EXPECT_EQ(counting.draws, 0);
+    const std::vector<int> one = {5};
+    EXPECT_EQ(Random::Element(one), &one[0]);
+    const std::vector<int> three = {10, 20, 30};
+    std::set<const int*> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int* item = Random::Element(three);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item >= three.data() && item < three.data() + three.size());
+        seen.insert(item);
+    }
+    EXPECT_EQ(seen.size(), 3u) << "every item can be drawn";
+    Random::Install(nullptr);
 }
 
 }  // namespace

@@ -90,16 +90,29 @@ TEST_F(RoutineTest, GameTimeWaitResumesOnTheFrameItIsDue) {
 }
 
 TEST_F(RoutineTest, ZeroOrNegativeWaitResumesNextFrameAndNeverSpins) {
-    int zero = 0;
-    host->StartRoutine(host->ZeroWaits(&zero));
-    EXPECT_EQ(zero, 0);
-    Frames(1);
-    EXPECT_EQ(zero, 1);
-    Frames(4);
-    EXPECT_EQ(zero, 5) << "one resume per frame";
-    Time::SetTimeScale(0.0f);
-    Frames(3);
-    EXPECT_EQ(zero, 8) << "a zero wait still comes back each frame while paused";
+    const auto waitInALoop = [](float seconds, int* resumes) -> Routine {
+        while (true) {
+            co_await WaitForSeconds{seconds};
+            ++*resumes;
+        }
+    };
+    for (const float seconds : {0.0f, -0.5f, -1.0e6f}) {
+        SCOPED_TRACE(seconds);
+        Time::SetTimeScale(1.0f);
+        Host* waiter = GameObject::Create("waiter")->AddComponent<Host>();
+        int resumes = 0;
+        waiter->StartRoutine(waitInALoop(seconds, &resumes));
+        EXPECT_EQ(resumes, 0) << "not within the start";
+        Frames(1);
+        EXPECT_EQ(resumes, 1);
+        Frames(4);
+        EXPECT_EQ(resumes, 5) << "one resume per frame";
+        Time::SetTimeScale(0.0f);
+        Frames(3);
+        EXPECT_EQ(resumes, 8) << "still back each frame while paused";
+        Destroy(waiter->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(RoutineTest, TimeScaleZeroHoldsGameWaitsButNotRealWaits) {

@@ -1,9 +1,5 @@
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "UiFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
@@ -33,15 +29,7 @@ protected:
         settings.hidden = true;
         settings.vsync = false;
         std::string error;
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver keeps a few bytes of its own for the life of the process.
-        __lsan_disable();
-#endif
-        const bool opened = window.Open(settings, error);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-        if (!opened) {
+        if (!window.Open(settings, error)) {
             GTEST_SKIP() << "no GL context here: " << error;
         }
         renderer = std::make_unique<Renderer>(&window);
@@ -157,13 +145,7 @@ protected:
 
     Image Capture(const std::string& file) {
         renderer->CaptureNextFrame();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
         Frames(1);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
         const Image& picture = renderer->capturedFrame();
         std::string error;
         EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/" + file, error)) << error;
