@@ -17,6 +17,8 @@ namespace {
 
 const std::string kShotList = "Prefab_Corvex/Shots/ShotList";
 const std::string kEnemyList = "Prefab_Corvex/Enemies/EnemyList";
+const std::string kPlayerTank = "Prefab_Corvex/PlayerTank";
+const std::string kDefaultShootObject = "Prefab_Corvex/DefaultShootObject";
 
 std::string FileOf(const std::string& path) {
     return (rs::Paths::dataDir() / (path + ".json")).string();
@@ -193,6 +195,22 @@ void DataCheck::CheckTemplateList(const std::string& path, const std::string& co
     out << path << ": " << carrying << " " << what << "\n";
 }
 
+void DataCheck::CheckTemplate(const std::string& path, const std::string& componentType, std::ostream& out,
+                              std::vector<Problem>& problems) {
+    if (std::optional<Problem> problem = FileProblem(path, true)) {
+        problems.push_back(*problem);
+        return;
+    }
+    const rs::GameObject* root = rs::Assets::LoadTemplate(path);
+    if (root == nullptr) {
+        problems.push_back({FileOf(path), "the template does not load"});
+    } else if (rs::Assets::FindComponent(*root, componentType) == nullptr) {
+        problems.push_back({FileOf(path), "the template carries no " + componentType});
+    } else {
+        out << path << ": 1 " << componentType << " template\n";
+    }
+}
+
 int DataCheck::Run(std::ostream& out, std::ostream& err) {
     std::vector<Problem> problems;
     CheckGameData(out, problems);
@@ -201,6 +219,8 @@ int DataCheck::Run(std::ostream& out, std::ostream& err) {
     CheckDamageTableDB(out, problems);
     CheckTemplateList(kShotList, "ShootObject", "shot templates", out, problems);
     CheckTemplateList(kEnemyList, "UnitAI", "enemy templates", out, problems);
+    CheckTemplate(kPlayerTank, "UnitPlayer", out, problems);
+    CheckTemplate(kDefaultShootObject, "ShootObject", out, problems);
     std::vector<std::string> reported;  // a template named by two databases is reported once
     for (const Problem& problem : problems) {
         const std::string line = "data check: " + problem.file + ": " + problem.reason;

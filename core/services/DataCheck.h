@@ -26,6 +26,9 @@ private:
     static void CheckDamageTableDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckTemplates(const std::string& path, const char* listName, std::vector<Problem>& problems);
     // A record listing templates under "templates", each of which must carry the component.
+    // One template that must carry the component.
+    static void CheckTemplate(const std::string& path, const std::string& componentType, std::ostream& out,
+                              std::vector<Problem>& problems);
     static void CheckTemplateList(const std::string& path, const std::string& componentType, const char* what,
                                   std::ostream& out, std::vector<Problem>& problems);
 };

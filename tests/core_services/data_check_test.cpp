@@ -45,6 +45,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_NE(out.str().find("ListData/MyGameData: 18 catalogue items"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("DB_Corvex/WeaponDB: 7 weapons"), std::string::npos);
     EXPECT_NE(out.str().find("DB_Corvex/EffectDB: 6 effects"), std::string::npos);
+    EXPECT_NE(out.str().find("Prefab_Corvex/PlayerTank: 1 UnitPlayer template"), std::string::npos);
+    EXPECT_NE(out.str().find("Prefab_Corvex/DefaultShootObject: 1 ShootObject template"), std::string::npos);
     EXPECT_TRUE(err.str().empty());
 }
 
