@@ -129,6 +129,9 @@ void UnitPlayer::Update() {
     Unit::Update();
     if (movementMode == _MovementMode::FreeForm) {
         ApplyFreeFormMotion(rs::Time::deltaTime());
+        if (useLimit) {
+            ClampToLimits();  // the frame's own motion never ends outside the limits either
+        }
     }
     if (!enableTurretRotate && aimAtTravelDirection && turretObj) {
         turretObj->SetRotation(thisT->rotation());

@@ -56,7 +56,8 @@ TEST_F(MainGunTest, FiresOnItsIntervalOutsideBreaksWithOneEventAShot) {
         director.breakFrom = start + 20;
         director.breakUntil = start + 30;
         Frames(60 * framesPerSecond, 1.0f / static_cast<float>(framesPerSecond));
-        EXPECT_EQ(std::count(fireFails.begin(), fireFails.end(), "weapon's on cooldown"), 0) << framesPerSecond;
+        EXPECT_EQ(std::count(fireFails.begin(), fireFails.end(), "weapon's on cooldown"), 0)
+            << framesPerSecond;
         EXPECT_EQ(shotsInBreak, 0);
         EXPECT_EQ(events, shots);
         EXPECT_GT(shots, 50) << "about 50 s of fight, a pull every 0.65 s, less the reloads";

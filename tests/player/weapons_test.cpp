@@ -178,7 +178,8 @@ TEST_F(WeaponsTest, ReloadTakesAWholeClipFromTheReserve) {
         for (int i = 0; i < c.expectedClip; ++i) {
             tank->FireWeapon();
         }
-        EXPECT_EQ(copy->Reloading(), !c.secondRefused) << "the emptied clip reloads unless the reserve is dry";
+        EXPECT_EQ(copy->Reloading(), !c.secondRefused)
+            << "the emptied clip reloads unless the reserve is dry";
         EXPECT_FALSE(copy->Reload());
         tank->gameObject()->SetActive(false);
     }
