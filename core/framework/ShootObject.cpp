@@ -122,6 +122,7 @@ void ShootObject::MakeBody() {
     }
     body->useGravity = false;
     body->constraints = rs::kFreezeAll;
+    body->isKinematic = true;  // moved by its own step only; the simulation never integrates it
 }
 
 // ---- Firing -----------------------------------------------------------------------------------
