@@ -12,7 +12,13 @@ const std::string kShotList = "Prefab_Corvex/Shots/ShotList";
 const std::string kEnemyList = "Prefab_Corvex/Enemies/EnemyList";
 
 const DataCheck::Registration kShots(kShotList + ".json", &TemplateListCheck::CheckShots);
+const std::string kPlayerTank = "Prefab_Corvex/PlayerTank";
+const std::string kDefaultShootObject = "Prefab_Corvex/DefaultShootObject";
+
 const DataCheck::Registration kEnemies(kEnemyList + ".json", &TemplateListCheck::CheckEnemies);
+const DataCheck::Registration kTank(kPlayerTank + ".json", &TemplateListCheck::CheckPlayerTank);
+const DataCheck::Registration kFallbackShot(kDefaultShootObject + ".json",
+                                            &TemplateListCheck::CheckDefaultShootObject);
 
 }  // namespace
 
@@ -22,6 +28,28 @@ void TemplateListCheck::CheckShots(DataCheckReport& report) {
 
 void TemplateListCheck::CheckEnemies(DataCheckReport& report) {
     Check(kEnemyList, "UnitAI", "enemy templates", report);
+}
+
+void TemplateListCheck::CheckPlayerTank(DataCheckReport& report) {
+    CheckOne(kPlayerTank, "UnitPlayer", report);
+}
+
+void TemplateListCheck::CheckDefaultShootObject(DataCheckReport& report) {
+    CheckOne(kDefaultShootObject, "ShootObject", report);
+}
+
+void TemplateListCheck::CheckOne(const std::string& resourcePath, const std::string& componentType,
+                                 DataCheckReport& report) {
+    const std::string file = DataCheckReport::FileOf(resourcePath);
+    const std::string rule = "the template carries a " + componentType;
+    const rs::GameObject* root = rs::Assets::LoadTemplate(resourcePath);
+    if (root == nullptr) {
+        report.Fail(file, "", rule, "cannot be built");
+    } else if (rs::Assets::FindComponent(*root, componentType) == nullptr) {
+        report.Fail(file, "template", rule, "carries no " + componentType);
+    } else {
+        report.Count(resourcePath + ": 1 " + componentType + " template");
+    }
 }
 
 void TemplateListCheck::Check(const std::string& resourcePath, const std::string& componentType,

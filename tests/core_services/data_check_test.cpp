@@ -75,7 +75,9 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
           "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 70 sprites",
           "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
-          "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates", "templates: 36 loaded",
+          "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
+          "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
+          "Prefab_Corvex/DefaultShootObject: 1 ShootObject template", "templates: 36 loaded",
           "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }

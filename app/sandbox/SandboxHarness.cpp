@@ -1,0 +1,39 @@
+#include "app/sandbox/SandboxHarness.h"
+
+#include "app/sandbox/SandboxEnemies.h"
+#include "app/sandbox/SandboxNumbers.h"
+#include "app/sandbox/SandboxOrbs.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
+
+SandboxHarness::SandboxHarness(uint32_t seed) : driver_(script_, seed) {
+    rs::Random::Seed(seed);
+    input_.AddSource(&script_);
+    engine_.AddSystem(&input_);
+    engine_.AddSystem(&navigation_);
+    engine_.AddSystem(&tweens_);
+    engine_.LoadSceneNow("Sandbox");
+}
+
+SandboxHarness::~SandboxHarness() {
+    engine_.world().DestroyAll();
+    input_.RemoveSource(&script_);
+}
+
+void SandboxHarness::Frame(float dt) {
+    driver_.BeforeFrame(rs::Time::time());
+    engine_.Tick(dt);
+}
+
+SandboxEnemies* SandboxHarness::Enemies() {
+    return engine_.world().FindObjectOfType<SandboxEnemies>();
+}
+
+SandboxNumbers* SandboxHarness::Numbers() {
+    return engine_.world().FindObjectOfType<SandboxNumbers>();
+}
+
+SandboxOrbs* SandboxHarness::Orbs() {
+    return engine_.world().FindObjectOfType<SandboxOrbs>();
+}

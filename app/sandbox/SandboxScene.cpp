@@ -1,0 +1,108 @@
+// "Sandbox": the player tank on an arena floor with a few walls, the Cannon on its turret aimed at
+// the nearest enemy and fired by the main-gun stand-in, two dozen enemies kept in play, floating
+// damage numbers, enemy drops, and a reload two seconds after a loss.
+#include <string>
+
+#include "app/sandbox/SandboxCamera.h"
+#include "app/sandbox/SandboxEnemies.h"
+#include "app/sandbox/SandboxInput.h"
+#include "app/sandbox/SandboxLoss.h"
+#include "app/sandbox/SandboxNumbers.h"
+#include "app/sandbox/SandboxOrbs.h"
+#include "core/framework/Arx.h"
+#include "core/framework/GameControl.h"
+#include "core/framework/MainGunStandIn.h"
+#include "core/framework/UnitPlayer.h"
+#include "core/framework/ads/GameAdsComtrol.h"
+#include "core/framework/db/Weapon.h"
+#include "platform/data/Assets.h"
+#include "platform/input/Input.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+constexpr float kArenaSize = 50;
+constexpr const char* kTankTemplate = "Prefab_Corvex/PlayerTank";
+constexpr const char* kCannon = "Prefab_Corvex/Weapons/Cannon";
+constexpr float kStandInMargin = 0.05f;  // the stand-in pulls a little after the cooldown ends
+
+rs::GameObject* Block(const std::string& name, const glm::vec3& position, const glm::vec3& size, int layer,
+                      const glm::vec4& colour) {
+    rs::GameObject* object = rs::GameObject::Create(name);
+    object->SetLayer(layer);
+    object->transform()->SetPosition(position);
+    object->transform()->SetLocalScale(size);
+    auto* renderer = object->AddComponent<rs::MeshRenderer>();
+    renderer->mesh = rs::PrimitiveType::Box;
+    renderer->material.color = colour;
+    object->AddComponent<rs::BoxCollider>();
+    return object;
+}
+
+void BuildArena() {
+    rs::GameObject* floor = Block("Floor", {0, -0.5f, 0}, {kArenaSize, 1, kArenaSize},
+                                  Corvex::Arx::GetLayerTerrain(), {0.32f, 0.42f, 0.30f, 1});
+    floor->AddComponent<rs::NavMeshSurface>();
+    const glm::vec3 walls[] = {{-8, 1, 6}, {9, 1, -5}, {0, 1, -12}, {-12, 1, -8}, {12, 1, 10}};
+    for (const glm::vec3& at : walls) {
+        Block("Wall", at, {4, 2, 1.2f}, 0, {0.55f, 0.5f, 0.45f, 1})->AddComponent<rs::NavMeshObstacle>();
+    }
+}
+
+void BuildCameraAndLight() {
+    rs::GameObject* rig = rs::GameObject::Create("Main Camera");
+    rig->SetTag("MainCamera");
+    rig->transform()->SetEulerAngles({60, 0, 0});
+    auto* camera = rig->AddComponent<rs::Camera>();
+    camera->fieldOfView = 50;
+    camera->backgroundColor = {0.12f, 0.14f, 0.18f, 1};
+    rig->AddComponent<SandboxCamera>();
+    rs::GameObject* sun = rs::GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<rs::Light>();
+}
+
+Corvex::UnitPlayer* BuildTank() {
+    rs::GameObject* copy = rs::Instantiate(rs::Assets::LoadTemplate(kTankTemplate));
+    Corvex::UnitPlayer* tank = copy ? copy->GetComponent<Corvex::UnitPlayer>() : nullptr;
+    if (!tank) {
+        return nullptr;
+    }
+    tank->enableAutoAim = true;
+    const Corvex::Weapon* cannon = rs::Assets::Load<Corvex::Weapon>(kCannon);
+    tank->AddWeapon(cannon, false, false, 0);
+    auto* gun = copy->AddComponent<Corvex::MainGunStandIn>();
+    gun->interval = (cannon ? cannon->GetCoolDown() : 0.6f) + kStandInMargin;
+    return tank;
+}
+
+void BuildSandbox() {
+    rs::Input::SetMouseSimulatesTouch(false);  // a click fires; it is no touch that stops driving
+    BuildCameraAndLight();
+    BuildArena();
+    Corvex::UnitPlayer* tank = BuildTank();
+    rs::GameObject::Create("GameControl")->AddComponent<Corvex::GameControl>();
+    Corvex::GameControl::SetPlayer(tank);
+    rs::GameObject::Create("GameAdsComtrol")->AddComponent<GameAdsComtrol>();
+    rs::GameObject* harness = rs::GameObject::Create("Sandbox");
+    harness->AddComponent<SandboxInput>();
+    harness->AddComponent<SandboxEnemies>();
+    harness->AddComponent<SandboxOrbs>();
+    harness->AddComponent<SandboxLoss>();
+    rs::GameObject* overlay = rs::GameObject::Create("Numbers");
+    overlay->AddComponent<rs::Canvas>();
+    overlay->AddComponent<SandboxNumbers>();
+}
+
+const rs::SceneRegistration kSandbox("Sandbox", BuildSandbox);
+
+}  // namespace
