@@ -9,6 +9,7 @@
 #include "core/framework/db/DamageTable_DB.h"
 #include "core/framework/db/Effect_DB.h"
 #include "core/framework/db/Weapon_DB.h"
+#include "core/services/BlackListUserData.h"
 #include "core/services/MyGameData.h"
 #include "platform/data/Assets.h"
 #include "platform/runtime/Paths.h"
@@ -105,10 +106,43 @@ void DataCheck::CheckGameData(std::ostream& out, std::vector<Problem>& problems)
                                 "AllWeapons[" + std::to_string(i) + "] is not a template with a Weapon"});
         }
     }
+    CheckWeaponItems(*data, problems);
     out << MyGameData::kPath << ": " << data->AllItemData.size() << " catalogue items, "
         << data->AllItemSkills.size() << " equipment abilities, " << data->listGameSkill.size()
         << " in-run skills, " << data->AllWeapons.size() << " weapons, " << data->allTankModels.size()
         << " tank models\n";
+}
+
+void DataCheck::CheckWeaponItems(const MyGameData& data, std::vector<Problem>& problems) {
+    for (size_t i = 0; i < data.AllItemData.size(); ++i) {
+        const MyIten& item = data.AllItemData[i];
+        if (item.ItemType != EItemType::Weapon) {
+            continue;
+        }
+        const int entry = static_cast<int>(item.TypeWeapon) - 1;
+        const auto within = [entry](size_t count) {
+            return entry >= 0 && static_cast<size_t>(entry) < count;
+        };
+        if (!within(data.AllWeapons.size()) || !within(data.allTankModels.size())) {
+            problems.push_back({FileOf(MyGameData::kPath),
+                                "weapon item AllItemData[" + std::to_string(i) + "] has TypeWeapon " +
+                                    std::to_string(static_cast<int>(item.TypeWeapon)) +
+                                    ", which names no AllWeapons and allTankModels entry"});
+        }
+    }
+}
+
+void DataCheck::CheckBlackList(std::ostream& out, std::vector<Problem>& problems) {
+    if (std::optional<Problem> problem = FileProblem(BlackListUserData::kPath, false)) {
+        problems.push_back(*problem);
+        return;
+    }
+    const BlackListUserData* blocked = rs::Assets::Load<BlackListUserData>(BlackListUserData::kPath);
+    if (blocked == nullptr) {
+        problems.push_back({FileOf(BlackListUserData::kPath), "it cannot be read as the block list"});
+        return;
+    }
+    out << BlackListUserData::kPath << ": " << blocked->BlackListUser.size() << " blocked players\n";
 }
 
 void DataCheck::CheckWeaponDB(std::ostream& out, std::vector<Problem>& problems) {
@@ -199,6 +233,7 @@ int DataCheck::Run(std::ostream& out, std::ostream& err) {
     CheckWeaponDB(out, problems);
     CheckEffectDB(out, problems);
     CheckDamageTableDB(out, problems);
+    CheckBlackList(out, problems);
     CheckTemplateList(kShotList, "ShootObject", "shot templates", out, problems);
     CheckTemplateList(kEnemyList, "UnitAI", "enemy templates", out, problems);
     std::vector<std::string> reported;  // a template named by two databases is reported once

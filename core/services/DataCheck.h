@@ -7,6 +7,8 @@
 
 // The data_check command: loads every shipped asset of the game's databases, prints their record
 // counts, and fails naming the file and the reason when one is missing or malformed.
+struct MyGameData;
+
 class DataCheck {
 public:
     // 0 when every asset loads; 1 otherwise (the problems are written to err).
@@ -21,6 +23,9 @@ private:
     static std::optional<Problem> FileProblem(const std::string& path, bool wantTemplate);
     static std::vector<std::string> ReferencedAssets(const std::string& path, const char* listName);
     static void CheckGameData(std::ostream& out, std::vector<Problem>& problems);
+    // Every weapon item names its weapon and its tank model by TypeWeapon - 1.
+    static void CheckWeaponItems(const MyGameData& data, std::vector<Problem>& problems);
+    static void CheckBlackList(std::ostream& out, std::vector<Problem>& problems);
     static void CheckWeaponDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckEffectDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckDamageTableDB(std::ostream& out, std::vector<Problem>& problems);
