@@ -172,6 +172,7 @@ protected:
     template <class T = UnitPlayer>
     T* MakeTank(float hitPoints = 100) {
         T* tank = MakeUnit<T>(Corvex::Arx::GetLayerPlayer(), hitPoints);
+        tank->hitPointBase = hitPoints;  // its full hit points are counted from the base
         tank->immunityCounter = -1;  // no spawn immunity unless a test wants it
         return tank;
     }

@@ -85,7 +85,7 @@ TEST_F(RunScenarioTest, HundredPooledEnemiesShotDownEndWithTheHundredKillTallyAn
     SpawnWave();
     Frames(1, 0.05f);
     ASSERT_EQ(Corvex::UnitTracker::GetUnitCount(), kEnemies);
-    ASSERT_EQ(newUnits.size(), static_cast<size_t>(kEnemies + 1)) << "the enemies and the tank";
+    ASSERT_EQ(newUnits.size(), static_cast<size_t>(kEnemies)) << "the enemies; the tank is announced by no one";
 
     const int frames = FightUntilCleared(1000);
     EXPECT_LT(frames, 1000);

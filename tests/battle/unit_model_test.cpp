@@ -307,11 +307,13 @@ TEST_F(UnitModelTest, NearestUnitPrefersTheCloserAndOnTiesTheEarlier) {
 TEST_F(UnitModelTest, FirstFrameNumbersAndAnnouncesUnitsAndRegistersOnlyHostiles) {
     MakeBattleState();
     Unit* enemy = MakeEnemy();
+    Unit* box = MakeUnit(0);
     UnitPlayer* tank = MakeTank();
     Frames(1);
     EXPECT_EQ(enemy->instanceID, 0);
-    EXPECT_EQ(tank->instanceID, 1);
-    EXPECT_EQ(newUnits, (std::vector<Unit*>{enemy, tank}));
+    EXPECT_EQ(box->instanceID, 1);
+    EXPECT_EQ(tank->instanceID, 0) << "the tank takes no instance id";
+    EXPECT_EQ(newUnits, (std::vector<Unit*>{enemy, box})) << "and raises no new-unit event";
     EXPECT_EQ(Corvex::UnitTracker::GetAllUnitList(), (std::vector<Unit*>{enemy}));
 }
 

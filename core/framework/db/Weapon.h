@@ -10,8 +10,11 @@
 
 namespace Corvex {
 
+class PlayerPerk;
+
 // One weapon the player tank carries: its projectile, shoot points, rate, clip and reserve, recoil,
-// spread and attack values. Templates live in the databases; the tank always carries copies.
+// spread and attack values. Templates live in the databases; the tank always carries copies, so a
+// copy's values may change during a run without touching its template.
 class Weapon : public rs::Component {
     RS_COMPONENT(Weapon, rs::Component)
 public:
@@ -56,6 +59,46 @@ public:
               RS_F(recoilCamShake), RS_F(spread), RS_F(spreadAngle), RS_F(aStats), RS_F(shootSFX),
               RS_F(reloadSFX), RS_F(temporary), RS_F(reloading), RS_F(abilityID), RS_F(requireAiming),
               RS_F(randCursorForRecoil))
+    PlayerPerk* perk = nullptr;  // the tank's perk component, for the per-weapon bonuses
+
+    // Effective values: the authored value scaled by the perk bonus for this weapon's ID.
+    int GetClipSize() const;
+    int GetAmmoCap() const;  // -1 stays unlimited whatever the bonus
+    float GetCoolDown() const;
+    float GetRange() const;
+    float GetRecoilMagnitude() const;
+    float GetReloadDuration() const;
+
+    void Fire();
+    // Starts a reload unless the reserve is empty, one runs or the clip is full.
+    bool Reload();
+    void Reset();
+    void FullAmmo();
+    // Adds to the reserve up to its cap; answers the room there was before.
+    int GainAmmo(int amount);
+    void InitShootObject();
+    AttackStats GetRuntimeAttackStats() const;
+    AttackStats CloneAttackStats() const { return aStats.Clone(); }
+    AttackStats& ModifyAttackStatsToPerk(AttackStats& stats) const;
+    void SetFireCallback(FireCallback callback) { fireCallbackList.push_back(std::move(callback)); }
+    void SetPlayerPerk(PlayerPerk* playerPerk) { perk = playerPerk; }
+    void ChangeEffect(int effectID, int effectIdx);
+
+    bool OnCoolDown() const { return currentCD > 0; }
+    bool OutOfAmmo() const { return currentClip == 0; }
+    bool Reloading() const { return reloading; }
+    bool RequireAiming() const { return requireAiming; }
+    bool RandCursorForRecoil() const { return randCursorForRecoil; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    float PerkFactor(float (PlayerPerk::*bonus)(int) const) const;
+    void KeepValidShootPoints();
+    rs::Routine ReloadRoutine();
 };
 
 }  // namespace Corvex

@@ -35,6 +35,8 @@ public:
     virtual float Item_EXPLOTIONDEAD() const { return 0; }
     virtual rs::GameObject* ExplosionDeadPrefab() const { return nullptr; }
     virtual void AddCritTime() {}
+    // The run's bullet-speed buff: every player shot flies at its speed x (1 + this).
+    virtual float Skill_Buff_BulletSpeed() const { return 0; }
     // The run's lightning chance at a player shot's hit effect and the object it leaves there.
     virtual float Item_LIGHTING1() const { return 0; }
     virtual rs::GameObject* ItemSkill_Lighting() const { return nullptr; }
