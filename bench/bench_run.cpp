@@ -1,4 +1,4 @@
-// Run flow benchmarks: the arena's queries over a stored opponent cache.
+// Run flow benchmarks: skill hits on a full wave and the arena's queries over a stored opponent cache.
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,9 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/framework/Arx.h"
+#include "core/framework/Unit.h"
+#include "core/services/GameSkill.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Paths.h"
+#include "platform/tween/TweenSystem.h"
+#include "run/InGameControler.h"
 #include "run/PlayModeControl.h"
 
 namespace {
@@ -57,5 +63,37 @@ void BM_ArenaCache1000(benchmark::State& state) {
     engine.world().DestroyAll();
 }
 BENCHMARK(BM_ArenaCache1000)->Unit(benchmark::kMillisecond);
+
+// One skill hit on each of 90 enemies in turn, each hit flashing its enemy red.
+void BM_SkillDamage90(benchmark::State& state) {
+    const RunScratchDir scratch;
+    rs::Engine engine;
+    rs::TweenSystem tweens;
+    engine.AddSystem(&tweens);
+    auto* run = rs::GameObject::Create("InGameControler")->AddComponent<InGameControler>();
+    std::vector<Corvex::Unit*> enemies;
+    for (int i = 0; i < 90; ++i) {
+        rs::GameObject* object = rs::GameObject::Create("Enemy");
+        object->SetLayer(Corvex::Arx::GetLayerAIUnit());
+        Corvex::Unit* enemy = object->AddComponent<Corvex::Unit>();
+        enemy->hitPointFull = enemy->hitPoint = 1e30f;
+        enemy->hostileUnit = true;
+        enemy->immunityCounter = -1;
+        enemy->MainMaterial = object->AddComponent<rs::MeshRenderer>();
+        enemies.push_back(enemy);
+    }
+    engine.Tick(1.0f / 60.0f);
+    GameSkill skill;
+    skill.DamageBuffMul = 1.2f;
+    for (auto _ : state) {
+        for (Corvex::Unit* enemy : enemies) {
+            run->GetSkillDamage(enemy, skill, 0.3f);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(enemies.size()));
+    engine.world().DestroyAll();
+    engine.RemoveSystem(&tweens);
+}
+BENCHMARK(BM_SkillDamage90);
 
 }  // namespace
