@@ -92,6 +92,7 @@ void DataCheck::CheckGameData(std::ostream& out, std::vector<Problem>& problems)
     }
     CheckTemplates(MyGameData::kPath, "AllWeapons", problems);
     CheckTemplates(MyGameData::kPath, "allTankModels", problems);
+    CheckTankModels(problems);
     const MyGameData* data = MyGameData::Load();
     if (data == nullptr) {
         problems.push_back({FileOf(MyGameData::kPath), "it cannot be read as the game database"});
@@ -128,6 +129,25 @@ void DataCheck::CheckWeaponItems(const MyGameData& data, std::vector<Problem>& p
                                 "weapon item AllItemData[" + std::to_string(i) + "] has TypeWeapon " +
                                     std::to_string(static_cast<int>(item.TypeWeapon)) +
                                     ", which names no AllWeapons and allTankModels entry"});
+        }
+    }
+}
+
+// Read from the file, as the model component belongs to the run and may not be linked here.
+void DataCheck::CheckTankModels(std::vector<Problem>& problems) {
+    for (const std::string& asset : ReferencedAssets(MyGameData::kPath, "allTankModels")) {
+        std::string reason;
+        const std::optional<nlohmann::json> parsed = asset.empty() ? std::nullopt : ParsedFile(asset, reason);
+        if (!parsed || !parsed->is_object() || !parsed->contains("template")) {
+            continue;  // reported with the templates
+        }
+        const nlohmann::json components = (*parsed)["template"].value("components", nlohmann::json::array());
+        const bool carries = components.is_array() &&
+                             std::any_of(components.begin(), components.end(), [](const nlohmann::json& c) {
+                                 return c.is_object() && c.value("type", std::string()) == "TankModel";
+                             });
+        if (!carries) {
+            problems.push_back({FileOf(asset), "the tank model template carries no TankModel"});
         }
     }
 }

@@ -67,6 +67,8 @@ TEST_F(DataCheckTest, OneBrokenFileFailsNamingTheFileAndTheReason) {
         {"ListData/MyGameData.json", R"({"AllItemData": [{"ItemType": 0, "TypeWeapon": 0}]})",
          "AllItemData[0] has TypeWeapon 0"},
         {"ListData/BlackListUser.json", nullptr, "the file is missing"},
+        {"Prefab_Corvex/TankModels/TankModel3.json", R"({"template": {"name": "TankModel3"}})",
+         "carries no TankModel"},
         {"ListData/BlackListUser.json", R"({"BlackListUser": [)", "malformed JSON"},
         {"Prefab_Corvex/Weapons/LaserBeam.json", R"({"template": )", "malformed JSON"},
         {"DB_Corvex/DamageTableDB.json", R"({"template": {"name": "x"}})",
