@@ -18,6 +18,7 @@ namespace {
 
 const std::string kShotList = "Prefab_Corvex/Shots/ShotList";
 const std::string kEnemyList = "Prefab_Corvex/Enemies/EnemyList";
+const std::string kMainGameScene = "Scenes/MainGame";
 
 std::string FileOf(const std::string& path) {
     return (rs::Paths::dataDir() / (path + ".json")).string();
@@ -152,6 +153,20 @@ void DataCheck::CheckTankModels(std::vector<Problem>& problems) {
     }
 }
 
+void DataCheck::CheckSceneTemplate(const std::string& path, std::ostream& out,
+                                   std::vector<Problem>& problems) {
+    if (std::optional<Problem> problem = FileProblem(path, true)) {
+        problems.push_back(*problem);
+        return;
+    }
+    const rs::GameObject* root = rs::Assets::LoadTemplate(path);
+    if (root == nullptr) {
+        problems.push_back({FileOf(path), "the scene template cannot be built (see the developer log)"});
+        return;
+    }
+    out << path << ": " << root->transform()->childCount() << " scene objects\n";
+}
+
 void DataCheck::CheckBlackList(std::ostream& out, std::vector<Problem>& problems) {
     if (std::optional<Problem> problem = FileProblem(BlackListUserData::kPath, false)) {
         problems.push_back(*problem);
@@ -254,6 +269,7 @@ int DataCheck::Run(std::ostream& out, std::ostream& err) {
     CheckEffectDB(out, problems);
     CheckDamageTableDB(out, problems);
     CheckBlackList(out, problems);
+    CheckSceneTemplate(kMainGameScene, out, problems);
     CheckTemplateList(kShotList, "ShootObject", "shot templates", out, problems);
     CheckTemplateList(kEnemyList, "UnitAI", "enemy templates", out, problems);
     std::vector<std::string> reported;  // a template named by two databases is reported once

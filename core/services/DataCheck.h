@@ -26,6 +26,8 @@ private:
     // Every weapon item names its weapon and its tank model by TypeWeapon - 1.
     static void CheckWeaponItems(const MyGameData& data, std::vector<Problem>& problems);
     static void CheckTankModels(std::vector<Problem>& problems);
+    static void CheckSceneTemplate(const std::string& path, std::ostream& out,
+                                   std::vector<Problem>& problems);
     static void CheckBlackList(std::ostream& out, std::vector<Problem>& problems);
     static void CheckWeaponDB(std::ostream& out, std::vector<Problem>& problems);
     static void CheckEffectDB(std::ostream& out, std::vector<Problem>& problems);
