@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/services/BlackListUserData.h"
 #include "core/services/DataCheck.h"
 #include "core/services/MyGameData.h"
 #include "platform/data/Assets.h"
@@ -10,6 +11,7 @@
 namespace {
 
 const DataCheck::Registration kRegistration("ListData/MyGameData.json", &GameDataCheck::Check);
+const DataCheck::Registration kBlackList("ListData/BlackListUser.json", &GameDataCheck::CheckBlackList);
 
 constexpr int kItemTypes = static_cast<int>(EItemType::Accelerator) + 1;
 constexpr int kWeaponTypes = static_cast<int>(EWeaponType::MultiMissile) + 1;
@@ -147,8 +149,38 @@ void GameDataCheck::CheckTankModels(const MyGameData& data, DataCheckReport& rep
         } else if (model->transform()->Find("TankPivoit") == nullptr) {
             report.Fail(TemplateFile(model), "template.children", "tank models with a turret pivot",
                         "hold no TankPivoit object, which the turret turns and the barrel recoils on");
+        } else if (rs::Assets::FindComponent(*model, "TankModel") == nullptr) {
+            report.Fail(TemplateFile(model), "template.components", "tank models with a turret pivot",
+                        "carries no TankModel, which the run reads the barrel and muzzle from");
         }
     }
+}
+
+// A damaged entry here would otherwise surface only as a tank without a gun or a model at run start.
+void GameDataCheck::CheckWeaponItems(const MyGameData& data, DataCheckReport& report) {
+    for (size_t i = 0; i < data.AllItemData.size(); ++i) {
+        const MyIten& item = data.AllItemData[i];
+        const int entry = static_cast<int>(item.TypeWeapon) - 1;
+        if (item.ItemType != EItemType::Weapon || entry < 0) {
+            continue;  // a weapon item of type None is reported with the catalogue
+        }
+        if (static_cast<size_t>(entry) >= data.allTankModels.size()) {
+            report.Fail(File(), ItemMember(i, "TypeWeapon"), "weapon items name a tank model",
+                        "is " + std::to_string(entry + 1) + " but allTankModels holds no model at index " +
+                            std::to_string(entry));
+        }
+    }
+}
+
+void GameDataCheck::CheckBlackList(DataCheckReport& report) {
+    const std::string file = DataCheckReport::FileOf(BlackListUserData::kPath);
+    const BlackListUserData* blocked = rs::Assets::Load<BlackListUserData>(BlackListUserData::kPath);
+    if (blocked == nullptr) {
+        report.Fail(file, "", "the block list loads", "cannot be read as the block list");
+        return;
+    }
+    report.Count(std::string(BlackListUserData::kPath) + ": " +
+                 std::to_string(blocked->BlackListUser.size()) + " blocked players");
 }
 
 void GameDataCheck::Check(DataCheckReport& report) {
@@ -161,6 +193,7 @@ void GameDataCheck::Check(DataCheckReport& report) {
     CheckStarterItems(*data, report);
     CheckMainGuns(*data, report);
     CheckTankModels(*data, report);
+    CheckWeaponItems(*data, report);
     report.Count(std::string(MyGameData::kPath) + ": " + std::to_string(data->AllItemData.size()) +
                  " catalogue items, " + std::to_string(data->AllItemSkills.size()) +
                  " equipment abilities, " + std::to_string(data->listGameSkill.size()) + " in-run skills, " +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/framework/db/Weapon.h"
+#include "core/services/GameSkill.h"
 #include "core/services/ItemSkill.h"
 #include "core/services/MyIten.h"
 #include "platform/runtime/Fields.h"
@@ -18,9 +19,7 @@ struct MyGameData {
 
     std::vector<MyIten> AllItemData;  // an item record's catalogue index is a position here
     std::vector<ItemSkill> AllItemSkills;
-    // Resource paths of the in-run skill records; the skill subsystem loads them by path, so
-    // every user shares the same record.
-    std::vector<std::string> listGameSkill;
+    std::vector<GameSkill> listGameSkill;  // the in-run skills
     // The tank's weapon is the entry at the equipped weapon item's TypeWeapon - 1.
     std::vector<rs::Ref<Corvex::Weapon>> AllWeapons;
     std::vector<rs::Ref<rs::GameObject>> allTankModels;  // tank model templates by tank index

@@ -1,3 +1,4 @@
+// The data check reads the data of every layer, so it is tested in a binary that links them all.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -6,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "StoreFixture.h"
 #include "core/services/DataCheck.h"
+#include "core_services/StoreFixture.h"
 #include "platform/data/Assets.h"
 #include "platform/runtime/Paths.h"
 
@@ -77,8 +78,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
-          "Prefab_Corvex/DefaultShootObject: 1 ShootObject template", "templates: 36 loaded",
-          "data check passed"}) {
+          "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
+          "ListData/BlackListUser: 0 blocked players", "templates: 37 loaded", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();
@@ -95,6 +96,8 @@ TEST_F(DataCheckTest, OneBrokenFileFailsNamingTheFileAndTheReason) {
         {"DB_Corvex/EffectDB.json", R"({"effectList": []})", "holds no effect 999"},
         {"ListData/MyGameData.json", nullptr, "the file is missing"},
         {"ListData/MyGameData.json", R"({"AllItemData": []})", "AllItemData is empty"},
+        {"ListData/BlackListUser.json", nullptr, "the file is missing"},
+        {"ListData/BlackListUser.json", R"({"BlackListUser": [)", "malformed JSON"},
         {"Prefab_Corvex/Weapons/LaserBeam.json", R"({"template": )", "malformed JSON"},
         {"DB_Corvex/DamageTableDB.json", R"({"template": {"name": "x"}})",
          "a template where a record is expected"},
@@ -206,6 +209,11 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
          nullptr, "cues", "has no usable cue \"Gate\""},
         {"every term the code uses has an English text", "localisation/core_terms.csv", nullptr,
          "Key,English [en]\nTxt_Equip,Equip\n", "localisation", "Txt_Max", "has no English text"},
+        {"weapon items name a tank model", "ListData/MyGameData.json", remove("/allTankModels", 6), nullptr,
+         nullptr, "AllItemData[12].TypeWeapon", "is 7 but allTankModels holds no model at index 6"},
+        {"tank models with a turret pivot", "Prefab_Corvex/TankModels/TankModel3.json",
+         set("/template/components", json::array()), nullptr, nullptr, "template.components",
+         "carries no TankModel"},
         {"every data file is checked", "ListData/Extra.json", nullptr, R"({"Extra": 1})", nullptr, "",
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,

@@ -1,0 +1,124 @@
+#include <glm/glm.hpp>
+
+#include "RunFixture.h"
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitPlayer.h"
+#include "core/services/GetItemValue.h"
+#include "core/services/KeySave.h"
+#include "core/services/MyGameData.h"
+#include "core/services/MyUserData.h"
+#include "platform/data/SaveStore.h"
+#include "platform/tween/TweenSystem.h"
+#include "run/InGameControler.h"
+#include "run/TankModelControl.h"
+
+namespace run_test {
+namespace {
+
+constexpr int kHellFire = 8;     // shipped catalogue: weapon kind 3, attack 24
+constexpr int kFusionCore = 13;  // shipped catalogue: hit points 160
+
+class MainGameTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        engine.AddSystem(&tweens);
+    }
+    void TearDown() override {
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&tweens);
+        RunTest::TearDown();
+    }
+    void SaveItems(const std::vector<std::string>& records) {
+        UserData profile = MyUserData::LoadUserData();
+        profile.ListAllItem = records;
+        MyUserData::SaveUsetData(profile);
+        GetItemValue::SaveListItemString(records);
+    }
+    void EnterMainGame() {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        Frames(1);
+        run = InGameControler::Instance.get();
+        ASSERT_NE(run, nullptr);
+        tank = Corvex::GameControl::GetPlayer();
+        ASSERT_NE(tank, nullptr);
+    }
+
+    rs::TweenSystem tweens;
+    InGameControler* run = nullptr;
+    Corvex::UnitPlayer* tank = nullptr;
+};
+
+TEST_F(MainGameTest, AnEquippedProfileEntersTheRunWithItsHandComputedStats) {
+    SaveItems({*GetItemValue::NewItemString(0, kHellFire, 10, 3, true, false),
+               *GetItemValue::NewItemString(1, kFusionCore, 1, 5, true, false),
+               *GetItemValue::NewItemString(2, 0, 1, 0, false, false)});
+    UserData profile = MyUserData::LoadUserData();
+    profile.ListLevelSkillTree = {1, 10, 0, 5, 0, 0, 0, 20, 0, 0};
+    MyUserData::SaveUsetData(profile);
+    rs::SaveStore::Default().SetBool(KeySave::QueenReward, true);
+    EnterMainGame();
+
+    const MyGameData& data = *MyGameData::Load();
+    const float weapon = GetItemValue::ItemEffectValue(data.AllItemData[kHellFire], 10, 3);
+    // Attack: the weapon's slots 0-2 give 0.12 attack, the tree 0.10; then the rescue reward.
+    EXPECT_EQ(run->BaseDamage, std::nearbyint((3 + weapon) * 1.22f) + 50);
+    // Hit points: 160 x 1.4^5 = 860.5 -> 861; (100 + 861) x 1.15 = 1105.15 -> 1105; then +300.
+    EXPECT_EQ(run->BaseHP, 1405);
+    EXPECT_EQ(run->ItemAbilityHP, 1405);
+    EXPECT_FLOAT_EQ(run->Item_HPBUFF, 0.15f);
+    EXPECT_FLOAT_EQ(run->Item_BOSSTIMEDMG, 0.15f);
+    EXPECT_FLOAT_EQ(run->Item_HPBYLV, 20);
+    EXPECT_EQ(run->Item_REVIAL1, 2);  // the core's slot 3 and the tree's first level
+    EXPECT_TRUE(run->IsItemFireRoad);
+    EXPECT_EQ(tank->hitPointBase, 1405);
+    EXPECT_EQ(tank->hitPoint, 1405);
+    EXPECT_FLOAT_EQ(tank->moveSpeed, 6 * 1.2f);
+    ASSERT_EQ(tank->weaponList.size(), 1u);
+    EXPECT_EQ(tank->GetCurrentWeapon()->weaponName, "Hell Fire");
+
+    const TankModel* model = TankModelControl::_instant->ActiveTank.get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->TankID, 3);
+    const glm::vec3 muzzle = model->TankShootpoint->position();
+    EXPECT_NEAR(glm::distance(muzzle, tank->transform()->position() + glm::vec3(0, 0.6f, 1.5f)), 0, 1e-4f);
+}
+
+TEST_F(MainGameTest, TheStarterTankShowsItsModelAndRecoilsAtEachStandInShot) {
+    std::vector<std::string> starter;
+    for (int i = 0; i < 6; ++i) {
+        starter.push_back(*GetItemValue::NewItemString(i, i, 1, 0, true, false));
+    }
+    SaveItems(starter);
+    EnterMainGame();
+    const TankModel* model = TankModelControl::_instant->ActiveTank.get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->TankID, 1);
+    EXPECT_EQ(tank->GetCurrentWeapon()->weaponName, "Cannon");
+    const rs::Transform* barrel = model->Barrel();
+    const glm::vec3 rest = barrel->localPosition();
+
+    int recoils = 0;
+    bool away = false;
+    for (int frame = 0; frame < 200; ++frame) {  // 3.3 s: about five shots of the stand-in gun
+        Frames(1);
+        const bool moved = glm::distance(barrel->localPosition(), rest) > 1e-3f;
+        recoils += moved && !away;
+        away = moved;
+    }
+    EXPECT_GE(recoils, 4);
+    Frames(30);
+    EXPECT_NEAR(glm::distance(barrel->localPosition(), rest), 0, 1e-4f);
+}
+
+TEST_F(MainGameTest, AFreshSaveRunsWithoutAModelAndTheFirstWeapon) {
+    EnterMainGame();
+    EXPECT_EQ(TankModelControl::_instant->ActiveTank.get(), nullptr);
+    ASSERT_EQ(tank->weaponList.size(), 1u);
+    EXPECT_EQ(tank->GetCurrentWeapon()->weaponName, MyGameData::Load()->AllWeapons[0]->weaponName);
+    Frames(300);
+    EXPECT_FALSE(tank->IsDestroyed());
+}
+
+}  // namespace
+}  // namespace run_test
