@@ -14,6 +14,7 @@ void SandboxDriver::BeforeFrame(float time) {
     }
     ReleaseAll();
     PickNextMove();
+    MaybeLaunchAbility();
     nextChange_ = time + std::uniform_real_distribution<float>(0.6f, 1.6f)(random_);
 }
 
@@ -41,4 +42,13 @@ void SandboxDriver::PickNextMove() {
     if (pick(random_) < 2) {
         script_.PressKey(rs::KeyCode::LeftControl);  // "Fire1"
     }
+}
+
+void SandboxDriver::MaybeLaunchAbility() {
+    if (std::uniform_int_distribution<int>(0, 3)(random_) != 0) {
+        return;
+    }
+    const int digit = std::uniform_int_distribution<int>(1, 7)(random_);
+    script_.TapKey(static_cast<rs::KeyCode>(static_cast<int>(rs::KeyCode::Alpha0) + digit));
+    script_.TapKey(rs::KeyCode::LeftAlt);  // "Fire2"
 }

@@ -7,10 +7,12 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
 
-SandboxHarness::SandboxHarness(uint32_t seed) : driver_(script_, seed) {
+SandboxHarness::SandboxHarness(uint32_t seed, bool driven)
+    : audio_(rs::AudioSystem::CreateHeadless()), driver_(script_, seed), driven_(driven) {
     rs::Random::Seed(seed);
     input_.AddSource(&script_);
     engine_.AddSystem(&input_);
+    engine_.AddSystem(audio_.get());
     engine_.AddSystem(&navigation_);
     engine_.AddSystem(&tweens_);
     engine_.LoadSceneNow("Sandbox");
@@ -18,11 +20,14 @@ SandboxHarness::SandboxHarness(uint32_t seed) : driver_(script_, seed) {
 
 SandboxHarness::~SandboxHarness() {
     engine_.world().DestroyAll();
+    engine_.RemoveSystem(audio_.get());
     input_.RemoveSource(&script_);
 }
 
 void SandboxHarness::Frame(float dt) {
-    driver_.BeforeFrame(rs::Time::time());
+    if (driven_) {
+        driver_.BeforeFrame(rs::Time::time());
+    }
     engine_.Tick(dt);
 }
 

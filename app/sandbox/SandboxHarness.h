@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/sandbox/SandboxDriver.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/nav/NavigationSystem.h"
@@ -14,11 +16,11 @@ class SandboxEnemies;
 class SandboxNumbers;
 class SandboxOrbs;
 
-// The Sandbox headless with the facilities it needs, played by the scripted driver: for the tests
-// and the benchmark.
+// The Sandbox headless with the facilities it needs and a silent sound device, played by the
+// scripted driver unless a test plays it itself: for the tests and the benchmark.
 class SandboxHarness {
 public:
-    explicit SandboxHarness(uint32_t seed);
+    explicit SandboxHarness(uint32_t seed, bool driven = true);
     ~SandboxHarness();
     SandboxHarness(const SandboxHarness&) = delete;
     SandboxHarness& operator=(const SandboxHarness&) = delete;
@@ -27,6 +29,8 @@ public:
     void Frame(float dt);
 
     rs::Engine& engine() { return engine_; }
+    rs::ScriptedInput& script() { return script_; }
+    rs::AudioSystem& audio() { return *audio_; }
     SandboxEnemies* Enemies();
     SandboxNumbers* Numbers();
     SandboxOrbs* Orbs();
@@ -35,9 +39,11 @@ private:
     // The facilities outlive the engine's objects.
     rs::InputSystem input_;
     rs::ScriptedInput script_;
+    std::unique_ptr<rs::AudioSystem> audio_;
     rs::NavigationSystem navigation_;
     rs::TweenSystem tweens_;
     rs::Engine engine_;
     rs::PhysicsWorld physics_{engine_};
     SandboxDriver driver_;
+    bool driven_;
 };

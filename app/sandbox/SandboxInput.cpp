@@ -40,6 +40,12 @@ void SandboxInput::Update() {
     if (fireDown || (fireHeld && tank->ContinousFire())) {
         tank->FireWeapon();
     }
+    if (rs::Input::GetMouseButtonDown(1) || rs::Input::GetButtonDown("Fire2")) {
+        tank->FireAbility();
+    }
+    if (rs::Input::GetMouseButtonDown(2) || rs::Input::GetButtonDown("Fire3")) {
+        tank->FireAbilityAlt();
+    }
     if (rs::Input::GetKeyDown(rs::KeyCode::R) || rs::Input::GetButtonDown("Jump")) {
         tank->Reload();
     }

@@ -1,15 +1,19 @@
 // "Sandbox": the player tank on an arena floor with a few walls, the Cannon on its turret aimed at
-// the nearest enemy and fired by the main-gun stand-in, two dozen enemies kept in play, floating
-// damage numbers, enemy drops, and a reload two seconds after a loss.
+// the nearest enemy and fired by the main-gun stand-in, the database abilities on the right button
+// and the digit keys, a camera rig that follows within a rectangle and pulls back with speed, hit,
+// loss and engine sounds, two dozen enemies kept in play, floating damage numbers, enemy drops,
+// and a reload two seconds after a loss.
 #include <string>
 
-#include "app/sandbox/SandboxCamera.h"
 #include "app/sandbox/SandboxEnemies.h"
 #include "app/sandbox/SandboxInput.h"
 #include "app/sandbox/SandboxLoss.h"
 #include "app/sandbox/SandboxNumbers.h"
 #include "app/sandbox/SandboxOrbs.h"
+#include "core/framework/AbilityManager.h"
 #include "core/framework/Arx.h"
+#include "core/framework/AudioManager.h"
+#include "core/framework/CameraControl.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/MainGunStandIn.h"
 #include "core/framework/UnitPlayer.h"
@@ -34,6 +38,10 @@ constexpr float kArenaSize = 50;
 constexpr const char* kTankTemplate = "Prefab_Corvex/PlayerTank";
 constexpr const char* kCannon = "Prefab_Corvex/Weapons/Cannon";
 constexpr float kStandInMargin = 0.05f;  // the stand-in pulls a little after the cooldown ends
+constexpr float kCameraPitch = 60;
+constexpr float kCameraDistance = 27.8f;  // 24 above and 14 behind the tank
+constexpr float kCameraTrackSpeed = 6;
+constexpr float kCameraReach = 14;  // the rig stops this far from the centre, short of the walls
 
 rs::GameObject* Block(const std::string& name, const glm::vec3& position, const glm::vec3& size, int layer,
                       const glm::vec4& colour) {
@@ -59,16 +67,31 @@ void BuildArena() {
 }
 
 void BuildCameraAndLight() {
-    rs::GameObject* rig = rs::GameObject::Create("Main Camera");
-    rig->SetTag("MainCamera");
-    rig->transform()->SetEulerAngles({60, 0, 0});
-    auto* camera = rig->AddComponent<rs::Camera>();
+    rs::GameObject* rig = rs::GameObject::Create("Camera Rig");
+    rig->transform()->SetEulerAngles({kCameraPitch, 0, 0});
+    rs::GameObject* view = rs::GameObject::Create("Main Camera", rig->transform());
+    view->SetTag("MainCamera");
+    view->transform()->SetLocalPosition({0, 0, -kCameraDistance});
+    auto* camera = view->AddComponent<rs::Camera>();
     camera->fieldOfView = 50;
     camera->backgroundColor = {0.12f, 0.14f, 0.18f, 1};
-    rig->AddComponent<SandboxCamera>();
+    auto* control = rig->AddComponent<Corvex::CameraControl>();  // takes the camera's rest distance
+    control->trackSpeed = kCameraTrackSpeed;
+    control->enableLimit = true;
+    control->minPosX = control->minPosZ = -kCameraReach;
+    control->maxPosX = control->maxPosZ = kCameraReach;
     rs::GameObject* sun = rs::GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({50, -30, 0});
     sun->AddComponent<rs::Light>();
+}
+
+void BuildSound() {
+    auto* sound = rs::GameObject::Create("AudioManager")->AddComponent<Corvex::AudioManager>();
+    sound->playerDamagedClip = "Weapon Hit fx";
+    sound->playerDestroyedClip = "Robot Dead";
+    sound->playMoveIdleSound = true;
+    sound->playerMoveClip = "Tank Move";
+    sound->playerIdleClip = "Tank Idle";
 }
 
 Corvex::UnitPlayer* BuildTank() {
@@ -78,6 +101,7 @@ Corvex::UnitPlayer* BuildTank() {
         return nullptr;
     }
     tank->enableAutoAim = true;
+    tank->enableAbility = true;  // the database abilities, set up on the tank's first frame
     const Corvex::Weapon* cannon = rs::Assets::Load<Corvex::Weapon>(kCannon);
     tank->AddWeapon(cannon, false, false, 0);
     auto* gun = copy->AddComponent<Corvex::MainGunStandIn>();
@@ -88,9 +112,11 @@ Corvex::UnitPlayer* BuildTank() {
 void BuildSandbox() {
     rs::Input::SetMouseSimulatesTouch(false);  // a click fires; it is no touch that stops driving
     BuildCameraAndLight();
+    BuildSound();
     BuildArena();
+    rs::GameObject::Create("AbilityManager")->AddComponent<Corvex::AbilityManager>();
     Corvex::UnitPlayer* tank = BuildTank();
-    rs::GameObject::Create("GameControl")->AddComponent<Corvex::GameControl>();
+    rs::GameObject::Create("GameControl")->AddComponent<Corvex::GameControl>()->enableAbility = true;
     Corvex::GameControl::SetPlayer(tank);
     rs::GameObject::Create("GameAdsComtrol")->AddComponent<GameAdsComtrol>();
     rs::GameObject* harness = rs::GameObject::Create("Sandbox");

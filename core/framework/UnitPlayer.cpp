@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/framework/AbilityManager.h"
 #include "core/framework/Arx.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitAnimation.h"
 #include "core/framework/UnitTracker.h"
+#include "core/framework/db/Ability.h"
 #include "core/framework/db/Effect_DB.h"
 #include "core/framework/db/Weapon_DB.h"
 #include "core/framework/hooks/HookSlot.h"
@@ -111,7 +113,20 @@ void UnitPlayer::Awake() {
 void UnitPlayer::Start() {
     // The tank takes no instance id and stays out of the target registry.
     FindCamera();
+    SetupAbilities();
     InitWeapons();
+}
+
+void UnitPlayer::SetupAbilities() const {
+    if (enableAbility && GameControl::EnableAbility()) {
+        AbilityManager::SetupAbility(abilityIDList, enableAllAbilities);
+    }
+    if (!perk) {
+        return;
+    }
+    for (const std::shared_ptr<Ability>& ability : AbilityManager::GetAbilityList()) {
+        ability->SetPlayerPerk(perk);
+    }
 }
 
 void UnitPlayer::FindCamera() {
@@ -758,6 +773,30 @@ void UnitPlayer::Reload() {
     }
 }
 
+Ability* UnitPlayer::GetWeaponAbility() const {
+    const Weapon* weapon = GetCurrentWeapon();
+    return weapon ? weapon->ability.get() : nullptr;
+}
+
+void UnitPlayer::FireAbility() {
+    if (Incapable()) {
+        return;
+    }
+    if (GameControl::EnableAltFire()) {
+        if (Weapon* weapon = GetCurrentWeapon()) {
+            weapon->FireAlt();
+        }
+    } else if (GameControl::EnableAbility()) {
+        AbilityManager::LaunchAbility(AbilityManager::kSelected);
+    }
+}
+
+void UnitPlayer::FireAbilityAlt() {
+    if (!Incapable() && GameControl::EnableAltFire() && GameControl::EnableAbility()) {
+        AbilityManager::LaunchAbility(AbilityManager::kSelected);
+    }
+}
+
 bool UnitPlayer::ContinousFire() const {
     const Weapon* weapon = GetCurrentWeapon();
     return GameControl::EnableContinousFire() && weapon && weapon->continousFire;
@@ -812,6 +851,39 @@ void UnitPlayer::ChangeWeaponEffect(int weaponIdentity, int effectID) {
         if (weapon && weapon->ID == weaponIdentity) {
             weapon->ChangeEffect(effectID, Effect_DB::GetEffectIndex(effectID));
             return;
+        }
+    }
+}
+
+void UnitPlayer::ChangeAllWeaponAbility(int abilityID) {
+    for (const rs::Ref<Weapon>& weapon : weaponList) {
+        if (weapon) {
+            weapon->ChangeAbility(abilityID);
+        }
+    }
+}
+
+void UnitPlayer::ChangeWeaponAbility(int weaponIdentity, int abilityID) {
+    for (const rs::Ref<Weapon>& weapon : weaponList) {
+        if (weapon && weapon->ID == weaponIdentity) {
+            weapon->ChangeAbility(abilityID);
+            return;
+        }
+    }
+}
+
+void UnitPlayer::ChangeAllAbilityEffect(int effectID) {
+    const int index = Effect_DB::GetEffectIndex(effectID);
+    for (const std::shared_ptr<Ability>& ability : AbilityManager::GetAbilityList()) {
+        ability->ChangeEffect(effectID, index);
+    }
+}
+
+void UnitPlayer::ChangeAbilityEffect(int abilityID, int effectID) {
+    const int index = Effect_DB::GetEffectIndex(effectID);
+    for (const std::shared_ptr<Ability>& ability : AbilityManager::GetAbilityList()) {
+        if (ability->ID == abilityID) {
+            ability->ChangeEffect(effectID, index);
         }
     }
 }

@@ -17,6 +17,7 @@ class Camera;
 
 namespace Corvex {
 
+class Ability;
 class Perk;
 class PlayerPerk;
 class PlayerProgression;
@@ -140,10 +141,19 @@ public:
     float GetCurrentReload() const;
     float GetRecoil() const;
     int GetCurrentWeaponIndex() const { return weaponID; }
+    Ability* GetWeaponAbility() const;
+
+    // ---- Alternate fire and abilities ----
+    void FireAbility();
+    void FireAbilityAlt();
 
     // ---- Effect changes of the carried weapons ----
     void ChangeAllWeaponEffect(int effectID);
     void ChangeWeaponEffect(int weaponIdentity, int effectID);
+    void ChangeAllWeaponAbility(int abilityID);
+    void ChangeWeaponAbility(int weaponIdentity, int abilityID);
+    void ChangeAllAbilityEffect(int effectID);
+    void ChangeAbilityEffect(int abilityID, int effectID);
 
     // ---- Stat totals and intake ----
     float GetDamageMultiplier() const;
@@ -205,6 +215,7 @@ private:
     rs::Routine DashRoutine(float dashRange, float duration);
     std::optional<glm::quat> TurretAimTarget(const glm::vec3& screenPoint) const;
     void FindCamera();
+    void SetupAbilities() const;
 
     void OnPlayerDestroyed();
     void InitWeapons();

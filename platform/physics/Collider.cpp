@@ -1,11 +1,14 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/physics/ColliderBinding.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Transform.h"
 
 namespace rs {
+
+Collider::Collider() = default;  // here, where the parked record is a complete type
 
 Collider::~Collider() {
     if (binding_ != nullptr) {

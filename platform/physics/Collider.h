@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <array>
 #include <cstdint>
 
@@ -31,6 +33,7 @@ public:
         bool operator==(const Signature&) const = default;
     };
 
+    Collider();
     ~Collider() override;
 
     glm::vec3 center{0.0f};  // offset in the object's local space
@@ -80,6 +83,9 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsQueries;
     ColliderBinding* binding_ = nullptr;
+    // The record of the last activation, kept while switched off so the next switch-on can reuse
+    // its collision object and shape instead of building new ones.
+    std::unique_ptr<ColliderBinding> parked_;
 };
 
 }  // namespace rs

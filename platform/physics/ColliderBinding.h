@@ -21,8 +21,8 @@ namespace rs {
 class Rigidbody;
 
 // The physics world's record of one enabled collider: its collision object and what it was built
-// from. A new record (with a new serial) is made every time the collider is switched on, so
-// contacts and ignore pairs of an earlier activation never carry over.
+// from. Every switch-on gives it a new serial, so contacts and ignore pairs of an earlier
+// activation never carry over; while the collider is off the record waits on it for reuse.
 class ColliderBinding {
 public:
     ColliderBinding(Collider& owner, uint64_t serialNumber);

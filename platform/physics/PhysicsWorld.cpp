@@ -208,15 +208,28 @@ bool PhysicsWorld::PairAllowed(const ColliderBinding& a, const ColliderBinding& 
     return (a.ignoredPartners.empty() && b.ignoredPartners.empty()) || !a.IgnoresContactWith(b);
 }
 
+// A collider switched on again reuses the record of its last activation under a new serial, so no
+// contact or ignore pair carries over; its collision object goes back into the broadphase as it is
+// when nothing it was built from has changed.
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.binding_ != nullptr) {
         return;
     }
-    auto binding = std::make_unique<ColliderBinding>(collider, nextSerial_++);
+    std::unique_ptr<ColliderBinding> binding = std::move(collider.parked_);
+    if (binding) {
+        binding->serial = nextSerial_++;
+    } else {
+        binding = std::make_unique<ColliderBinding>(collider, nextSerial_++);
+    }
     binding->index = bindings_.size();
     collider.binding_ = binding.get();
     bindings_.push_back(std::move(binding));
-    Rebuild(*bindings_.back());
+    ColliderBinding& added = *bindings_.back();
+    if (CanReinsert(added)) {
+        Reinsert(added);
+    } else {
+        Rebuild(added);
+    }
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -236,8 +249,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
             }
         }
     }
+    binding->ignoredPartners.clear();
+    binding->body = nullptr;
     collider.binding_ = nullptr;
     const size_t index = binding->index;
+    collider.parked_ = std::move(bindings_[index]);
     if (index + 1 != bindings_.size()) {
         bindings_[index] = std::move(bindings_.back());
         bindings_[index]->index = index;
@@ -331,13 +347,37 @@ void PhysicsWorld::Rebuild(ColliderBinding& binding) {
     }
     object->setInterpolationWorldTransform(pose);
     object->setUserPointer(&binding);
-    if (btRigidBody* body = btRigidBody::upcast(object)) {
+    AddToWorld(binding);
+}
+
+// Only a plain collider (no body then or now) whose shape, scale and trigger flag are as built.
+bool PhysicsWorld::CanReinsert(const ColliderBinding& binding) const {
+    const Collider& collider = *binding.collider;
+    return binding.object != nullptr && btRigidBody::upcast(binding.object.get()) == nullptr &&
+           !binding.dirty && collider.attachedRigidbody() == nullptr &&
+           collider.isTrigger == binding.trigger && collider.ShapeSignature() == binding.signature &&
+           collider.AbsoluteScale() == binding.scale;
+}
+
+void PhysicsWorld::Reinsert(ColliderBinding& binding) {
+    const Collider& collider = *binding.collider;
+    const btTransform pose = bullet::Pose(collider.WorldCenter(), collider.transform()->rotation());
+    binding.object->setWorldTransform(pose);
+    binding.object->setInterpolationWorldTransform(pose);
+    AddToWorld(binding);
+}
+
+void PhysicsWorld::AddToWorld(ColliderBinding& binding) {
+    btCollisionObject* object = binding.object.get();
+    if (btRigidBody* body = binding.rigidBody()) {
         world_->addRigidBody(body, 1, -1);
     } else {
         world_->addCollisionObject(object, 1, -1);
     }
     // Every collider stays awake: moved-by-code colliders must meet each other without bodies.
     object->forceActivationState(DISABLE_DEACTIVATION);
+    const Collider& collider = *binding.collider;
+    const Transform* transform = collider.transform();
     binding.inWorld = true;
     binding.dirty = false;
     binding.lastPosition = transform->position();

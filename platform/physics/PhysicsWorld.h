@@ -89,6 +89,9 @@ private:
     void SyncIfStale();
     void Refresh(ColliderBinding& binding);
     void Rebuild(ColliderBinding& binding);
+    bool CanReinsert(const ColliderBinding& binding) const;
+    void Reinsert(ColliderBinding& binding);
+    void AddToWorld(ColliderBinding& binding);
     void RemoveFromWorld(ColliderBinding& binding);
     void PlaceFromTransform(ColliderBinding& binding);
     void PrepareBody(ColliderBinding& binding, float dt);

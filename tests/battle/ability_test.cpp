@@ -11,7 +11,7 @@
 #include "core/framework/db/Ability.h"
 #include "core/framework/db/Ability_DB.h"
 #include "core/framework/db/Effect_DB.h"
-#include "core/framework/hooks/AbilityPerkHook.h"
+#include "core/framework/hooks/PlayerPerk.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/input/Input.h"
@@ -31,18 +31,12 @@ using Corvex::Ability;
 using Corvex::AbilityManager;
 
 // A perk store that doubles ability damage.
-class DamagePerk : public rs::Component, public Corvex::AbilityPerkHook {
+class DamagePerk : public rs::Component, public Corvex::PlayerPerk {
     RS_COMPONENT(DamagePerk, rs::Component)
 public:
     float damageMul = 1;
     RS_FIELDS(RS_F(damageMul))
-    float GetAbilityCostMul(int) const override { return 0; }
-    float GetAbilityCooldownMul(int) const override { return 0; }
-    float GetAbilityRangeMul(int) const override { return 0; }
     float GetAbilityDamageMul(int) const override { return damageMul; }
-    float GetAbilityCritMul(int) const override { return 0; }
-    float GetAbilityCritMulMul(int) const override { return 0; }
-    float GetAbilityAOEMul(int) const override { return 0; }
 };
 
 class AbilityTest : public BattleTest {
@@ -59,6 +53,7 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         tank = MakeTank(100);
+        tank->enableAbility = false;  // each case fills the manager itself
         tank->gameObject()->AddComponent<rs::SphereCollider>()->radius = 0.5f;
         battle = MakeBattleState();
         battle->enableAbility = true;

@@ -151,6 +151,43 @@ TEST_F(Physics3dQueries, SwitchedOffCollidersAreNotHit) {
               (std::vector<std::string>{"crate", "enemy"}));
 }
 
+// A collider switched back on stands where its object now is, with the shape and scale it now has,
+// whether its physics record is reused or rebuilt.
+TEST_F(Physics3dQueries, ColliderSwitchedBackOnIsFoundWhereAndAsItNowIs) {
+    struct Case {
+        const char* change;
+        glm::vec3 position;
+        glm::vec3 size;
+        glm::vec3 scale;
+        float expectedNear;  // where a ray down +Z from the origin at x 30 first meets it
+    };
+    const Case cases[] = {
+        {"moved only", {30, 0, 8}, {1, 1, 1}, {1, 1, 1}, 7.5f},
+        {"resized", {30, 0, 8}, {1, 1, 4}, {1, 1, 1}, 6.0f},
+        {"rescaled", {30, 0, 8}, {1, 1, 1}, {1, 1, 6}, 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject* crate = World::Current()->Find("crate");
+        auto* box = crate->GetComponent<BoxCollider>();
+        Step();
+        box->SetEnabled(false);
+        crate->transform()->SetPosition(c.position);
+        crate->transform()->SetLocalScale(c.scale);
+        box->size = c.size;
+        box->SetEnabled(true);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({30, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.gameObject(), crate);
+        EXPECT_NEAR(hit.distance, c.expectedNear, 1e-3f);
+        EXPECT_FALSE(Physics::Raycast({-3, 0, 5}, {1, 0, 0}, hit, 6.0f)) << "nothing left at the old place";
+        crate->transform()->SetPosition({0, 0, 5});
+        crate->transform()->SetLocalScale({1, 1, 1});
+        box->size = {1, 1, 1};
+        Step();
+    }
+}
+
 TEST_F(Physics3dQueries, QueriesSeeObjectsMovedSinceTheLastStep) {
     Step();
     World::Current()->Find("enemy")->transform()->SetPosition({0, 0, 2});

@@ -10,7 +10,7 @@
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/UnitTracker.h"
 #include "core/framework/db/Effect_DB.h"
-#include "core/framework/hooks/AbilityPerkHook.h"
+#include "core/framework/hooks/PlayerPerk.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/DevLog.h"
@@ -58,8 +58,12 @@ glm::vec3 TeleportTarget(const glm::vec3& from, const glm::vec3& aim, float rang
 
 }  // namespace
 
-const AbilityPerkHook* Ability::Perk() const {
-    return dynamic_cast<const AbilityPerkHook*>(perk.get());
+const PlayerPerk* Ability::Perk() const {
+    return dynamic_cast<const PlayerPerk*>(perk.get());
+}
+
+void Ability::SetPlayerPerk(PlayerPerk* playerPerk) {
+    perk = dynamic_cast<rs::Component*>(playerPerk);
 }
 
 void Ability::Init() {
@@ -83,28 +87,28 @@ std::string Ability::IsReady() const {
 }
 
 float Ability::GetCost() const {
-    const AbilityPerkHook* bonus = Perk();
+    const PlayerPerk* bonus = Perk();
     return cost * (1 + (bonus ? bonus->GetAbilityCostMul(ID) : 0.0f));
 }
 
 float Ability::GetCooldown() const {
-    const AbilityPerkHook* bonus = Perk();
+    const PlayerPerk* bonus = Perk();
     return cooldown * (1 + (bonus ? bonus->GetAbilityCooldownMul(ID) : 0.0f));
 }
 
 float Ability::GetAOERadius() const {
-    const AbilityPerkHook* bonus = Perk();
+    const PlayerPerk* bonus = Perk();
     return aStats.aoeRadius * (1 + (bonus ? bonus->GetAbilityAOEMul(ID) : 0.0f));
 }
 
 float Ability::GetRange() const {
-    const AbilityPerkHook* bonus = Perk();
+    const PlayerPerk* bonus = Perk();
     return range * (1 + (bonus ? bonus->GetAbilityRangeMul(ID) : 0.0f));
 }
 
 AttackStats Ability::GetRuntimeAttackStats() const {
     AttackStats stats = aStats.Clone();
-    if (const AbilityPerkHook* bonus = Perk()) {
+    if (const PlayerPerk* bonus = Perk()) {
         stats.damageMin *= 1 + bonus->GetAbilityDamageMul(ID);
         stats.damageMax *= 1 + bonus->GetAbilityDamageMul(ID);
         stats.critChance *= 1 + bonus->GetAbilityCritMul(ID);

@@ -11,7 +11,7 @@
 
 namespace Corvex {
 
-class AbilityPerkHook;
+class PlayerPerk;
 
 // One active ability of the player tank: an area blast, a hit on every enemy or on the tank, an
 // extra shot or a movement. The database keeps the authored ones; the tank and its weapons always
@@ -37,7 +37,7 @@ public:
     bool autoDestroyLaunchObj = true;
     float launchObjActiveDuration = 2;
     std::string launchSFX;        // sound cue name
-    rs::Ref<rs::Component> perk;  // a component implementing AbilityPerkHook; never authored
+    rs::Ref<rs::Component> perk;  // the tank's perk component (a PlayerPerk); never authored
     RS_FIELDS(RS_F(desp), RS_F(type), RS_F(moveType), RS_F(duration), RS_F(cost), RS_F(cooldown),
               RS_F(currentCD), RS_F(aStats), RS_F(range), RS_F(shootObject), RS_F(shootPosOffset),
               RS_F(launchObj), RS_F(autoDestroyLaunchObj), RS_F(launchObjActiveDuration), RS_F(launchSFX))
@@ -56,11 +56,12 @@ public:
     void Activate(const glm::vec3& point, bool charge);
     // Carries the launch sound so a launched copy is heard; the perk stays behind.
     Ability Clone() const;
-    void SetPlayerPerk(rs::Component* playerPerk) { perk = playerPerk; }
+    // The perk store must be a component, so a held ability never outlives the tank's perks.
+    void SetPlayerPerk(PlayerPerk* playerPerk);
     void ChangeEffect(int effectID, int effectIdx);
 
 private:
-    const AbilityPerkHook* Perk() const;
+    const PlayerPerk* Perk() const;
 };
 
 }  // namespace Corvex

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/framework/AbilityManager.h"
 #include "core/framework/Arx.h"
+#include "core/framework/AudioManager.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/ShootObject.h"
 #include "core/framework/UnitPlayer.h"
+#include "core/framework/db/Ability.h"
+#include "core/framework/db/Ability_DB.h"
 #include "core/framework/hooks/PlayerPerk.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/runtime/ComponentRegistry.h"
@@ -65,6 +69,7 @@ void Weapon::Awake() {
         InitShootObject();
     }
     aStats.Init();
+    ChangeAbility(abilityID);
     if (shootObject) {
         ObjectPoolManager::New(shootObject.get(), kPrewarmedShots);
     } else {
@@ -81,7 +86,11 @@ void Weapon::KeepValidShootPoints() {
 }
 
 void Weapon::Update() {
-    currentCD -= rs::Time::deltaTime();
+    const float dt = rs::Time::deltaTime();
+    currentCD -= dt;
+    if (ability) {
+        ability->currentCD -= dt;
+    }
 }
 
 void Weapon::OnDisable() {
@@ -103,6 +112,7 @@ void Weapon::Fire() {
         callback();
     }
     currentCD = GetCoolDown();
+    AudioManager::PlaySound(shootSFX);
     if (useEnergyAsAmmo && currentClip < 1) {
         return;
     }
@@ -119,6 +129,17 @@ void Weapon::Fire() {
     }
 }
 
+void Weapon::FireAlt() {
+    if (!ability || abilityID < 0) {
+        return;
+    }
+    if (const std::string refusal = ability->IsReady(); !refusal.empty()) {
+        Arx::FireAltFail(refusal);
+        return;
+    }
+    AbilityManager::LaunchAbility(*ability);
+}
+
 bool Weapon::Reload() {
     if (ammo == 0 || reloading || currentClip == GetClipSize()) {
         return false;
@@ -127,6 +148,7 @@ bool Weapon::Reload() {
         return false;
     }
     Arx::Reloading();
+    AudioManager::PlaySound(reloadSFX);
     return true;
 }
 
@@ -185,6 +207,17 @@ AttackStats& Weapon::ModifyAttackStatsToPerk(AttackStats& stats) const {
 void Weapon::ChangeEffect(int effectID, int effectIdx) {
     aStats.effectID = effectID;
     aStats.effectIdx = effectIdx;
+}
+
+void Weapon::ChangeAbility(int newAbilityID) {
+    abilityID = newAbilityID;
+    std::optional<Ability> copy = Ability_DB::CloneItem(newAbilityID);
+    if (!copy) {
+        ability.reset();
+        return;
+    }
+    copy->Init();
+    ability = std::make_shared<Ability>(std::move(*copy));
 }
 
 }  // namespace Corvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace Corvex {
 
+class Ability;
 class PlayerPerk;
 
 // One weapon the player tank carries: its projectile, shoot points, rate, clip and reserve, recoil,
@@ -52,14 +54,15 @@ public:
     int abilityID = -1;  // alternate-fire ability; below 0 means none
     bool requireAiming = false;
     bool randCursorForRecoil = false;
-    RS_FIELDS(RS_F_COPY(fireCallbackList), RS_F(ID), RS_F(icon), RS_F(weaponName), RS_F(desp), RS_F(shootObject),
-              RS_F(shootPointList), RS_F(shootPointDelay), RS_F(continousFire), RS_F(range), RS_F(cooldown),
-              RS_F(currentCD), RS_F(useEnergyAsAmmo), RS_F(energyCost), RS_F(clipSize), RS_F(currentClip),
-              RS_F(ammoCap), RS_F(ammo), RS_F(reloadDuration), RS_F(currentReload), RS_F(recoilMagnitude),
-              RS_F(recoilCamShake), RS_F(spread), RS_F(spreadAngle), RS_F(aStats), RS_F(shootSFX),
-              RS_F(reloadSFX), RS_F(temporary), RS_F(reloading), RS_F(abilityID), RS_F(requireAiming),
-              RS_F(randCursorForRecoil))
-    PlayerPerk* perk = nullptr;  // the tank's perk component, for the per-weapon bonuses
+    RS_FIELDS(RS_F_COPY(fireCallbackList), RS_F(ID), RS_F(icon), RS_F(weaponName), RS_F(desp),
+              RS_F(shootObject), RS_F(shootPointList), RS_F(shootPointDelay), RS_F(continousFire),
+              RS_F(range), RS_F(cooldown), RS_F(currentCD), RS_F(useEnergyAsAmmo), RS_F(energyCost),
+              RS_F(clipSize), RS_F(currentClip), RS_F(ammoCap), RS_F(ammo), RS_F(reloadDuration),
+              RS_F(currentReload), RS_F(recoilMagnitude), RS_F(recoilCamShake), RS_F(spread),
+              RS_F(spreadAngle), RS_F(aStats), RS_F(shootSFX), RS_F(reloadSFX), RS_F(temporary),
+              RS_F(reloading), RS_F(abilityID), RS_F(requireAiming), RS_F(randCursorForRecoil))
+    PlayerPerk* perk = nullptr;        // the tank's perk component, for the per-weapon bonuses
+    std::shared_ptr<Ability> ability;  // this weapon's own copy of its alternate-fire ability
 
     // Effective values: the authored value scaled by the perk bonus for this weapon's ID.
     int GetClipSize() const;
@@ -70,6 +73,8 @@ public:
     float GetReloadDuration() const;
 
     void Fire();
+    // Launches the weapon's ability when it is ready, else reports why not.
+    void FireAlt();
     // Starts a reload unless the reserve is empty, one runs or the clip is full.
     bool Reload();
     void Reset();
@@ -83,6 +88,8 @@ public:
     void SetFireCallback(FireCallback callback) { fireCallbackList.push_back(std::move(callback)); }
     void SetPlayerPerk(PlayerPerk* playerPerk) { perk = playerPerk; }
     void ChangeEffect(int effectID, int effectIdx);
+    // Takes a fresh, ready copy of that database ability (none when the database lacks the id).
+    void ChangeAbility(int newAbilityID);
 
     bool OnCoolDown() const { return currentCD > 0; }
     bool OutOfAmmo() const { return currentClip == 0; }
