@@ -87,7 +87,11 @@ public:
 private:
     void Sync();
     void SyncIfStale();
-    void Refresh(ColliderBinding& binding);
+    void Refresh(ColliderBinding& binding, bool poseChanged);
+    // Whether the collision object still matches its collider's body and settings.
+    bool BuiltFromCurrentSettings(const ColliderBinding& binding) const;
+    void Reseat(ColliderBinding& binding);
+    void RememberPlacement(ColliderBinding& binding);
     void Rebuild(ColliderBinding& binding);
     void RemoveFromWorld(ColliderBinding& binding);
     void PlaceFromTransform(ColliderBinding& binding);
