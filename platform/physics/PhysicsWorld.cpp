@@ -145,13 +145,17 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     // Many colliders move every step: finding their pairs in one pass over the trees per step is
     // far cheaper than one search per moved collider.
     broadphase->m_deferedcollide = true;
+    // Moving boxes are stretched ahead along their motion, so a shot is re-filed in the tree every
+    // few steps instead of every step, and a re-filed box is sought from near its old place.
+    broadphase->m_prediction = 2;
+    broadphase->m_sets[0].m_lkhd = 2;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                             configuration_.get());
     pairFilter_ = std::make_unique<PairFilter>();
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    queries_ = std::make_unique<PhysicsQueries>(*world_, *broadphase_);
+    queries_ = std::make_unique<PhysicsQueries>(*world_, *broadphase_, grid_);
     world_->setGravity(bullet::ToBt(gravity_));
     layerMeets_.fill(0xFFFFFFFFu);
     g_current = this;
@@ -195,6 +199,7 @@ void PhysicsWorld::FixedStep(float dt) {
     for (const auto& binding : bindings_) {
         if (binding->dynamic()) {
             WriteBack(*binding);
+            PlaceInGrid(*binding);
         }
     }
     GatherContacts();
@@ -301,6 +306,7 @@ void PhysicsWorld::MarkDirty(Collider& collider) {
 
 void PhysicsWorld::RemoveFromWorld(ColliderBinding& binding) {
     if (binding.inWorld) {
+        grid_.Remove(binding);
         world_->removeCollisionObject(binding.object.get());
         binding.inWorld = false;
     }
@@ -343,8 +349,14 @@ void PhysicsWorld::Reseat(ColliderBinding& binding) {
     binding.object->setWorldTransform(pose);
     binding.object->setInterpolationWorldTransform(pose);
     world_->updateSingleAabb(binding.object.get());
+    PlaceInGrid(binding);
     binding.dirty = false;
     RememberPlacement(binding);
+}
+
+void PhysicsWorld::PlaceInGrid(ColliderBinding& binding) {
+    const btBroadphaseProxy* proxy = binding.object->getBroadphaseHandle();
+    grid_.Place(binding, bullet::ToGlm(proxy->m_aabbMin), bullet::ToGlm(proxy->m_aabbMax));
 }
 
 void PhysicsWorld::RememberPlacement(ColliderBinding& binding) {
@@ -415,6 +427,7 @@ void PhysicsWorld::Rebuild(ColliderBinding& binding) {
     // Every collider stays awake: moved-by-code colliders must meet each other without bodies.
     object->forceActivationState(DISABLE_DEACTIVATION);
     binding.inWorld = true;
+    PlaceInGrid(binding);
     binding.dirty = false;
     RememberPlacement(binding);
     if (binding.body != nullptr) {
@@ -443,6 +456,7 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
         binding.object->setInterpolationWorldTransform(pose);
     }
     world_->updateSingleAabb(binding.object.get());
+    PlaceInGrid(binding);
     binding.lastPosition = position;
     binding.lastRotation = rotation;
     binding.lastCentre = centre;
