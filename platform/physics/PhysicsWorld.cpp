@@ -145,9 +145,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     // Many colliders move every step: finding their pairs in one pass over the trees per step is
     // far cheaper than one search per moved collider.
     broadphase->m_deferedcollide = true;
-    // Moving boxes are stretched ahead along their motion, so a shot is re-filed in the tree every
-    // few steps instead of every step, and a re-filed box is sought from near its old place.
-    broadphase->m_prediction = 2;
+    // A moved box is re-filed starting near its old place in the tree rather than at the root.
     broadphase->m_sets[0].m_lkhd = 2;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
