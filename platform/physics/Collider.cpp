@@ -39,7 +39,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 glm::vec3 Collider::WorldCenter() const {
-    return transform()->TransformPoint(center);
+    // An uncentred collider stands at its object's position: the same point without the matrices.
+    return center == glm::vec3(0.0f) ? transform()->position() : transform()->TransformPoint(center);
 }
 
 ShapePose Collider::CurrentPose() const {

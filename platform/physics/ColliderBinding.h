@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/QueryGrid.h"
 #include "platform/physics/ShapePose.h"
 #include "platform/runtime/Ref.h"
 
@@ -60,7 +61,9 @@ public:
     glm::vec3 lastPosition{0.0f};  // object pose last written or seen
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 lastCentre{0.0f};
-    ShapePose pose;  // where the collision object stands, for exact queries
+    uint64_t seenPose = 0;  // the transform's pose version at that time
+    ShapePose pose;         // where the collision object stands, for exact queries
+    QueryGrid::Slot gridSlot;
     std::vector<uint64_t> ignoredPartners;
 };
 

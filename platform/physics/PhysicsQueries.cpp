@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <btBulletCollisionCommon.h>
 
@@ -106,21 +107,51 @@ private:
 
 class CandidateCollector : public btBroadphaseAabbCallback {
 public:
-    CandidateCollector(LayerMask mask, QueryTriggerInteraction triggers) : mask_(mask), triggers_(triggers) {}
+    CandidateCollector(LayerMask mask, QueryTriggerInteraction triggers, std::vector<ColliderBinding*>& found)
+        : mask_(mask), triggers_(triggers), found_(found) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         ColliderBinding* binding = BindingOf(proxy->m_clientObject);
         if (Accepts(binding, mask_, triggers_)) {
-            found.push_back(binding);
+            found_.push_back(binding);
         }
         return true;
     }
 
-    std::vector<ColliderBinding*> found;
-
 private:
     LayerMask mask_;
     QueryTriggerInteraction triggers_;
+    std::vector<ColliderBinding*>& found_;
+};
+
+// The query sphere as a Bullet object, made only when a candidate has no exact answer of its own.
+class SphereProbe {
+public:
+    SphereProbe(const glm::vec3& centre, float radius) : centre_(centre), radius_(radius) {}
+
+    btSphereShape& shape() {
+        Make();
+        return *sphere_;
+    }
+    btCollisionObject& object() {
+        Make();
+        return *object_;
+    }
+
+private:
+    void Make() {
+        if (!sphere_) {
+            sphere_.emplace(radius_);
+            object_.emplace();
+            object_->setCollisionShape(&*sphere_);
+            object_->setWorldTransform(bullet::Pose(centre_, glm::quat(1, 0, 0, 0)));
+        }
+    }
+
+    glm::vec3 centre_;
+    float radius_;
+    std::optional<btSphereShape> sphere_;
+    std::optional<btCollisionObject> object_;
 };
 
 // Hands every proxy whose box lies along a ray to a candidate collector.
@@ -178,10 +209,22 @@ float Reach(float maxDistance) {
                                       : PhysicsQueries::kUnlimitedReach;
 }
 
+// Whether a query sphere touches a candidate collider.
+bool Touches(btCollisionWorld& world, ColliderBinding& candidate, SphereProbe& probe, const glm::vec3& centre,
+             float radius) {
+    const Collider& collider = *candidate.collider;
+    if (collider.SweepsExactly()) {
+        return glm::length(collider.ClosestPointAt(candidate.pose, centre) - centre) <= radius;
+    }
+    OverlapCollector overlap(kAllLayers, QueryTriggerInteraction::Collide, probe.object());
+    world.contactPairTest(&probe.object(), candidate.object.get(), overlap);
+    return !overlap.found.empty();
+}
+
 }  // namespace
 
-PhysicsQueries::PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase)
-    : world_(world), broadphase_(broadphase) {}
+PhysicsQueries::PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase, QueryGrid& grid)
+    : world_(world), broadphase_(broadphase), grid_(grid) {}
 
 bool PhysicsQueries::NearerFirst(const RaycastHit& x, const RaycastHit& y) {
     if (x.distance != y.distance) {
@@ -242,23 +285,17 @@ std::vector<RaycastHit> PhysicsQueries::SphereCast(const Ray& ray, float radius,
     const glm::vec3 direction = ray.direction / directionLength;
     const float length = Reach(maxDistance);
     const float sphereRadius = std::max(radius, 1e-4f);
-    btSphereShape sphere(sphereRadius);
-    const btTransform from = bullet::Pose(ray.origin, glm::quat(1, 0, 0, 0));
-    const btTransform to = bullet::Pose(ray.origin + direction * length, glm::quat(1, 0, 0, 0));
-    std::vector<ColliderBinding*> candidates =
-        SweepCandidates(ray.origin, direction, length, sphereRadius, mask, triggers);
+    SweepCandidates(ray.origin, direction, length, sphereRadius, mask, triggers, candidates_);
     if (!ignore.empty()) {
-        std::erase_if(candidates,
+        std::erase_if(candidates_,
                       [ignore](const ColliderBinding* candidate) { return Skipped(*candidate, ignore); });
     }
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(from);
+    SphereProbe probe(ray.origin, sphereRadius);
     const std::vector<ColliderBinding*> none;
     SweepCollector collector(mask, triggers, none);
-    for (ColliderBinding* candidate : candidates) {
+    for (ColliderBinding* candidate : candidates_) {
         const Collider& collider = *candidate->collider;
-        if (Touches(*candidate, probe, ray.origin, sphereRadius)) {
+        if (Touches(world_, *candidate, probe, ray.origin, sphereRadius)) {
             hits.push_back(RaycastHit{candidate->collider, ray.origin, -direction, 0.0f});
         } else if (length > 0 && collider.SweepsExactly()) {
             RaycastHit hit;
@@ -266,8 +303,10 @@ std::vector<RaycastHit> PhysicsQueries::SphereCast(const Ray& ray, float radius,
                 hits.push_back(hit);
             }
         } else if (length > 0) {
+            const btTransform from = bullet::Pose(ray.origin, glm::quat(1, 0, 0, 0));
+            const btTransform to = bullet::Pose(ray.origin + direction * length, glm::quat(1, 0, 0, 0));
             btCollisionObject* object = candidate->object.get();
-            btCollisionWorld::objectQuerySingle(&sphere, from, to, object, object->getCollisionShape(),
+            btCollisionWorld::objectQuerySingle(&probe.shape(), from, to, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), collector, 0);
         }
     }
@@ -286,24 +325,29 @@ std::vector<RaycastHit> PhysicsQueries::SphereCast(const Ray& ray, float radius,
     return hits;
 }
 
-std::vector<ColliderBinding*> PhysicsQueries::SweepCandidates(const glm::vec3& origin,
-                                                              const glm::vec3& direction, float length,
-                                                              float radius, LayerMask mask,
-                                                              QueryTriggerInteraction triggers) {
-    CandidateCollector candidates(mask, triggers);
+void PhysicsQueries::SweepCandidates(const glm::vec3& origin, const glm::vec3& direction, float length,
+                                     float radius, LayerMask mask, QueryTriggerInteraction triggers,
+                                     std::vector<ColliderBinding*>& found) {
+    found.clear();
     const glm::vec3 end = origin + direction * length;
     if (length <= kShortSweep) {
         // One search over the swept box finds everything a short cast may meet.
         const glm::vec3 low = glm::min(origin, end) - glm::vec3(radius);
         const glm::vec3 high = glm::max(origin, end) + glm::vec3(radius);
+        if (grid_.Collect(low, high, found)) {
+            std::erase_if(found,
+                          [&](const ColliderBinding* binding) { return !Accepts(binding, mask, triggers); });
+            return;
+        }
+        CandidateCollector candidates(mask, triggers, found);
         broadphase_.aabbTest(bullet::ToBt(low), bullet::ToBt(high), candidates);
     } else {
         // A long cast's box would hold most of the scene: walk the trees along the ray instead.
+        CandidateCollector candidates(mask, triggers, found);
         CandidateRay along(candidates, bullet::ToBt(origin), bullet::ToBt(end));
         broadphase_.rayTest(bullet::ToBt(origin), bullet::ToBt(end), along, bullet::ToBt(glm::vec3(-radius)),
                             bullet::ToBt(glm::vec3(radius)));
     }
-    return std::move(candidates.found);
 }
 
 std::vector<Collider*> PhysicsQueries::OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
@@ -313,32 +357,16 @@ std::vector<Collider*> PhysicsQueries::OverlapSphere(const glm::vec3& centre, fl
         return colliders;
     }
     const float sphereRadius = std::max(radius, 1e-4f);
-    btSphereShape sphere(sphereRadius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(bullet::Pose(centre, glm::quat(1, 0, 0, 0)));
-    std::vector<ColliderBinding*> candidates =
-        SweepCandidates(centre, glm::vec3(0, 0, 1), 0.0f, sphereRadius, mask, triggers);
-    std::erase_if(candidates, [&](ColliderBinding* candidate) {
-        return !Touches(*candidate, probe, centre, sphereRadius);
+    SphereProbe probe(centre, sphereRadius);
+    SweepCandidates(centre, glm::vec3(0, 0, 1), 0.0f, sphereRadius, mask, triggers, candidates_);
+    std::erase_if(candidates_, [&](ColliderBinding* candidate) {
+        return !Touches(world_, *candidate, probe, centre, sphereRadius);
     });
-    std::sort(candidates.begin(), candidates.end(),
+    std::sort(candidates_.begin(), candidates_.end(),
               [](const ColliderBinding* x, const ColliderBinding* y) { return x->serial < y->serial; });
-    for (ColliderBinding* binding : candidates) {
+    for (ColliderBinding* binding : candidates_) {
         colliders.push_back(binding->collider);
     }
     return colliders;
 }
-
-bool PhysicsQueries::Touches(ColliderBinding& candidate, btCollisionObject& probe, const glm::vec3& centre,
-                             float radius) {
-    const Collider& collider = *candidate.collider;
-    if (collider.SweepsExactly()) {
-        return glm::length(collider.ClosestPointAt(candidate.pose, centre) - centre) <= radius;
-    }
-    OverlapCollector overlap(kAllLayers, QueryTriggerInteraction::Collide, probe);
-    world_.contactPairTest(&probe, candidate.object.get(), overlap);
-    return !overlap.found.empty();
-}
-
 }  // namespace rs

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/QueryGrid.h"
 #include "platform/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
@@ -25,7 +26,7 @@ public:
     // Sphere casts up to this long search the box they sweep; longer ones walk along the ray.
     static constexpr float kShortSweep = 20.0f;
 
-    PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase);
+    PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase, QueryGrid& grid);
 
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                        QueryTriggerInteraction triggers);
@@ -41,14 +42,15 @@ private:
     static bool Skipped(const ColliderBinding& candidate, QueryIgnore ignore);
     // Nearest first; equal distances in the order the colliders were switched on.
     static bool NearerFirst(const RaycastHit& x, const RaycastHit& y);
-    // Whether a sphere (also given as a probe object) touches a candidate collider.
-    bool Touches(ColliderBinding& candidate, btCollisionObject& probe, const glm::vec3& centre, float radius);
-    std::vector<ColliderBinding*> SweepCandidates(const glm::vec3& origin, const glm::vec3& direction,
-                                                  float length, float radius, LayerMask mask,
-                                                  QueryTriggerInteraction triggers);
+    // Replaces found with the colliders whose boxes the swept sphere may reach.
+    void SweepCandidates(const glm::vec3& origin, const glm::vec3& direction, float length, float radius,
+                         LayerMask mask, QueryTriggerInteraction triggers,
+                         std::vector<ColliderBinding*>& found);
 
     btCollisionWorld& world_;
     btBroadphaseInterface& broadphase_;
+    QueryGrid& grid_;
+    std::vector<ColliderBinding*> candidates_;  // kept between queries so they need not allocate
 };
 
 }  // namespace rs

@@ -78,6 +78,50 @@ private:
     const PhysicsWorld& world_;
 };
 
+// Only dynamic bodies move inside a step; every other collider's box is refreshed when its
+// transform moves it, so the step leaves unmoved ones alone (and the broadphase can settle them).
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (!object->isStaticOrKinematicObject()) {
+                updateSingleAabb(object);
+            }
+        }
+    }
+
+    // A kinematic body's velocity is what it moved since the last step. One that only slid (or
+    // stood) keeps its exact orientation, so it does not spin: the general formula, which turns a
+    // basis and its inverse into an angle, would only add rounding noise at a high price.
+    void saveKinematicState(btScalar timeStep) override {
+        if (timeStep == 0) {
+            return;
+        }
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (body == nullptr || !body->isKinematicObject() ||
+                body->getActivationState() == ISLAND_SLEEPING) {
+                continue;
+            }
+            const btTransform& now = body->getWorldTransform();
+            const btTransform& before = body->getInterpolationWorldTransform();
+            if (!(now.getBasis() == before.getBasis())) {
+                body->saveKinematicState(timeStep);
+                continue;
+            }
+            const btVector3 velocity = (now.getOrigin() - before.getOrigin()) / timeStep;
+            body->setLinearVelocity(velocity);
+            body->setAngularVelocity(btVector3(0, 0, 0));
+            body->setInterpolationLinearVelocity(velocity);
+            body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+            body->setInterpolationWorldTransform(now);
+        }
+    }
+};
+
 btVector3 FreedAxes(int constraints, int xBit, int yBit, int zBit) {
     return btVector3((constraints & xBit) ? 0.0f : 1.0f, (constraints & yBit) ? 0.0f : 1.0f,
                      (constraints & zBit) ? 0.0f : 1.0f);
@@ -101,13 +145,15 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     // Many colliders move every step: finding their pairs in one pass over the trees per step is
     // far cheaper than one search per moved collider.
     broadphase->m_deferedcollide = true;
+    // A moved box is re-filed starting near its old place in the tree rather than at the root.
+    broadphase->m_sets[0].m_lkhd = 2;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get());
+    world_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                            configuration_.get());
     pairFilter_ = std::make_unique<PairFilter>();
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    queries_ = std::make_unique<PhysicsQueries>(*world_, *broadphase_);
+    queries_ = std::make_unique<PhysicsQueries>(*world_, *broadphase_, grid_);
     world_->setGravity(bullet::ToBt(gravity_));
     layerMeets_.fill(0xFFFFFFFFu);
     g_current = this;
@@ -151,6 +197,7 @@ void PhysicsWorld::FixedStep(float dt) {
     for (const auto& binding : bindings_) {
         if (binding->dynamic()) {
             WriteBack(*binding);
+            PlaceInGrid(*binding);
         }
     }
     GatherContacts();
@@ -273,6 +320,7 @@ void PhysicsWorld::MarkDirty(Collider& collider) {
 
 void PhysicsWorld::RemoveFromWorld(ColliderBinding& binding) {
     if (binding.inWorld) {
+        grid_.Remove(binding);
         world_->removeCollisionObject(binding.object.get());
         binding.inWorld = false;
     }
@@ -285,16 +333,54 @@ void PhysicsWorld::RemoveFromWorld(ColliderBinding& binding) {
     }
 }
 
-void PhysicsWorld::Refresh(ColliderBinding& binding) {
+void PhysicsWorld::Refresh(ColliderBinding& binding, bool poseChanged) {
     const Collider& collider = *binding.collider;
     const bool changed =
-        binding.dirty || collider.isTrigger != binding.trigger ||
-        collider.ShapeSignature() != binding.signature || collider.AbsoluteScale() != binding.scale ||
+        collider.isTrigger != binding.trigger || collider.ShapeSignature() != binding.signature ||
+        (poseChanged && collider.AbsoluteScale() != binding.scale) ||
         (binding.body != nullptr &&
          (binding.body->isKinematic != binding.kinematicRequested || binding.body->destroyPending()));
-    if (changed) {
+    if (changed || (binding.dirty && !BuiltFromCurrentSettings(binding))) {
         Rebuild(binding);
+    } else if (binding.dirty) {
+        Reseat(binding);  // what a rebuild would make is what stands: only its pose is renewed
     }
+}
+
+bool PhysicsWorld::BuiltFromCurrentSettings(const ColliderBinding& binding) const {
+    Rigidbody* body = binding.collider->attachedRigidbody();
+    if (body != binding.body || (btRigidBody::upcast(binding.object.get()) != nullptr) != (body != nullptr)) {
+        return false;
+    }
+    return body == nullptr || (body->binding_ == &binding &&
+                               body->isKinematic == binding.kinematicRequested && !body->destroyPending());
+}
+
+void PhysicsWorld::Reseat(ColliderBinding& binding) {
+    const Collider& collider = *binding.collider;
+    const Transform* transform = collider.transform();
+    const btTransform pose = bullet::Pose(collider.WorldCenter(), transform->rotation());
+    binding.object->setWorldTransform(pose);
+    binding.object->setInterpolationWorldTransform(pose);
+    world_->updateSingleAabb(binding.object.get());
+    PlaceInGrid(binding);
+    binding.dirty = false;
+    RememberPlacement(binding);
+}
+
+void PhysicsWorld::PlaceInGrid(ColliderBinding& binding) {
+    const btBroadphaseProxy* proxy = binding.object->getBroadphaseHandle();
+    grid_.Place(binding, bullet::ToGlm(proxy->m_aabbMin), bullet::ToGlm(proxy->m_aabbMax));
+}
+
+void PhysicsWorld::RememberPlacement(ColliderBinding& binding) {
+    const Collider& collider = *binding.collider;
+    const Transform* transform = collider.transform();
+    binding.lastPosition = transform->position();
+    binding.lastRotation = transform->rotation();
+    binding.lastCentre = collider.center;
+    binding.seenPose = transform->poseVersion();
+    binding.pose = collider.CurrentPose();
 }
 
 void PhysicsWorld::Rebuild(ColliderBinding& binding) {
@@ -379,11 +465,9 @@ void PhysicsWorld::AddToWorld(ColliderBinding& binding) {
     const Collider& collider = *binding.collider;
     const Transform* transform = collider.transform();
     binding.inWorld = true;
+    PlaceInGrid(binding);
     binding.dirty = false;
-    binding.lastPosition = transform->position();
-    binding.lastRotation = transform->rotation();
-    binding.lastCentre = collider.center;
-    binding.pose = collider.CurrentPose();
+    RememberPlacement(binding);
     if (binding.body != nullptr) {
         binding.body->binding_ = &binding;
     }
@@ -391,9 +475,14 @@ void PhysicsWorld::AddToWorld(ColliderBinding& binding) {
 
 void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
     const Transform* transform = binding.collider->transform();
+    const glm::vec3 centre = binding.collider->center;
+    const uint64_t poseVersion = transform->poseVersion();
+    if (poseVersion == binding.seenPose && centre == binding.lastCentre) {
+        return;  // nothing written to the transform since it was last placed
+    }
+    binding.seenPose = poseVersion;
     const glm::vec3 position = transform->position();
     const glm::quat rotation = transform->rotation();
-    const glm::vec3 centre = binding.collider->center;
     if (position == binding.lastPosition && rotation == binding.lastRotation &&
         centre == binding.lastCentre) {
         return;  // unmoved; a dynamic body's pose belongs to the simulation unless code moved it
@@ -405,6 +494,7 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
         binding.object->setInterpolationWorldTransform(pose);
     }
     world_->updateSingleAabb(binding.object.get());
+    PlaceInGrid(binding);
     binding.lastPosition = position;
     binding.lastRotation = rotation;
     binding.lastCentre = centre;
@@ -412,8 +502,9 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
 
 void PhysicsWorld::Sync() {
     for (size_t i = 0; i < bindings_.size(); ++i) {
-        Refresh(*bindings_[i]);
-        PlaceFromTransform(*bindings_[i]);
+        ColliderBinding& binding = *bindings_[i];
+        Refresh(binding, binding.collider->transform()->poseVersion() != binding.seenPose);
+        PlaceFromTransform(binding);
     }
     stale_ = false;
 }
@@ -459,6 +550,7 @@ void PhysicsWorld::WriteBack(ColliderBinding& binding) {
     binding.pose.rotation = rotation;
     binding.lastPosition = transform->position();
     binding.lastRotation = transform->rotation();
+    binding.seenPose = transform->poseVersion();
 }
 
 void PhysicsWorld::GatherContacts() {

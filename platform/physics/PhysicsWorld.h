@@ -10,6 +10,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/QueryGrid.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/runtime/EngineSystem.h"
 
@@ -87,7 +88,13 @@ public:
 private:
     void Sync();
     void SyncIfStale();
-    void Refresh(ColliderBinding& binding);
+    void Refresh(ColliderBinding& binding, bool poseChanged);
+    // Whether the collision object still matches its collider's body and settings.
+    bool BuiltFromCurrentSettings(const ColliderBinding& binding) const;
+    void Reseat(ColliderBinding& binding);
+    void RememberPlacement(ColliderBinding& binding);
+    // Hands the collision object's current box to the query grid.
+    void PlaceInGrid(ColliderBinding& binding);
     void Rebuild(ColliderBinding& binding);
     bool CanReinsert(const ColliderBinding& binding) const;
     void Reinsert(ColliderBinding& binding);
@@ -105,6 +112,7 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
+    QueryGrid grid_;
     std::unique_ptr<PhysicsQueries> queries_;
     std::vector<std::unique_ptr<ColliderBinding>> bindings_;
     std::array<uint32_t, 32> layerMeets_{};

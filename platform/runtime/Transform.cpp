@@ -29,6 +29,15 @@ void Transform::MarkHierarchyChanged() {
     }
 }
 
+uint64_t Transform::poseVersion() const {
+    // Every write takes a fresh, larger stamp, so the largest along the chain moves on any change.
+    uint64_t version = poseStamp_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+        version = std::max(version, t->poseStamp_);
+    }
+    return version;
+}
+
 glm::mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
@@ -40,6 +49,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+    MarkPoseChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -49,6 +59,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(const glm::quat& world) {
     localRotation_ =
         parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    MarkPoseChanged();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -66,7 +77,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return Math::ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = Math::Euler(degrees);
+    SetLocalRotation(Math::Euler(degrees));
 }
 
 void Transform::SetYaw(float degrees) {
@@ -120,7 +131,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
     if (worldSpace) {
         SetRotation(step * rotation());
     } else {
-        localRotation_ = glm::normalize(localRotation_ * step);
+        SetLocalRotation(glm::normalize(localRotation_ * step));
     }
 }
 
@@ -151,12 +162,14 @@ void Transform::Detach() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
+        MarkPoseChanged();
     }
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
     Detach();
     parent_ = parent;
+    MarkPoseChanged();
     if (parent_) {
         auto& siblings = parent_->children_;
         if (index < 0 || index >= static_cast<int>(siblings.size())) {
@@ -180,9 +193,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
     gameObject_->RefreshActiveFromParent();
 }

@@ -32,13 +32,22 @@ public:
     void SetYaw(float degrees);
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& local) { localPosition_ = local; }
+    void SetLocalPosition(const glm::vec3& local) {
+        localPosition_ = local;
+        MarkPoseChanged();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& local) { localRotation_ = local; }
+    void SetLocalRotation(const glm::quat& local) {
+        localRotation_ = local;
+        MarkPoseChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        MarkPoseChanged();
+    }
     glm::vec3 lossyScale() const;
 
     glm::vec3 forward() const;
@@ -83,12 +92,16 @@ public:
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // Gives this transform and its ancestors a new hierarchy version.
     void MarkHierarchyChanged();
+    // Changes whenever the world pose (position, rotation, scale) may have changed: this or an
+    // ancestor's local values were written, or a parent changed. Caches of a world pose compare it.
+    uint64_t poseVersion() const;
 
 private:
     friend class GameObject;
     friend class World;
     void AttachTo(Transform* parent, int index);
     void Detach();
+    void MarkPoseChanged() { poseStamp_ = ++poseClock_; }
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -97,6 +110,8 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t hierarchyVersion_ = 0;
+    inline static uint64_t poseClock_ = 0;
+    uint64_t poseStamp_ = ++poseClock_;
 };
 
 }  // namespace rs

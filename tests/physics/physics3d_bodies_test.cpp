@@ -236,6 +236,22 @@ TEST_F(Physics3dBodies, QueriesFindADynamicBodyWhereTheSimulationLeftIt) {
     EXPECT_EQ(Physics::OverlapSphere({0, height + 0.55f, 0}, 0.1f).size(), 1u);
 }
 
+// A fast body has left the place where the step began; queries must see its leading side too.
+TEST_F(Physics3dBodies, QueriesFindAFastBodysLeadingSideAfterTheStep) {
+    SphereCollider* ball = Sphere("ball", {0, 10, 0});
+    auto* body = ball->gameObject()->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->SetVelocity({0, -30, 0});
+    Step(3);
+    const float height = ball->transform()->position().y;
+    ASSERT_LT(height, 8.5f);
+    EXPECT_EQ(Physics::OverlapSphere({0, height - 0.55f, 0}, 0.1f).size(), 1u);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Ray({0, height - 0.45f, -5}, {0, 0, 1}), 0.01f, hit, 10.0f));
+    EXPECT_EQ(hit.collider, ball);
+    EXPECT_TRUE(Physics::Raycast(Ray({0, height - 0.45f, -5}, {0, 0, 1}), hit, 10.0f));
+}
+
 }  // namespace
 }  // namespace rs::test
 
@@ -277,6 +293,26 @@ TEST_F(Physics3dBodies, AMeshWithADynamicBodyIsMovedOnlyByItsTransform) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, 10, 1}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+}
+
+// A unit moved by code reports the velocity of its moves; one that only slides does not spin.
+TEST_F(Physics3dBodies, KinematicBodyReportsTheVelocityOfItsMovesAndSpinsOnlyWhenTurned) {
+    SphereCollider* unit = Sphere("unit", {0, 0, 0});
+    auto* body = unit->gameObject()->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    unit->transform()->SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+    Step();
+    for (int i = 1; i <= 3; ++i) {
+        unit->transform()->SetPosition({0.1f * static_cast<float>(i), 0, 0});
+        Step();
+        EXPECT_NEAR(body->velocity().x, 5.0f, 1e-3f);
+        EXPECT_EQ(body->angularVelocity(), glm::vec3(0.0f));
+    }
+    Step();
+    EXPECT_EQ(body->velocity(), glm::vec3(0.0f));
+    unit->transform()->SetRotation(glm::angleAxis(glm::radians(32.0f), glm::vec3(0, 1, 0)));
+    Step();
+    EXPECT_NEAR(body->angularVelocity().y, glm::radians(2.0f) / 0.02f, 1e-2f);
 }
 
 }  // namespace

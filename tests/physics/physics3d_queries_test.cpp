@@ -356,5 +356,40 @@ TEST_F(Physics3dQueries, OverlapCountsFollowScaleAndCentreOffsets) {
     EXPECT_EQ(Physics::OverlapSphere({40, 0, -0.7f}, 0.1f).size(), 0u);
 }
 
+// Short queries look only near their own box: whatever moved, by itself or with a parent, is found
+// where it now stands and nowhere else, across cell borders and on both sides of the origin.
+TEST_F(Physics3dQueries, ShortQueriesFindMovedCollidersOnlyWhereTheyNowStand) {
+    SphereCollider* ball = Sphere("ball", {-30, 0, -3});
+    glm::vec3 previous = ball->transform()->position();
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 next = previous + glm::vec3(1.5f, 0, 1.0f);
+        ball->transform()->SetPosition(next);
+        // Some moves are seen by a step first, some only by the first query of a frame without one.
+        engine.Tick(i % 2 == 0 ? 0.02f : 0.001f);
+        EXPECT_EQ(Names(Physics::OverlapSphere(next + glm::vec3(0, 0.55f, 0), 0.1f)),
+                  std::vector<std::string>{"ball"})
+            << "move " << i;
+        EXPECT_THAT(Physics::OverlapSphere(previous + glm::vec3(0, 0.55f, 0), 0.1f), IsEmpty())
+            << "move " << i;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::SphereCast(Ray(next + glm::vec3(-2, 0, 0), {1, 0, 0}), 0.1f, hit, 3.0f)) << i;
+        EXPECT_NEAR(hit.distance, 1.4f, 1e-3f);
+        previous = next;
+    }
+
+    GameObject* parent = Object("carrier", {-40, 0, 8});
+    SphereCollider* rider = Sphere("rider", {-40, 0, 8});
+    rider->transform()->SetParent(parent->transform());
+    Step();
+    parent->transform()->SetPosition({-36, 0, 12});
+    EXPECT_EQ(Names(Physics::OverlapSphere({-36, 0.55f, 12}, 0.1f)), std::vector<std::string>{"rider"});
+    EXPECT_THAT(Physics::OverlapSphere({-40, 0.55f, 8}, 0.1f), IsEmpty());
+
+    rider->SetEnabled(false);
+    EXPECT_THAT(Physics::OverlapSphere({-36, 0.55f, 12}, 0.1f), IsEmpty());
+    rider->SetEnabled(true);
+    EXPECT_EQ(Names(Physics::OverlapSphere({-36, 0.55f, 12}, 0.1f)), std::vector<std::string>{"rider"});
+}
+
 }  // namespace
 }  // namespace rs::test
