@@ -462,8 +462,6 @@ void PhysicsWorld::AddToWorld(ColliderBinding& binding) {
     }
     // Every collider stays awake: moved-by-code colliders must meet each other without bodies.
     object->forceActivationState(DISABLE_DEACTIVATION);
-    const Collider& collider = *binding.collider;
-    const Transform* transform = collider.transform();
     binding.inWorld = true;
     PlaceInGrid(binding);
     binding.dirty = false;
