@@ -121,7 +121,8 @@ glm::vec3 BossAiMoveFoward::TankPosition() const {
 }
 
 void BossAiMoveFoward::MoveTowards(const glm::vec3& point, float speed) const {
-    transform()->SetPosition(rs::Math::MoveTowards(transform()->position(), point, speed * rs::Time::deltaTime()));
+    transform()->SetPosition(
+        rs::Math::MoveTowards(transform()->position(), point, speed * rs::Time::deltaTime()));
 }
 
 void BossAiMoveFoward::ShowArrow(bool shown) const {

@@ -27,9 +27,9 @@ public:
     bool RunStage = false;
     bool IdleStage = false;
     bool WalkStage = false;
-    RS_FIELDS(RS_F(UnitAiEnemy), RS_F(_UnitPlayer), RS_F(Rushspeed), RS_F(Walkspeed), RS_F(RushTime), RS_F(IdleTime),
-              RS_F(WalkTime), RS_F(RotSpeed), RS_F(ArrowHint), RS_F(pointC), RS_F(RunStage), RS_F(IdleStage),
-              RS_F(WalkStage))
+    RS_FIELDS(RS_F(UnitAiEnemy), RS_F(_UnitPlayer), RS_F(Rushspeed), RS_F(Walkspeed), RS_F(RushTime),
+              RS_F(IdleTime), RS_F(WalkTime), RS_F(RotSpeed), RS_F(ArrowHint), RS_F(pointC), RS_F(RunStage),
+              RS_F(IdleStage), RS_F(WalkStage))
 
     // The wind-up is part of the rush stage, so a shorter rush would charge past its stage's end.
     static constexpr float kWindUp = 1;
