@@ -48,6 +48,16 @@ Corvex::UnitPlayer* ParkedTank() {
     return tank;
 }
 
+// How many of T are out and active, to show what a frame carried.
+template <class T>
+size_t Active(rs::Engine& engine) {
+    size_t count = 0;
+    for (const T* item : engine.world().FindObjectsOfType<T>(false)) {
+        count += item->gameObject()->activeInHierarchy() ? 1 : 0;
+    }
+    return count;
+}
+
 rs::GameObject* Template(const char* path) {
     return rs::Assets::LoadTemplate(path);
 }
@@ -93,6 +103,9 @@ void BM_BossRow(benchmark::State& state) {
     for (auto _ : state) {
         engine.Tick(kFrame);
     }
+    state.counters["bullets"] = static_cast<double>(Active<MyShootObject>(engine));
+    state.counters["pools"] = static_cast<double>(Active<BulletPoisonArea>(engine));
+    state.counters["units"] = static_cast<double>(Active<Corvex::UnitAI>(engine));
     engine.world().DestroyAll();
     Corvex::HookSlot<BossEnemySpawner>::Uninstall(&director);
 }
