@@ -1,0 +1,101 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/services/DataCheck.h"
+#include "core_services/StoreFixture.h"
+#include "platform/data/Assets.h"
+#include "platform/runtime/Paths.h"
+
+namespace enemies_test {
+namespace {
+
+using nlohmann::json;
+
+// A copy of the shipped data set, so a test can break one boss or hazard template in it.
+class BossDataCheckTest : public core_test::SaveDirTest {
+protected:
+    void SetUp() override {
+        SaveDirTest::SetUp();
+        shipped = rs::Paths::dataDir();
+        std::filesystem::copy(shipped, dir / "data", std::filesystem::copy_options::recursive);
+        rs::Paths::SetDataDir(dir / "data");
+        rs::Assets::UnloadAll();
+    }
+    void TearDown() override {
+        rs::Assets::UnloadAll();
+        rs::Paths::SetDataDir(shipped);
+        SaveDirTest::TearDown();
+    }
+    int Run() {
+        err.str("");
+        std::ostringstream out;
+        return DataCheck::Run(out, err);
+    }
+    void Edit(const std::string& file, const std::function<void(json&)>& change) const {
+        const std::filesystem::path path = dir / "data" / file;
+        json document;
+        {
+            std::ifstream in(path);
+            document = json::parse(in);
+        }
+        change(document);
+        std::ofstream(path) << document.dump(2);
+    }
+    static json& Component(json& document, const std::string& type) {
+        for (json& component : document["template"]["components"]) {
+            if (component["type"] == type) {
+                return component;
+            }
+        }
+        throw std::runtime_error("no " + type);
+    }
+    bool Reported(const std::string& piece) const { return err.str().find(piece) != std::string::npos; }
+
+    std::filesystem::path shipped;
+    std::ostringstream err;
+};
+
+TEST_F(BossDataCheckTest, ShippedBossesBehavioursAndHazardsPass) {
+    EXPECT_EQ(Run(), 0) << err.str();
+}
+
+TEST_F(BossDataCheckTest, RushShorterThanItsWindUpIsRefused) {
+    Edit("Prefab_Corvex/Bosses/ChargerBoss.json",
+         [](json& boss) { Component(boss, "BossAiMoveFoward")["fields"]["RushTime"] = 0.8; });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Reported("RushTime")) << err.str();
+    EXPECT_TRUE(Reported("a rush stage lasts at least its 1 s wind-up")) << err.str();
+}
+
+TEST_F(BossDataCheckTest, SelfMovingBossThatAlsoChasesIsRefused) {
+    Edit("Prefab_Corvex/Bosses/CirclerBoss.json",
+         [](json& boss) { Component(boss, "UnitAI")["fields"]["moveSpeed"] = 3; });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Reported("a boss that moves itself has no chase of its own")) << err.str();
+}
+
+TEST_F(BossDataCheckTest, MarkerWithoutAWayBackToThePoolIsRefused) {
+    Edit("Prefab_Corvex/Hazards/DropMarker.json", [](json& marker) {
+        json& components = marker["template"]["components"];
+        components.erase(components.end() - 1);  // its UnspawnObject
+    });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Reported("DropMarker")) << err.str();
+    EXPECT_TRUE(Reported("returns itself to the pool")) << err.str();
+}
+
+TEST_F(BossDataCheckTest, BossListEntryThatIsNoUnitIsRefused) {
+    Edit("Prefab_Corvex/Bosses/BossList.json", [](json& list) {
+        list["templates"].push_back({{"asset", "Prefab_Corvex/Hazards/CastFx"}});
+    });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Reported("carries no UnitAI")) << err.str();
+}
+
+}  // namespace
+}  // namespace enemies_test
