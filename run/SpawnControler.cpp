@@ -1,0 +1,279 @@
+#include "run/SpawnControler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/framework/hooks/HookSlot.h"
+#include "core/services/ETaskType.h"
+#include "core/services/MyEventManager.h"
+#include "core/services/MyUserData.h"
+#include "platform/data/Analytics.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/DevLog.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
+#include "run/PlayModeControl.h"
+
+RS_REGISTER_COMPONENT(SpawnControler);
+
+namespace {
+
+constexpr int kChallengeStartRow = 12;
+
+std::vector<ENextWaveType> NormalSet() {
+    return {ENextWaveType::RandomSkill, ENextWaveType::ExtractSkill, ENextWaveType::Gold};
+}
+
+}  // namespace
+
+void SpawnControler::Awake() {
+    if (_instance && _instance.get() != this) {
+        rs::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+    hook_.owner = this;
+    Corvex::HookSlot<Corvex::WaveDirectorHook>::Install(&hook_);
+    CurrentWave = Mode() == MyPlayMode::NomalMode ? 0 : kChallengeStartRow;
+    CurrentLevel = ChapterFromRequest() - 1;
+    if (WaveTxt) {
+        WaveTxt->text = "CHAPTER " + std::to_string(ChapterNumber());
+    }
+}
+
+void SpawnControler::OnDestroy() {
+    Corvex::HookSlot<Corvex::WaveDirectorHook>::Uninstall(&hook_);
+    if (_instance.get() == this) {
+        _instance = nullptr;
+    }
+}
+
+void SpawnControler::OnEnable() {
+    MyEventManager::EnemyKillEvt.Add(this, &SpawnControler::UnitDestroy);
+}
+
+void SpawnControler::OnDisable() {
+    MyEventManager::EnemyKillEvt.Remove(this, &SpawnControler::UnitDestroy);
+}
+
+MyPlayMode SpawnControler::Mode() const {
+    return PlayModeControl::Current().mode;
+}
+
+// A chapter the tables do not hold (rescue play of an unlocked chapter past them, an old profile)
+// plays the last one rather than reading past the tables.
+int SpawnControler::ChapterFromRequest() const {
+    const int requested = PlayModeControl::Current().level;
+    const int chapters = _levelGenerate && !_levelGenerate->AllLevelConfig.empty()
+                             ? static_cast<int>(_levelGenerate->AllLevelConfig.size())
+                             : kChapterCount;
+    const int chapter = std::clamp(requested, 1, chapters);
+    if (chapter != requested) {
+        rs::DevLog().warn("chapter {} is outside the wave tables; chapter {} is played", requested, chapter);
+    }
+    return chapter;
+}
+
+void SpawnControler::Start() {
+    // Restarted here as well, so no mode shows time from before the run.
+    RestartClock();
+    if (MyUserData::LoadUserData().IsFirstPlay) {
+        IsEndWave = true;  // the first-play story calls SpawnInit when it ends
+        return;
+    }
+    if (Mode() == MyPlayMode::NomalMode) {
+        SpawnInit();
+    }
+}
+
+void SpawnControler::SpawnInit() {
+    IsEndWave = false;
+    RestartClock();
+    StartNewWaveSpawn();
+}
+
+void SpawnControler::RestartClock() {
+    startTime = rs::Time::time();
+    elapsedTime = 0;
+}
+
+// All of the row's enemies are planned at once, so the count to kill holds the whole row from the start.
+void SpawnControler::StartNewWaveSpawn() {
+    if (!_levelGenerate || static_cast<size_t>(CurrentLevel) >= _levelGenerate->AllLevelConfig.size()) {
+        rs::DevLog().error("no wave table for chapter {}", ChapterNumber());
+        return;
+    }
+    const auto& rows = _levelGenerate->AllLevelConfig[static_cast<size_t>(CurrentLevel)].ListWave;
+    if (CurrentWave < 0 || static_cast<size_t>(CurrentWave) >= rows.size()) {
+        rs::DevLog().error("chapter {} has no row {}", ChapterNumber(), CurrentWave);
+        return;
+    }
+    const ListWave& row = rows[static_cast<size_t>(CurrentWave)];
+    const bool twoBosses = row.IsBossWave && SelectedGate == static_cast<int>(ENextWaveType::x2Boss);
+    TotalEnemyInWave = row.IsBossWave ? (twoBosses ? 2 : 1) : row.TotalWaveEnemy;
+}
+
+bool SpawnControler::CountsKills() const {
+    const MyPlayMode mode = Mode();
+    return mode == MyPlayMode::NomalMode || mode == MyPlayMode::Challenge1Mode ||
+           mode == MyPlayMode::Challenge2Mode;
+}
+
+void SpawnControler::UnitDestroy(Corvex::Unit* unit) {
+    if (!CountsKills() || unit == nullptr) {
+        return;
+    }
+    Corvex::UnitAI* enemy = unit->GetUnitAI();
+    if (enemy == nullptr) {
+        return;
+    }
+    std::erase_if(ListActiveEnemy, [enemy](const auto& entry) { return entry.get() == enemy; });
+    --activeCount;
+    --EnemyCountInt;
+    --TotalEnemyInWave;
+    ShowTotalLeft();
+    if (EnemyCountInt <= 0 && TotalEnemyInWave <= 0) {
+        ListActiveEnemy.clear();
+        EndWave();
+    }
+}
+
+void SpawnControler::ShowTotalLeft() const {
+    if (!EnemyCountTxt) {
+        return;
+    }
+    EnemyCountTxt->text = "Total Left: " + std::to_string(TotalEnemyInWave);
+    EnemyCountTxt->gameObject()->SetActive(TotalEnemyInWave <= kTotalLeftShownFrom);
+}
+
+void SpawnControler::EndWave() {
+    MyEventManager::OnEndWave();
+    IsEndWave = true;
+    CheckNextWave();
+}
+
+SpawnControler::PathStep SpawnControler::PathFrom(int endedWave, MyPlayMode mode) {
+    PathStep step;
+    step.wave = endedWave;
+    switch (endedWave) {
+        case 0:
+        case 8:
+            step.gates = {ENextWaveType::x3Skill};
+            break;
+        case 1:
+            step.wave = 2;
+            step.gates = NormalSet();
+            break;
+        case 2:
+        case 3:
+        case 6:
+        case 7:
+        case 9:
+        case 12:
+        case 13:
+        case 15:
+            step.gates = NormalSet();
+            break;
+        case 4:
+            step.gates = {ENextWaveType::Boss};
+            break;
+        case 5:
+        case 11:
+            step.gates = {ENextWaveType::plinko};
+            break;
+        case 10:
+        case 16:
+            step.gates = {ENextWaveType::Boss, ENextWaveType::x2Boss};
+            break;
+        case 14:
+            step.gates = {mode == MyPlayMode::NomalMode ? ENextWaveType::BlackMarket : ENextWaveType::plinko};
+            break;
+        case kLastRow:
+            step.victory = true;
+            break;
+        default:
+            break;
+    }
+    return step;
+}
+
+void SpawnControler::CheckNextWave() {
+    const PathStep step = PathFrom(CurrentWave, Mode());
+    CurrentWave = step.wave;
+    nextGates_ = step.gates;
+    if (step.victory) {
+        Victory();
+    }
+}
+
+void SpawnControler::MarkChapterReward(UserData& profile, int chapter) const {
+    const auto record =
+        std::find_if(profile.listChapter.begin(), profile.listChapter.end(),
+                     [chapter](const ChapterInfo& info) { return info.chapterID == chapter; });
+    if (record == profile.listChapter.end() || record->ListReward.size() < 3) {
+        rs::DevLog().warn("chapter {} has no record with three rewards; no reward is marked", chapter);
+        return;
+    }
+    record->ListReward[2].isAvaliable = true;
+}
+
+void SpawnControler::Victory() {
+    const int chapter = ChapterNumber();
+    rs::DevLog().info("VicToryyyyyyyyyyyyyyyyyyyyyy");
+    rs::Analytics::LogEvent("Victory", "Victory", "LvNum: Level_" + std::to_string(chapter));
+    UserData profile = MyUserData::LoadUserData();
+    if (Mode() == MyPlayMode::NomalMode && chapter == profile.LastUnlockChapter) {
+        MarkChapterReward(profile, chapter);
+        // The last chapter has nothing after it to unlock.
+        if (profile.LastUnlockChapter < kChapterCount) {
+            const int previous = profile.LastUnlockChapter++;
+            if (previous == 5) {
+                rs::Analytics::LogEvent("UnlockLv6", "UnlockLv6", "Lv: 6");
+            }
+            if (profile.LastUnlockChapter == 2) {
+                rs::Analytics::LogEvent("UnlockLv2", "UnlockLv2", "Lv: 2");
+            }
+            rs::Analytics::LogEvent("UnlockLevel", "LevelUnlock",
+                                    "Lv: " + std::to_string(profile.LastUnlockChapter));
+            profile.NewUnlockChapter = true;
+            if (PlayModeControl* request = PlayModeControl::_instance.get()) {
+                request->IsUnlockNewChapter = true;
+            }
+        }
+        MyUserData::SaveUsetData(profile);
+        MyUserData::SetTaskExp(ETaskType::chapterGoal, profile.LastUnlockChapter);
+    }
+    MyEventManager::OnWinLose(true);
+}
+
+std::string SpawnControler::ClockText(float elapsed) {
+    const auto whole = static_cast<long>(std::floor(std::max(elapsed, 0.0f)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", (whole / 60) % 60, whole % 60);
+    return text;
+}
+
+void SpawnControler::Update() {
+    UpdateClock();
+}
+
+void SpawnControler::UpdateClock() {
+    elapsedTime = rs::Time::time() - startTime;
+    const auto whole = static_cast<long>(std::floor(std::max(elapsedTime, 0.0f)));
+    minutes = static_cast<int>((whole / 60) % 60);
+    seconds = static_cast<int>(whole % 60);
+    const std::string text = ClockText(elapsedTime);
+    if (text != deltaTime && !timerchange) {
+        deltaTime = text;
+        if (TextTimer) {
+            TextTimer->text = text;
+        } else {
+            rs::DevLog().info("Chua co gan text");
+        }
+        timerchange = true;
+    } else {
+        timerchange = false;
+    }
+}
