@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/ETaskType.h"
 #include "core/services/MyEventManager.h"
@@ -12,6 +14,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
 #include "run/PlayModeControl.h"
@@ -276,4 +279,47 @@ void SpawnControler::UpdateClock() {
     } else {
         timerchange = false;
     }
+}
+
+// The arena origin stands in for a tank that is gone.
+glm::vec3 SpawnControler::TankPosition() {
+    const Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
+    return tank != nullptr ? tank->transform()->position() : glm::vec3(0.0f);
+}
+
+Corvex::UnitAI* SpawnControler::GetCloseEnemy() const {
+    const glm::vec3 tank = TankPosition();
+    Corvex::UnitAI* closest = nullptr;
+    float best = 9999;
+    for (const auto& entry : ListActiveEnemy) {
+        Corvex::UnitAI* enemy = entry.get();
+        if (enemy == nullptr) {
+            rs::DevLog().warn("Unit Ai in list == nullllll!!!");
+            continue;
+        }
+        const float distance = glm::distance(enemy->transform()->position(), tank);
+        if (distance < best) {
+            best = distance;
+            closest = enemy;
+        }
+    }
+    return closest;
+}
+
+Corvex::UnitAI* SpawnControler::GetRandomEnemy() const {
+    const auto* entry = rs::Random::Element(ListActiveEnemy);
+    return entry != nullptr ? entry->get() : nullptr;
+}
+
+Corvex::UnitAI* SpawnControler::GetListCloseEnemy(float distance) const {
+    const glm::vec3 tank = TankPosition();
+    std::vector<Corvex::UnitAI*> near;
+    for (const auto& entry : ListActiveEnemy) {
+        Corvex::UnitAI* enemy = entry.get();
+        if (enemy != nullptr && glm::distance(enemy->transform()->position(), tank) < distance) {
+            near.push_back(enemy);
+        }
+    }
+    Corvex::UnitAI* const* picked = rs::Random::Element(near);
+    return picked != nullptr ? *picked : nullptr;
 }

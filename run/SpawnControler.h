@@ -74,6 +74,12 @@ public:
     void CheckNextWave();
     void Victory();
 
+    // The listed enemy nearest the tank; none when the list holds none alive.
+    Corvex::UnitAI* GetCloseEnemy() const;
+    Corvex::UnitAI* GetRandomEnemy() const;
+    // A listed enemy drawn among those nearer the tank than distance; none when there is none.
+    Corvex::UnitAI* GetListCloseEnemy(float distance) const;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -89,6 +95,7 @@ private:
         bool IsEndWave() const override { return owner->IsEndWave; }
     };
 
+    static glm::vec3 TankPosition();
     int ChapterFromRequest() const;
     bool CountsKills() const;
     void ShowTotalLeft() const;

@@ -79,7 +79,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
-          "ListData/BlackListUser: 0 blocked players", "templates: 37 loaded", "data check passed"}) {
+          "ListData/BlackListUser: 0 blocked players", "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
+          "templates: 44 loaded", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();

@@ -288,5 +288,31 @@ TEST_F(WaveDirectorTest, TheClockRestartsWithTheRunAndStandsStillWhilePaused) {
     EXPECT_EQ(director->seconds, 5);
 }
 
+TEST_F(WaveDirectorTest, EnemyQueriesAnswerNoneOnAnEmptyListAndSkipEnemiesGone) {
+    SaveProfile(1);
+    Request(MyPlayMode::NomalMode, 1);
+    MakeDirector();
+    director->ListActiveEnemy.clear();
+    EXPECT_EQ(director->GetCloseEnemy(), nullptr);
+    EXPECT_EQ(director->GetRandomEnemy(), nullptr);
+    EXPECT_EQ(director->GetListCloseEnemy(100), nullptr);
+
+    Corvex::UnitAI* far = Enemy();
+    far->transform()->SetPosition(glm::vec3(0, 0, 30));
+    Corvex::UnitAI* gone = Enemy();
+    Corvex::UnitAI* near = Enemy();
+    near->transform()->SetPosition(glm::vec3(4, 0, 0));
+    director->ListActiveEnemy = {rs::Ref<Corvex::UnitAI>(far), rs::Ref<Corvex::UnitAI>(gone),
+                                 rs::Ref<Corvex::UnitAI>(near)};
+    engine.world().Destroy(gone->gameObject());
+    Frames(1);
+    EXPECT_EQ(director->GetCloseEnemy(), near);  // measured from the arena origin without a tank
+    EXPECT_TRUE(log.Contains("Unit Ai in list == nullllll!!!"));
+    EXPECT_EQ(director->GetListCloseEnemy(10), near);
+    EXPECT_EQ(director->GetListCloseEnemy(4), nullptr);
+    const Corvex::UnitAI* any = director->GetRandomEnemy();
+    EXPECT_TRUE(any == far || any == near || any == nullptr);
+}
+
 }  // namespace
 }  // namespace run_test
