@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/framework/Arx.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/ETaskType.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
+#include "core/services/ObjectPoolManager.h"
 #include "platform/data/Analytics.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
@@ -18,6 +20,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
 #include "run/PlayModeControl.h"
+#include "run/WaveBatchPlan.h"
 
 RS_REGISTER_COMPONENT(SpawnControler);
 
@@ -114,8 +117,122 @@ void SpawnControler::StartNewWaveSpawn() {
         return;
     }
     const ListWave& row = rows[static_cast<size_t>(CurrentWave)];
-    const bool twoBosses = row.IsBossWave && SelectedGate == static_cast<int>(ENextWaveType::x2Boss);
-    TotalEnemyInWave = row.IsBossWave ? (twoBosses ? 2 : 1) : row.TotalWaveEnemy;
+    if (row.IsBossWave) {
+        SpawnBigWave(1, 0);
+        return;
+    }
+    for (int batch = 0; static_cast<float>(batch) < row.SpawnTime; ++batch) {
+        SpawnBigWave(WaveBatchPlan::BatchDelay(batch, row), batch);
+    }
+}
+
+void SpawnControler::SpawnBigWave(float delay, int batch) {
+    const ListWave& row = _levelGenerate->AllLevelConfig[static_cast<size_t>(CurrentLevel)]
+                              .ListWave[static_cast<size_t>(CurrentWave)];
+    const int groups = std::min(row.SubWaveCount, static_cast<int>(row._SubWaveItems.size()));
+    for (int i = 0; i < groups; ++i) {
+        TotalEnemyInWave += row._SubWaveItems[static_cast<size_t>(i)].SpawnNumber;
+    }
+    ShowTotalLeft();
+    for (SpawmInfo& request : WaveBatchPlan::PlanBatch(row, delay, batch, CurrentWave, _posControl)) {
+        StartRoutine(SpawnEnemyDelay(std::move(request)));
+    }
+}
+
+rs::Routine SpawnControler::SpawnEnemyDelay(SpawmInfo request) {
+    co_await rs::WaitForSeconds(request.DelaySpawn);
+    EnemySpawnFc(request, 1);
+}
+
+// The cap is tested when the request fires, and the enemy comes in later, so a moment above the
+// cap is possible.
+void SpawnControler::EnemySpawnFc(const SpawmInfo& request, int count) {
+    if (SelectedGate == static_cast<int>(ENextWaveType::x2Boss)) {
+        rs::DevLog().info("vao x2 boss");
+        ++TotalEnemyInWave;
+        count = 2;
+    }
+    const glm::vec3 tank = TankPosition();
+    for (int unit = 0; unit < count; ++unit) {
+        SpawmInfo placed = request;
+        placed._Pos =
+            request._Pos + glm::vec3(tank.x, 0.0f, tank.z - kSecondBossShift * static_cast<float>(unit));
+        if (activeCount <= kEnemyCap) {
+            StartRoutine(SpawnUnitDelay(placed));
+            ShowMarker(placed._Pos);
+            continue;
+        }
+        rs::DevLog().info("full Enemy -- not spawn");
+        --EnemyCountInt;
+        --TotalEnemyInWave;
+        if (EnemyCountTxt) {
+            EnemyCountTxt->gameObject()->SetActive(false);
+        }
+    }
+}
+
+void SpawnControler::ShowMarker(const glm::vec3& position) const {
+    if (SpawnPointUi) {
+        ObjectPoolManager::Spawn(SpawnPointUi.get(), position, glm::quat(1, 0, 0, 0));
+    }
+}
+
+rs::Routine SpawnControler::SpawnUnitDelay(SpawmInfo request) {
+    co_await rs::WaitForSeconds(kMarkerLead);
+    SpawnUnit(request);
+}
+
+void SpawnControler::SpawnUnit(const SpawmInfo& request) {
+    rs::GameObject* object =
+        request._unitPrefab
+            ? ObjectPoolManager::Spawn(request._unitPrefab.get(), request._Pos, glm::quat(1, 0, 0, 0))
+            : nullptr;
+    Corvex::UnitAI* unit = object != nullptr ? object->GetComponent<Corvex::UnitAI>() : nullptr;
+    if (unit == nullptr) {
+        rs::DevLog().error("a spawn request names no enemy template");
+        return;
+    }
+    object->SetLayer(Corvex::Arx::GetLayerAIUnit());
+    if (unit->isBoss) {
+        MyEventManager::OnBossSpawn(unit);
+    }
+    unit->ResetSpawn();
+    unit->resetStop();
+    unit->target = Corvex::GameControl::GetPlayer();
+    unit->OverrideHitPoint(request.Hp, Corvex::Unit::_OverrideMode::Replace);
+    unit->attackStats.damageMin = request.Damage;
+    unit->attackStats.damageMax = request.Damage;
+    if (unit->enableContactAttack) {
+        unit->contactAttackStats.damageMin = request.Damage;
+        unit->contactAttackStats.damageMax = request.Damage;
+    }
+    unit->hitPoint = unit->hitPointFull;
+    if (unit->agent != nullptr) {
+        unit->agent->Warp(request._Pos);
+    }
+    AddUnit(unit);
+}
+
+void SpawnControler::AddUnit(Corvex::UnitAI* unit) {
+    ListActiveEnemy.emplace_back(unit);
+    ++EnemyCountInt;
+    ShowTotalLeft();
+    ++activeCount;
+    ++spawnedTotal_;
+}
+
+void SpawnControler::BossEnemySpawn(const SpawmInfo& request, int count) {
+    for (int i = 0; i < count; ++i) {
+        SpawmInfo summoned;
+        summoned._unitPrefab = request._unitPrefab;
+        summoned.Hp = request.Hp;
+        summoned.Damage = request.Damage;
+        summoned._Pos = _posControl.RandomCircleEnemy(5.0f, request._Pos);
+        ++TotalEnemyInWave;
+        ShowTotalLeft();
+        StartRoutine(SpawnUnitDelay(summoned));
+        ShowMarker(summoned._Pos);
+    }
 }
 
 bool SpawnControler::CountsKills() const {

@@ -11,6 +11,8 @@
 #include "run/ENextWaveType.h"
 #include "run/LevelGenerate.h"
 #include "run/MyPlayMode.h"
+#include "run/SpawmInfo.h"
+#include "run/SpawnPosControl.h"
 
 // The wave director: turns the chapter's wave table into a run. Opens the run by its mode, starts
 // each wave, counts the kills, ends the wave, walks the campaign path over its gates and rooms,
@@ -21,6 +23,9 @@ public:
     static constexpr int kLastRow = 17;
     static constexpr int kChapterCount = 20;
     static constexpr int kTotalLeftShownFrom = 20;
+    static constexpr int kEnemyCap = 90;           // a request fires only while at most this many are alive
+    static constexpr float kMarkerLead = 0.8f;     // seconds between the marker and the enemy
+    static constexpr float kSecondBossShift = 24;  // the second boss of an x2Boss fight, lower in z
 
     static inline rs::Ref<SpawnControler> _instance;
 
@@ -43,11 +48,12 @@ public:
     std::string deltaTime = "00:00";
     int SelectedGate = 0;
     int SkillSellectNum = 5;
-    RS_FIELDS(RS_F(activeCount), RS_F(_levelGenerate), RS_F(ListActiveEnemy), RS_F(TextTimer),
-              RS_F(EnemyCountTxt), RS_F(EnemyCountInt), RS_F(WaveTxt), RS_F(IsEndWave), RS_F(elapsedTime),
-              RS_F(startTime), RS_F(timerchange), RS_F(CurrentWave), RS_F(TotalEnemyInWave),
-              RS_F(CurrentLevel), RS_F(minutes), RS_F(seconds), RS_F(deltaTime), RS_F(SelectedGate),
-              RS_F(SkillSellectNum))
+    rs::Ref<rs::GameObject> SpawnPointUi;  // spawn marker template
+    RS_FIELDS(RS_F(SpawnPointUi), RS_F(activeCount), RS_F(_levelGenerate), RS_F(ListActiveEnemy),
+              RS_F(TextTimer), RS_F(EnemyCountTxt), RS_F(EnemyCountInt), RS_F(WaveTxt), RS_F(IsEndWave),
+              RS_F(elapsedTime), RS_F(startTime), RS_F(timerchange), RS_F(CurrentWave),
+              RS_F(TotalEnemyInWave), RS_F(CurrentLevel), RS_F(minutes), RS_F(seconds), RS_F(deltaTime),
+              RS_F(SelectedGate), RS_F(SkillSellectNum))
 
     // One step of the campaign path from the row that just ended.
     struct PathStep {
@@ -73,6 +79,15 @@ public:
     void EndWave();
     void CheckNextWave();
     void Victory();
+
+    // Plans one batch of the current row: its requests fire after their own delays.
+    void SpawnBigWave(float delay, int batch);
+    void EnemySpawnFc(const SpawmInfo& request, int count);
+    void SpawnUnit(const SpawmInfo& request);
+    void AddUnit(Corvex::UnitAI* unit);
+    // Enemies a boss summons around the request's position; they are not capped and hold the wave.
+    void BossEnemySpawn(const SpawmInfo& request, int count);
+    int SpawnedTotal() const { return spawnedTotal_; }
 
     // The listed enemy nearest the tank; none when the list holds none alive.
     Corvex::UnitAI* GetCloseEnemy() const;
@@ -102,6 +117,12 @@ private:
     void UpdateClock();
     void MarkChapterReward(struct UserData& profile, int chapter) const;
 
+    rs::Routine SpawnEnemyDelay(SpawmInfo request);
+    rs::Routine SpawnUnitDelay(SpawmInfo request);
+    void ShowMarker(const glm::vec3& position) const;
+
+    SpawnPosControl _posControl;
+    int spawnedTotal_ = 0;
     HookLink hook_;
     std::vector<ENextWaveType> nextGates_;
 };

@@ -314,5 +314,119 @@ TEST_F(WaveDirectorTest, EnemyQueriesAnswerNoneOnAnEmptyListAndSkipEnemiesGone) 
     EXPECT_TRUE(any == far || any == near || any == nullptr);
 }
 
+class WaveSpawnTest : public WaveDirectorTest {
+protected:
+    void SetUp() override {
+        WaveDirectorTest::SetUp();
+        SaveProfile(1);
+        Request(MyPlayMode::NomalMode, 1);
+        MakeDirector();
+        MyEventManager::EvtBossSpawn.Add(this, [this](Corvex::UnitAI* boss) { bosses.push_back(boss); });
+        boss = tables->AllLevelConfig[0].ListWave[5]._SubWaveItems[0];
+    }
+    void TearDown() override {
+        MyEventManager::EvtBossSpawn.Remove(this);
+        WaveDirectorTest::TearDown();
+    }
+    // Starts the boss row after the first row's pending requests have been left behind.
+    void StartBossRow() {
+        director->StopAllRoutines();
+        director->ListActiveEnemy.clear();
+        director->activeCount = 0;
+        director->EnemyCountInt = 0;
+        director->TotalEnemyInWave = 0;
+        director->CurrentWave = 5;
+        director->StartNewWaveSpawn();
+    }
+    SpawmInfo BossRequest() const {
+        SpawmInfo request;
+        request._unitPrefab = boss.EnemyPrefab->gameObject();
+        request.Hp = 900;
+        request.Damage = 11;
+        return request;
+    }
+
+    SubWaveItem boss;
+    std::vector<Corvex::UnitAI*> bosses;
+};
+
+TEST_F(WaveSpawnTest, AWaveStartPlansEveryBatchSoTheRowsTotalHoldsFromTheStart) {
+    const int total = tables->AllLevelConfig[0].ListWave[0].TotalWaveEnemy;
+    ASSERT_GT(total, 91);  // more than the cap, with nothing killed
+    EXPECT_EQ(director->TotalEnemyInWave, total);
+    EXPECT_EQ(director->activeCount, 0);
+    Seconds(40);
+    // Requests fire while at most 90 are alive and come in later, so a few more than 90 arrive;
+    // the rest are dropped and leave both counters.
+    const int dropped = total - director->activeCount;
+    EXPECT_GT(director->activeCount, 90);
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(director->EnemyCountInt, director->activeCount - dropped);
+    EXPECT_EQ(director->TotalEnemyInWave, total - dropped);
+    EXPECT_EQ(director->SpawnedTotal(), director->activeCount);
+}
+
+TEST_F(WaveSpawnTest, ALoneBossComesInAheadOfTheTankOneAndEightTenthsSecondsAfterItsDelay) {
+    StartBossRow();
+    EXPECT_EQ(director->TotalEnemyInWave, 1);
+    Seconds(2.7f);
+    EXPECT_TRUE(director->ListActiveEnemy.empty());
+    Seconds(0.15f);
+    ASSERT_EQ(director->ListActiveEnemy.size(), 1u);
+    Corvex::UnitAI* unit = director->ListActiveEnemy[0].get();
+    EXPECT_NEAR(unit->transform()->position().z, 14, 1e-3f);
+    EXPECT_NEAR(unit->transform()->position().x, 0, 1e-3f);
+    EXPECT_FLOAT_EQ(unit->hitPointFull, boss.EnemyHP);
+    EXPECT_FLOAT_EQ(unit->hitPoint, boss.EnemyHP);
+    EXPECT_EQ(unit->gameObject()->layer(), 9);
+    EXPECT_EQ(bosses, std::vector<Corvex::UnitAI*>{unit});
+}
+
+TEST_F(WaveSpawnTest, AnX2BossGateBringsTwoBossesTwentyFourApartBothCounted) {
+    director->SelectedGate = static_cast<int>(ENextWaveType::x2Boss);
+    StartBossRow();
+    Seconds(3);
+    ASSERT_EQ(director->ListActiveEnemy.size(), 2u);
+    EXPECT_EQ(director->TotalEnemyInWave, 2);
+    EXPECT_NEAR(director->ListActiveEnemy[0]->transform()->position().z, 14, 1e-3f);
+    EXPECT_NEAR(director->ListActiveEnemy[1]->transform()->position().z, -10, 1e-3f);
+    EXPECT_EQ(bosses.size(), 2u);
+    MyEventManager::OnKillEnemy(director->ListActiveEnemy[0].get());
+    EXPECT_FALSE(director->IsEndWave);
+}
+
+TEST_F(WaveSpawnTest, ARequestFiringWithNinetyOneAliveIsDroppedAndTheCountsFall) {
+    StartBossRow();
+    director->activeCount = 91;
+    director->EnemyCountInt = 91;
+    Seconds(3);
+    EXPECT_TRUE(director->ListActiveEnemy.empty());
+    EXPECT_EQ(director->EnemyCountInt, 90);
+    EXPECT_EQ(director->TotalEnemyInWave, 0);
+    EXPECT_TRUE(log.Contains("full Enemy -- not spawn"));
+    EXPECT_FALSE(director->EnemyCountTxt->gameObject()->activeSelf());
+}
+
+TEST_F(WaveSpawnTest, SummonsBypassTheCapAndHoldTheWaveOpen) {
+    StartBossRow();
+    director->StopAllRoutines();
+    director->TotalEnemyInWave = 0;
+    director->activeCount = 95;
+    SpawmInfo request = BossRequest();
+    request._Pos = glm::vec3(2, 0, 3);
+    director->BossEnemySpawn(request, 3);
+    EXPECT_EQ(director->TotalEnemyInWave, 3);
+    Seconds(0.9f);
+    ASSERT_EQ(director->ListActiveEnemy.size(), 3u);
+    for (const auto& unit : director->ListActiveEnemy) {
+        const glm::vec3 at = unit->transform()->position();
+        EXPECT_LE(std::hypot(at.x - 2, at.z - 3), 5 + 3 * std::sqrt(2.0f) + 1e-3f);
+        EXPECT_FLOAT_EQ(unit->hitPointFull, 900);
+    }
+    director->EnemyCountInt = 1;
+    MyEventManager::OnKillEnemy(director->ListActiveEnemy[0].get());
+    EXPECT_FALSE(director->IsEndWave);
+}
+
 }  // namespace
 }  // namespace run_test
