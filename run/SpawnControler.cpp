@@ -42,6 +42,7 @@ void SpawnControler::Awake() {
     _instance = this;
     hook_.owner = this;
     Corvex::HookSlot<Corvex::WaveDirectorHook>::Install(&hook_);
+    mode_ = PlayModeControl::Current().mode;
     CurrentWave = Mode() == MyPlayMode::NomalMode ? 0 : kChallengeStartRow;
     CurrentLevel = ChapterFromRequest() - 1;
     if (WaveTxt) {
@@ -62,10 +63,6 @@ void SpawnControler::OnEnable() {
 
 void SpawnControler::OnDisable() {
     MyEventManager::EnemyKillEvt.Remove(this, &SpawnControler::UnitDestroy);
-}
-
-MyPlayMode SpawnControler::Mode() const {
-    return PlayModeControl::Current().mode;
 }
 
 // A chapter the tables do not hold (rescue play of an unlocked chapter past them, an old profile)
@@ -135,8 +132,12 @@ void SpawnControler::SpawnBigWave(float delay, int batch) {
     }
     ShowTotalLeft();
     for (SpawmInfo& request : WaveBatchPlan::PlanBatch(row, delay, batch, CurrentWave, _posControl)) {
-        StartRoutine(SpawnEnemyDelay(std::move(request)));
+        PlanRequest(std::move(request));
     }
+}
+
+void SpawnControler::PlanRequest(SpawmInfo request) {
+    StartRoutine(SpawnEnemyDelay(std::move(request)));
 }
 
 rs::Routine SpawnControler::SpawnEnemyDelay(SpawmInfo request) {

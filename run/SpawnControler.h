@@ -67,7 +67,7 @@ public:
 
     int GetCurrentWave() const { return CurrentWave; }
     bool GetEndWaveStatus() const { return IsEndWave; }
-    MyPlayMode Mode() const;
+    MyPlayMode Mode() const { return mode_; }
     int ChapterNumber() const { return CurrentLevel + 1; }
     // The gates the last path step raised, for the gate builder.
     const std::vector<ENextWaveType>& NextGates() const { return nextGates_; }
@@ -82,6 +82,8 @@ public:
 
     // Plans one batch of the current row: its requests fire after their own delays.
     void SpawnBigWave(float delay, int batch);
+    // Fires the request after its DelaySpawn.
+    void PlanRequest(SpawmInfo request);
     void EnemySpawnFc(const SpawmInfo& request, int count);
     void SpawnUnit(const SpawmInfo& request);
     void AddUnit(Corvex::UnitAI* unit);
@@ -122,6 +124,7 @@ private:
     void ShowMarker(const glm::vec3& position) const;
 
     SpawnPosControl _posControl;
+    MyPlayMode mode_ = MyPlayMode::NomalMode;  // the run request's, read once: a run keeps its mode
     int spawnedTotal_ = 0;
     HookLink hook_;
     std::vector<ENextWaveType> nextGates_;

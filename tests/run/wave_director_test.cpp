@@ -211,16 +211,24 @@ TEST_F(WaveDirectorTest, KillsCountOnBothCountersAndTheWaveEndsOnlyWhenBothRunOu
     EXPECT_EQ(director->NextGates(), (std::vector<ENextWaveType>{ENextWaveType::x3Skill}));
 }
 
-TEST_F(WaveDirectorTest, KillsOfNonEnemiesAndKillsInTheSpawnerModesAreNotCounted) {
+TEST_F(WaveDirectorTest, KillsInTheSpawnerModesAreNotCounted) {
     SaveProfile(1);
     Request(MyPlayMode::GoldMinerMode, 1);
     MakeDirector();
     director->TotalEnemyInWave = 5;
     MyEventManager::OnKillEnemy(Enemy());
     EXPECT_EQ(director->TotalEnemyInWave, 5);
-    request->_PlayMode = MyPlayMode::NomalMode;
+}
+
+TEST_F(WaveDirectorTest, AKilledUnitThatIsNoEnemyIsNotCounted) {
+    SaveProfile(1);
+    Request(MyPlayMode::NomalMode, 1);
+    MakeDirector();
+    const int before = director->TotalEnemyInWave;
     MyEventManager::OnKillEnemy(engine.world().CreateObject("Tank", nullptr)->AddComponent<Corvex::Unit>());
-    EXPECT_EQ(director->TotalEnemyInWave, 5);
+    EXPECT_EQ(director->TotalEnemyInWave, before);
+    MyEventManager::OnKillEnemy(Enemy());
+    EXPECT_EQ(director->TotalEnemyInWave, before - 1);
 }
 
 TEST_F(WaveDirectorTest, WinningTheNewestChapterUnlocksTheNextAndMarksItsThirdReward) {
