@@ -1,0 +1,117 @@
+// Wave benchmarks: generating every chapter's wave table; dropping an orb with 1000 orbs down; a
+// fight frame of the wave director with 90 enemies alive.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/services/MyEventManager.h"
+#include "core/services/ObjectPoolManager.h"
+#include "platform/data/Assets.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/World.h"
+#include "run/LevelGenerate.h"
+#include "run/SpawnControler.h"
+#include "run/SpawnExp.h"
+
+namespace {
+
+// A save directory of the benchmark's own (the director reads the profile), removed afterwards.
+class WaveScratchDir {
+public:
+    WaveScratchDir()
+        : dir_(std::filesystem::temp_directory_path() / ("rs-bench-waves-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(dir_);
+        previous_ = rs::Paths::saveDir();
+        rs::Paths::SetSaveDir(dir_);
+    }
+    ~WaveScratchDir() {
+        rs::Paths::SetSaveDir(previous_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    WaveScratchDir(const WaveScratchDir&) = delete;
+    WaveScratchDir& operator=(const WaveScratchDir&) = delete;
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+void BM_WaveTableGenerate(benchmark::State& state) {
+    LevelGenerate* generator = rs::Assets::Load<LevelGenerate>("Prefab_Corvex/Waves/LevelGenerate");
+    if (generator == nullptr) {
+        state.SkipWithError("the generator settings cannot be loaded");
+        return;
+    }
+    rs::MersenneSource random(generator->GeneratorSeed);
+    for (auto _ : state) {
+        generator->LevelGenerateFc(random);
+        benchmark::DoNotOptimize(generator->AllLevelConfig.data());
+    }
+    state.counters["chapters"] = static_cast<double>(generator->AllLevelConfig.size());
+}
+BENCHMARK(BM_WaveTableGenerate)->Unit(benchmark::kMillisecond);
+
+// The drop lands by the last orb laid, so the merge scans the whole list before it finds its orb.
+void BM_OrbDrop1000(benchmark::State& state) {
+    rs::GameObject* orb = rs::Assets::LoadTemplate("Prefab_Corvex/Pickups/ExpOrb");
+    if (orb == nullptr) {
+        state.SkipWithError("the orb template cannot be loaded");
+        return;
+    }
+    rs::Engine engine;
+    auto* spawner = engine.world().CreateObject("Orbs", nullptr)->AddComponent<SpawnExp>();
+    constexpr int kOrbs = 1000;
+    for (int i = 0; i < kOrbs; ++i) {
+        spawner->AddExp(orb,
+                        glm::vec3(3.0f * static_cast<float>(i % 40), 0, 3.0f * static_cast<float>(i / 40)));
+    }
+    const glm::vec3 byTheLast = spawner->ListExp.back()->transform()->position() + glm::vec3(0.1f, 0, 0);
+    for (auto _ : state) {
+        spawner->AddExp(orb, byTheLast);
+    }
+    state.counters["orbs"] = static_cast<double>(spawner->ListExp.size());
+    engine.world().DestroyAll();
+}
+BENCHMARK(BM_OrbDrop1000)->Unit(benchmark::kMicrosecond);
+
+// Each frame one enemy is killed and goes back to the pool, one comes in, and the nearest enemy is
+// asked for, with 90 alive (idle stand-ins: bare enemy units) and 300 requests pending.
+void BM_WaveFight90(benchmark::State& state) {
+    const WaveScratchDir scratch;
+    rs::Engine engine;
+    rs::GameObject* standIn = engine.world().CreateObject("StandIn", nullptr);
+    standIn->AddComponent<Corvex::UnitAI>();
+    standIn->SetActive(false);
+    auto* director = engine.world().CreateObject("SpawnControler", nullptr)->AddComponent<SpawnControler>();
+    engine.Tick(1.0f / 60.0f);
+    SpawmInfo request;
+    request._unitPrefab = standIn;
+    for (int i = 0; i < 90; ++i) {
+        request._Pos =
+            glm::vec3(static_cast<float>(i % 10) * 2.0f, 0, static_cast<float>(i / 10) * 2.0f + 3.0f);
+        director->SpawnUnit(request);
+    }
+    request.DelaySpawn = 1e6f;  // pending for the whole benchmark
+    for (int i = 0; i < 300; ++i) {
+        director->PlanRequest(request);
+    }
+    for (auto _ : state) {
+        Corvex::UnitAI* killed = director->ListActiveEnemy.front().get();
+        MyEventManager::OnKillEnemy(killed);
+        ObjectPoolManager::Unspawn(killed->gameObject());
+        director->SpawnUnit(request);
+        benchmark::DoNotOptimize(director->GetCloseEnemy());
+        engine.Tick(1.0f / 60.0f);
+    }
+    state.counters["alive"] = static_cast<double>(director->ListActiveEnemy.size());
+    engine.world().DestroyAll();
+}
+BENCHMARK(BM_WaveFight90)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "run/CollectibleItem.h"
+
+#include "platform/runtime/ComponentRegistry.h"
+
+RS_REGISTER_COMPONENT(CollectibleItem);
+
+void CollectibleItem::OnEnable() {
+    Trigger::OnEnable();
+    IsCollect = false;
+}

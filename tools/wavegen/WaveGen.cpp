@@ -1,0 +1,43 @@
+// Regenerates the stored wave tables of every chapter from the authored generator settings and
+// their seed, so the same settings always give the same file.
+//   wavegen <data folder>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/data/Assets.h"
+#include "platform/runtime/Paths.h"
+#include "run/LevelGenerate.h"
+#include "run/WaveTableWriter.h"
+
+namespace {
+
+constexpr const char* kGeneratorPath = "Prefab_Corvex/Waves/LevelGenerate";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: wavegen <data folder>\n");
+        return 2;
+    }
+    const std::filesystem::path dataDir = argv[1];
+    rs::Paths::SetDataDir(dataDir);
+    LevelGenerate* generator = rs::Assets::Load<LevelGenerate>(kGeneratorPath);
+    if (generator == nullptr) {
+        std::fprintf(stderr, "wavegen: %s cannot be loaded\n", kGeneratorPath);
+        return 1;
+    }
+    if (generator->ListBoss.size() < 3 || generator->ListEnemy.empty() || generator->ListMidBoss.empty()) {
+        std::fprintf(stderr, "wavegen: the generator needs three bosses, an enemy and a mid-boss\n");
+        return 1;
+    }
+    const std::string text = WaveTableWriter::GenerateFromSeed(*generator);
+    const std::filesystem::path out = dataDir / (std::string(generator->LevelConfigPath) + ".json");
+    if (!WaveTableWriter::Write(out, text)) {
+        std::fprintf(stderr, "wavegen: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("wavegen: %zu chapters written to %s\n", generator->AllLevelConfig.size(), out.c_str());
+    return 0;
+}
