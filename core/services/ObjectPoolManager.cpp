@@ -78,7 +78,7 @@ rs::GameObject* ObjectPoolManager::_Spawn(rs::GameObject* obj, const glm::vec3& 
         return nullptr;
     }
     const uint64_t handOut = ++lastHandOut_;
-    handOutOf_[spawned->instanceId()] = handOut;
+    handOutOf_[spawned->instanceId()] = {handOut, static_cast<size_t>(id)};
     if (activeDuration > 0) {
         ReturnLater(spawned, activeDuration, handOut);
     }
@@ -125,6 +125,9 @@ bool ObjectPoolManager::UnspawnIfPooled(rs::GameObject* obj) {
 }
 
 void ObjectPoolManager::_Unspawn(rs::GameObject* obj) {
+    if (ReturnToHandingPool(obj)) {
+        return;
+    }
     for (Pool& pool : poolList) {
         if (pool.Unspawn(obj)) {
             return;
@@ -133,9 +136,15 @@ void ObjectPoolManager::_Unspawn(rs::GameObject* obj) {
     rs::Destroy(obj);
 }
 
+bool ObjectPoolManager::ReturnToHandingPool(rs::GameObject* obj) {
+    const auto found = handOutOf_.find(obj->instanceId());
+    return found != handOutOf_.end() && found->second.pool < poolList.size() &&
+           poolList[found->second.pool].Unspawn(obj);
+}
+
 void ObjectPoolManager::_UnspawnLater(rs::GameObject* obj, float delay) {
     const auto found = handOutOf_.find(obj->instanceId());
-    const uint64_t handOut = found == handOutOf_.end() ? 0 : found->second;
+    const uint64_t handOut = found == handOutOf_.end() ? 0 : found->second.stamp;
     ReturnLater(obj, delay, handOut);
 }
 
@@ -157,7 +166,7 @@ void ObjectPoolManager::ReturnDue() {
             continue;
         }
         const auto found = handOutOf_.find(due.obj->instanceId());
-        const uint64_t current = found == handOutOf_.end() ? 0 : found->second;
+        const uint64_t current = found == handOutOf_.end() ? 0 : found->second.stamp;
         if (current == due.handOut) {  // a return meant for an earlier hand-out does nothing
             _Unspawn(due.obj.get());
         }

@@ -58,6 +58,7 @@ private:
     rs::GameObject* _Spawn(rs::GameObject* obj, const glm::vec3& position, const glm::quat& rotation,
                            float activeDuration);
     void _Unspawn(rs::GameObject* obj);
+    bool ReturnToHandingPool(rs::GameObject* obj);
     void _UnspawnLater(rs::GameObject* obj, float delay);
     int _New(rs::GameObject* obj, int count);
     void _ClearAll();
@@ -79,7 +80,12 @@ private:
 
     std::priority_queue<TimedReturn, std::vector<TimedReturn>, std::greater<>> timedReturns_;
     uint64_t lastReturnOrder_ = 0;
-    // Each hand-out gets a new stamp, so a delayed return only ever returns the use it was meant for.
-    std::unordered_map<uint64_t, uint64_t> handOutOf_;
+    // Each hand-out gets a new stamp, so a delayed return only ever returns the use it was meant for;
+    // the pool it came from is kept with it, so a return goes straight to that pool.
+    struct HandOut {
+        uint64_t stamp = 0;
+        size_t pool = 0;
+    };
+    std::unordered_map<uint64_t, HandOut> handOutOf_;
     uint64_t lastHandOut_ = 0;
 };

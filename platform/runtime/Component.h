@@ -116,6 +116,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;   // waiting in the world's start queue
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     bool destroyPending_ = false;
     // Mirrors of the object's state kept here, so the per-frame pass reads one object only.

@@ -1,6 +1,7 @@
 #include "platform/runtime/GameObject.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/World.h"
@@ -74,9 +75,19 @@ void CollectActive(GameObject* object, std::vector<GameObject*>& out) {
 }  // namespace
 
 void GameObject::ActivateTree() {
-    // The whole subtree is marked first, so an Awake that looks at its children finds them active.
+    // A pooled object usually has no children: its own activation needs no list of the subtree.
+    if (transform_.children().empty()) {
+        GameObject* const self = this;
+        ActivateObjects(std::span<GameObject* const>(&self, 1));
+        return;
+    }
     std::vector<GameObject*> tree;
     CollectActivating(this, tree);
+    ActivateObjects(tree);
+}
+
+void GameObject::ActivateObjects(std::span<GameObject* const> tree) {
+    // The whole subtree is marked first, so an Awake that looks at its children finds them active.
     for (GameObject* object : tree) {
         object->activeInHierarchy_ = true;
         for (const auto& component : object->components_) {
@@ -100,8 +111,17 @@ void GameObject::ActivateTree() {
 }
 
 void GameObject::DeactivateTree() {
+    if (transform_.children().empty()) {
+        GameObject* const self = this;
+        DeactivateObjects(std::span<GameObject* const>(&self, 1));
+        return;
+    }
     std::vector<GameObject*> tree;
     CollectActive(this, tree);
+    DeactivateObjects(tree);
+}
+
+void GameObject::DeactivateObjects(std::span<GameObject* const> tree) {
     for (GameObject* object : tree) {
         object->activeInHierarchy_ = false;
         for (const auto& component : object->components_) {

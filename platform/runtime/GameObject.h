@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -71,6 +72,8 @@ private:
     explicit GameObject(std::string name);
     void ActivateTree();
     void DeactivateTree();
+    static void ActivateObjects(std::span<GameObject* const> tree);
+    static void DeactivateObjects(std::span<GameObject* const> tree);
     void RefreshActiveFromParent();
     bool ParentActive() const;
 
@@ -90,13 +93,17 @@ private:
 }  // namespace rs
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/ComponentCast.h"
 
 namespace rs {
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyPending()) {
+        if (c->destroyPending()) {
+            continue;
+        }
+        if (auto* found = ComponentCast<T>(c.get())) {
             return found;
         }
     }
@@ -107,7 +114,10 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyPending()) {
+        if (c->destroyPending()) {
+            continue;
+        }
+        if (auto* found = ComponentCast<T>(c.get())) {
             out.push_back(found);
         }
     }

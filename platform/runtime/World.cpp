@@ -170,7 +170,13 @@ void World::EndDeferredActivation() {
     }
 }
 
+// Queued once however often it is switched on before its first frame, so objects handed out and
+// returned many times within a frame do not grow the queue.
 void World::QueueStart(Component* component) {
+    if (component->startQueued_) {
+        return;
+    }
+    component->startQueued_ = true;
     startQueue_.emplace_back(component);
 }
 
@@ -179,7 +185,11 @@ void World::RunStarts() {
     startQueue_.clear();
     for (const Ref<Component>& ref : queue) {
         Component* component = ref.get();
-        if (component && !component->started_ && component->isActiveAndEnabled()) {
+        if (component == nullptr) {
+            continue;
+        }
+        component->startQueued_ = false;
+        if (!component->started_ && component->isActiveAndEnabled()) {
             component->RunStart();
         }
     }

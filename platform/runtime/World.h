@@ -66,6 +66,8 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t objectCount() const { return objects_.size(); }
+    // Components waiting for their first Start.
+    size_t pendingStartCount() const { return startQueue_.size(); }
 
 private:
     struct TimedDestroy {

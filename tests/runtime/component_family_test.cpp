@@ -41,6 +41,20 @@ protected:
 
 RS_REGISTER_COMPONENT(ChainBurstHandler);
 
+// An interface listed before the component base, so the interface part sits at an offset.
+class Damageable {
+public:
+    virtual ~Damageable() = default;
+    virtual int Armor() const = 0;
+};
+
+class ArmoredHandler : public Damageable, public Handler {
+    RS_COMPONENT(ArmoredHandler, Handler)
+public:
+    int armor = 0;
+    int Armor() const override { return armor; }
+};
+
 class ComponentFamilyTest : public RuntimeTest {};
 
 TEST_F(ComponentFamilyTest, EachMemberRunsTheStepsItAddsOrInherits) {
@@ -53,6 +67,37 @@ TEST_F(ComponentFamilyTest, EachMemberRunsTheStepsItAddsOrInherits) {
     EXPECT_EQ(burst->updates, 3);
     EXPECT_EQ(chain->updates, 3) << "the inherited Update runs";
     EXPECT_EQ(chain->lateUpdates, 3);
+}
+
+// Asked many times of many objects, so every answer after the first for a class comes from what
+// was learned about that class.
+TEST_F(ComponentFamilyTest, LookupsByFamilyOrInterfaceFindTheRightComponentEveryTime) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* object = GameObject::Create("object");
+        object->AddComponent<BurstHandler>();
+        object->AddComponent<ArmoredHandler>()->armor = 10 + i;
+        objects.push_back(object);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            GameObject* object = objects[static_cast<size_t>(i)];
+            auto* armored = object->GetComponent<ArmoredHandler>();
+            ASSERT_NE(armored, nullptr);
+            const Damageable* damageable = object->GetComponent<Damageable>();
+            ASSERT_NE(damageable, nullptr);
+            EXPECT_EQ(damageable, static_cast<const Damageable*>(armored));
+            EXPECT_EQ(damageable->Armor(), 10 + i);
+            EXPECT_EQ(object->GetComponent<Handler>(), object->GetComponent<BurstHandler>())
+                << "first in order";
+            EXPECT_EQ(object->GetComponent<ChainBurstHandler>(), nullptr);
+            EXPECT_EQ(object->GetComponents<Handler>().size(), 2u);
+            EXPECT_EQ(object->GetComponent<Component>(), object->components().front().get());
+        }
+    }
+    rs::Destroy(objects[0]->GetComponent<BurstHandler>());
+    EXPECT_EQ(objects[0]->GetComponent<Handler>(), objects[0]->GetComponent<ArmoredHandler>())
+        << "one to be destroyed is no longer found";
 }
 
 TEST_F(ComponentFamilyTest, ACopyKeepsTheDerivedTypeAndEveryLevelOfFields) {

@@ -88,6 +88,32 @@ TEST_F(LifecycleTest, StartRunsOnceEvenWhenShownBeforeTheFirstFrame) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "r:Awake"), 1);
 }
 
+TEST_F(LifecycleTest, ShowingOftenBeforeTheFirstFrameQueuesOneStart) {
+    GameObject* object = GameObject::Create("a");
+    Add(object);
+    for (int i = 0; i < 1000; ++i) {
+        object->SetActive(false);
+        object->SetActive(true);
+    }
+    EXPECT_EQ(engine.world().pendingStartCount(), 1u)
+        << "as a pooled object handed out many times in a frame";
+    Frames(1);
+    EXPECT_EQ(engine.world().pendingStartCount(), 0u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r:Start"), 1);
+}
+
+TEST_F(LifecycleTest, StartDroppedWhileHiddenIsQueuedAgainWhenShown) {
+    GameObject* object = GameObject::Create("a");
+    Add(object);
+    object->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r:Start"), 0) << "hidden when its frame came";
+    object->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r:Start"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r:Update"), 1);
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsAwakeButNoEnableStartOrUpdate) {
     GameObject* object = GameObject::Create("a");
     object->SetActive(false);
