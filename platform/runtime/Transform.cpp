@@ -1,6 +1,7 @@
 #include "platform/runtime/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/MathUtil.h"
@@ -159,8 +160,12 @@ Transform* Transform::root() const {
 void Transform::Detach() {
     if (parent_) {
         parent_->MarkHierarchyChanged();
+        // A child is listed once; pools attach returns last, so the search starts from the back.
         auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+        if (found != siblings.rend()) {
+            siblings.erase(std::next(found).base());
+        }
         parent_ = nullptr;
         MarkPoseChanged();
     }
