@@ -4,6 +4,8 @@
 // the frame (nearest hit), and shoot-through beams collect every hit along their range.
 #include <benchmark/benchmark.h>
 
+#include "BenchDraw.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -32,18 +34,6 @@ constexpr int kPlayerLayer = 8, kEnemyLayer = 9, kProjectileLayer = 10, kCollect
 constexpr int kShots = 200, kOrbs = 60, kSkillVolumes = 40;  // 300 trigger colliders
 constexpr int kShotCasts = 180, kBeamCasts = 20;             // 200 sphere casts
 constexpr float kHitRadius = 0.25f;
-
-// Deterministic draws so every run loads the same fight.
-class Draw {
-public:
-    float Uniform(float low, float high) {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return low + (high - low) * static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
-    }
-
-private:
-    uint64_t state_ = 12345;
-};
 
 // Drives the chased tank round a circle.
 class CircleMover : public rs::Component {
@@ -205,7 +195,7 @@ void SpawnChasers(int count, rs::Transform* target) {
     }
 }
 
-void SpawnTriggers(Draw& draw) {
+void SpawnTriggers(BenchDraw& draw) {
     struct Kind {
         const char* name;
         int count;
@@ -247,7 +237,7 @@ void BM_PhysicsNavFullLoad(benchmark::State& state) {
     Corvex::GameControl::ApplyLayerRules(true, false);
     BuildArena();
     nav.BuildNavMesh();
-    Draw draw;
+    BenchDraw draw(12345);
     rs::Transform* tank = SpawnTank();
     SpawnChasers(agents, tank);
     SpawnTriggers(draw);

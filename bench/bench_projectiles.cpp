@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchDraw.h"
+
 #include "core/framework/Arx.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/ShootObject.h"
@@ -32,18 +34,6 @@ constexpr float kArenaHalf = 30.0f;
 constexpr float kDurable = 1e30f;
 constexpr int kEnemies = 90;
 constexpr int kShots = 300;
-
-// Deterministic draws so every run loads the same fight.
-class Draw {
-public:
-    float Uniform(float low, float high) {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return low + (high - low) * static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
-    }
-
-private:
-    uint64_t state_ = 777;
-};
 
 // Drives the tank round a circle.
 class TankCircle : public rs::Component {
@@ -105,7 +95,7 @@ struct Arena {
 
 // Fires a shot from the tank's side in a drawn direction, homing ones at a drawn enemy.
 Corvex::ShootObject* FireShot(rs::GameObject* shotTemplate, Corvex::UnitPlayer& tank,
-                              const std::vector<Corvex::Unit*>& enemies, Draw& draw) {
+                              const std::vector<Corvex::Unit*>& enemies, BenchDraw& draw) {
     const float heading = draw.Uniform(0, 360);
     const glm::vec3 from(draw.Uniform(-kArenaHalf, kArenaHalf), 0.5f, draw.Uniform(-kArenaHalf, kArenaHalf));
     rs::GameObject* object = ObjectPoolManager::Spawn(shotTemplate, from, rs::Math::Euler(0, heading, 0));
@@ -124,7 +114,7 @@ Corvex::ShootObject* FireShot(rs::GameObject* shotTemplate, Corvex::UnitPlayer& 
 
 void BM_Projectiles300(benchmark::State& state) {
     Arena arena;
-    Draw draw;
+    BenchDraw draw(777);
     std::vector<Corvex::Unit*> enemies;
     for (int i = 0; i < kEnemies; ++i) {
         rs::GameObject* object = rs::GameObject::Create("Enemy" + std::to_string(i));
@@ -166,7 +156,7 @@ BENCHMARK(BM_Projectiles300)->Unit(benchmark::kMillisecond);
 void BM_Enemies90(benchmark::State& state) {
     Arena arena;
     arena.tank->gameObject()->AddComponent<TankCircle>();
-    Draw draw;
+    BenchDraw draw(777);
     rs::GameObject* enemyShot = Arena::ShotTemplate(Corvex::_SOType::Simple, 9);
     rs::GameObject* enemyTemplate = rs::GameObject::Create("EnemyTemplate");
     enemyTemplate->SetActive(false);
