@@ -8,48 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/services/DataCheck.h"
-#include "core_services/StoreFixture.h"
 #include "platform/data/Assets.h"
 #include "platform/runtime/Paths.h"
+#include "support/DataCopyFixture.h"
 
 namespace core_test {
 namespace {
 
 using nlohmann::json;
 
-// A copy of the shipped data set, so a test can break one file of it.
-class DataCheckTest : public SaveDirTest {
+// The shipped data set copied, with the report lines read back by file.
+class DataCheckTest : public test_support::DataCopyTest {
 protected:
-    void SetUp() override {
-        SaveDirTest::SetUp();
-        shipped = rs::Paths::dataDir();
-        std::filesystem::copy(shipped, dir / "data", std::filesystem::copy_options::recursive);
-        rs::Paths::SetDataDir(dir / "data");
-        rs::Assets::UnloadAll();
-    }
-    void TearDown() override {
-        rs::Assets::UnloadAll();
-        rs::Paths::SetDataDir(shipped);
-        SaveDirTest::TearDown();
-    }
-    int Run() {
-        out.str("");
-        err.str("");
-        return DataCheck::Run(out, err);
-    }
-    std::filesystem::path File(const std::string& file) const { return dir / "data" / file; }
-    std::string Read(const std::string& file) const {
-        std::ifstream in(File(file), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void Overwrite(const std::string& file, const std::string& text) const {
-        std::ofstream(File(file), std::ios::binary) << text;
-    }
-    void Edit(const std::string& file, const std::function<void(json&)>& change) const {
-        json document = json::parse(Read(file));
-        change(document);
-        Overwrite(file, document.dump(2));
-    }
     // The line of err that names the file, holding every piece of text given.
     bool Reported(const std::filesystem::path& file, const std::vector<std::string>& pieces) const {
         std::istringstream lines(err.str());
@@ -64,10 +34,6 @@ protected:
         }
         return false;
     }
-
-    std::filesystem::path shipped;
-    std::ostringstream out;
-    std::ostringstream err;
 };
 
 TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
@@ -82,7 +48,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "ListData/BlackListUser: 0 blocked players", "Prefab_Corvex/Bosses/BossList: 4 boss templates",
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
-          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 61 loaded", "data check passed"}) {
+          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 61 loaded",
+          "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();

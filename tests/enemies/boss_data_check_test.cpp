@@ -7,45 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/services/DataCheck.h"
-#include "core_services/StoreFixture.h"
 #include "platform/data/Assets.h"
 #include "platform/runtime/Paths.h"
+#include "support/DataCopyFixture.h"
 
 namespace enemies_test {
 namespace {
 
 using nlohmann::json;
 
-// A copy of the shipped data set, so a test can break one boss or hazard template in it.
-class BossDataCheckTest : public core_test::SaveDirTest {
+// The shipped data set copied, so a test can break one boss or hazard template in it.
+class BossDataCheckTest : public test_support::DataCopyTest {
 protected:
-    void SetUp() override {
-        SaveDirTest::SetUp();
-        shipped = rs::Paths::dataDir();
-        std::filesystem::copy(shipped, dir / "data", std::filesystem::copy_options::recursive);
-        rs::Paths::SetDataDir(dir / "data");
-        rs::Assets::UnloadAll();
-    }
-    void TearDown() override {
-        rs::Assets::UnloadAll();
-        rs::Paths::SetDataDir(shipped);
-        SaveDirTest::TearDown();
-    }
-    int Run() {
-        err.str("");
-        std::ostringstream out;
-        return DataCheck::Run(out, err);
-    }
-    void Edit(const std::string& file, const std::function<void(json&)>& change) const {
-        const std::filesystem::path path = dir / "data" / file;
-        json document;
-        {
-            std::ifstream in(path);
-            document = json::parse(in);
-        }
-        change(document);
-        std::ofstream(path) << document.dump(2);
-    }
     static json& Component(json& document, const std::string& type) {
         for (json& component : document["template"]["components"]) {
             if (component["type"] == type) {
@@ -55,9 +28,6 @@ protected:
         throw std::runtime_error("no " + type);
     }
     bool Reported(const std::string& piece) const { return err.str().find(piece) != std::string::npos; }
-
-    std::filesystem::path shipped;
-    std::ostringstream err;
 };
 
 TEST_F(BossDataCheckTest, ShippedBossesBehavioursAndHazardsPass) {
