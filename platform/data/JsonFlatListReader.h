@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,8 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/data/JsonScanner.h"
 #include "platform/runtime/FieldArchive.h"
 #include "platform/runtime/Fields.h"
 
@@ -50,7 +50,7 @@ public:
     static std::optional<std::vector<T>> Read(std::string_view text, int* unread = nullptr) {
         static_assert(IsFlatRecord<T>(), "only records of numbers, flags, texts and their lists");
         Handler<T> handler;
-        const bool parsed = nlohmann::json::sax_parse(text, &handler);
+        const bool parsed = JsonScanner::Scan(text, handler);
         if (unread != nullptr) {
             *unread = handler.mismatches;
         }
@@ -194,52 +194,47 @@ private:
     // The parse events of one list. Depths: 0 the top, 1 inside the list, 2 inside a record,
     // 3 inside a record's list member; skipping_ counts the levels of a value being passed over.
     template <class T>
-    class Handler : public nlohmann::json_sax<nlohmann::json> {
+    class Handler : public JsonScanner::Listener {
     public:
-        using Json = nlohmann::json;
         std::vector<T> list;
         int mismatches = 0;
         bool done = false;
 
-        bool null() override { return OnScalar({}); }
-        bool boolean(bool value) override {
+        bool Null() override { return OnScalar({}); }
+        bool Bool(bool value) override {
             Scalar scalar;
             scalar.kind = Scalar::Kind::Bool;
             scalar.flag = value;
             return OnScalar(scalar);
         }
-        bool number_integer(Json::number_integer_t value) override {
+        bool Integer(int64_t value) override {
             Scalar scalar;
             scalar.kind = Scalar::Kind::Int;
             scalar.whole = value;
             return OnScalar(scalar);
         }
-        bool number_unsigned(Json::number_unsigned_t value) override {
+        bool Unsigned(uint64_t value) override {
             Scalar scalar;
             scalar.kind = Scalar::Kind::UInt;
             scalar.natural = value;
             return OnScalar(scalar);
         }
-        bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) override {
+        bool Real(double value) override {
             Scalar scalar;
             scalar.kind = Scalar::Kind::Float;
             scalar.real = value;
             return OnScalar(scalar);
         }
-        bool string(Json::string_t& value) override {
+        bool Text(std::string& value) override {
             Scalar scalar;
             scalar.kind = Scalar::Kind::Text;
             scalar.text = &value;
             return OnScalar(scalar);
         }
-        bool binary(Json::binary_t& /*value*/) override { return OnScalar({}); }
-        bool start_object(size_t /*elements*/) override { return OnNested(true); }
-        bool start_array(size_t elements) override {
+        bool BeginObject() override { return OnNested(true); }
+        bool BeginArray() override {
             if (skipping_ == 0 && depth_ == 0) {
                 depth_ = 1;
-                if (elements != static_cast<size_t>(-1)) {
-                    list.reserve(elements);
-                }
                 return true;
             }
             if (skipping_ == 0 && depth_ == 2 && field_ >= 0 && FieldIsList(field_)) {
@@ -251,32 +246,38 @@ private:
             }
             return OnNested(false);
         }
-        bool key(Json::string_t& name) override {
+        bool Key(std::string& name) override {
             if (skipping_ == 0 && depth_ == 2) {
                 field_ = FieldIndex(name);
             }
             return true;
         }
-        bool end_object() override { return OnEnd(); }
-        bool end_array() override { return OnEnd(); }
-        bool parse_error(size_t /*position*/, const std::string& /*token*/,
-                         const nlohmann::detail::exception& /*error*/) override {
-            return false;
-        }
+        bool EndObject() override { return OnEnd(); }
+        bool EndArray() override { return OnEnd(); }
 
     private:
         using FieldTuple = decltype(T::Fields());
         static constexpr size_t kFieldCount = std::tuple_size_v<FieldTuple>;
 
-        int FieldIndex(const std::string& name) const {
-            int found = -1;
-            int index = 0;
+        int FieldIndex(std::string_view name) const {
+            for (size_t i = 0; i < kFieldCount; ++i) {
+                if (names_[i].data() != nullptr && names_[i] == name) {
+                    return static_cast<int>(i);
+                }
+            }
+            return -1;
+        }
+        // The names of the fields in data, in order; a copy-only field has none.
+        static std::array<std::string_view, kFieldCount> Names(const FieldTuple& fields) {
+            std::array<std::string_view, kFieldCount> names{};
+            size_t index = 0;
             std::apply(
                 [&](const auto&... field) {
-                    ((found < 0 && field.kInData&& name == field.name ? found = index : 0, ++index), ...);
+                    ((names[index++] = field.kInData ? std::string_view(field.name) : std::string_view()),
+                     ...);
                 },
-                fields_);
-            return found;
+                fields);
+            return names;
         }
         // Calls fn(field) for the field at index.
         template <class Fn>
@@ -403,6 +404,7 @@ private:
         }
 
         FieldTuple fields_ = T::Fields();
+        std::array<std::string_view, kFieldCount> names_ = Names(fields_);
         int depth_ = 0;
         int skipping_ = 0;
         int field_ = -1;
