@@ -132,9 +132,9 @@ TEST_P(DecorFreeModeTest, ScattersNothingAndKeepsTheSceneFloor) {
     EXPECT_TRUE(decor->ListBox.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(GoldBossEvent, DecorFreeModeTest,
+INSTANTIATE_TEST_SUITE_P(GoldBossTowerEvent, DecorFreeModeTest,
                          ::testing::Values(MyPlayMode::GoldMinerMode, MyPlayMode::BossMode,
-                                           MyPlayMode::eventNoel));
+                                           MyPlayMode::TowerMode, MyPlayMode::eventNoel));
 
 TEST_F(DecorTest, AChallengeTakesPropsByItsNumberAndTheFloorOfTheSelectedChapter) {
     SaveProfile(2);
@@ -157,8 +157,11 @@ TEST_F(DecorTest, BoxesStayThroughTheWaveEndAndEachWaveAddsEight) {
     Request(MyPlayMode::NomalMode, 4);
     MakeDecor();
     EXPECT_EQ(ActiveBoxes(), 8);
+    const std::vector<rs::Ref<rs::GameObject>> scattered = decor->ListSpawnedDecor;
     MyEventManager::OnEndWave();
     EXPECT_TRUE(decor->ListSpawnedDecor.empty());
+    EXPECT_TRUE(std::none_of(scattered.begin(), scattered.end(),
+                             [](const auto& piece) { return piece->activeInHierarchy(); }));
     EXPECT_EQ(ActiveBoxes(), 8);
     MyEventManager::OnNewWave();
     EXPECT_EQ(ActiveBoxes(), 16);
@@ -206,6 +209,24 @@ TEST_F(DecorTest, ARoomClearsThePiecesAndShowsTheRoomFloor) {
     decor->ChangeGreenTexMaterial();
     EXPECT_TRUE(decor->ListSpawnedDecor.empty());
     EXPECT_EQ(Floor(), FloorMaterial(DecorObjectSpawn::kRoomFloor));
+}
+
+TEST_F(DecorTest, TheRunSceneScattersTheStoredDecorOfTheSelectedChapter) {
+    SaveProfile(9);
+    ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+    Frames(1);
+    decor = DecorObjectSpawn::_Instance.get();
+    ASSERT_NE(decor, nullptr);
+    ASSERT_EQ(decor->ListDecorData.size(), 20u);
+    int pieces = DecorObjectSpawn::kGrassPieces;
+    const auto& items = decor->ListDecorData[8].ListdecorPropItems;
+    for (size_t p = 1; p < items.size(); ++p) {
+        pieces += items[p].SpawnNum;
+    }
+    EXPECT_EQ(static_cast<int>(decor->ListSpawnedDecor.size()), pieces);
+    EXPECT_EQ(ActiveBoxes(), DecorObjectSpawn::kBoxesPerScatter);
+    EXPECT_EQ(Floor(), FloorMaterial(10));
+    EXPECT_TRUE(decor->StartBase->activeSelf());
 }
 
 struct MissingDataCase {
