@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/data/Assets.h"
@@ -31,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PickupCase{"Prefab_Corvex/Pickups/HpPickup", CollectType::HP, 10},
                       PickupCase{"Prefab_Corvex/Pickups/MagnetPickup", CollectType::Magnet, 1},
                       PickupCase{"Prefab_Corvex/Pickups/GemPickup", CollectType::Gem, 35},
-                      PickupCase{"Prefab_Corvex/Pickups/ItemPickup", CollectType::Item, 1}));
+                      PickupCase{"Prefab_Corvex/Pickups/ItemPickup", CollectType::Item, 1}),
+    [](const auto& info) {
+        const std::string path = info.param.path;
+        return path.substr(path.rfind('/') + 1);
+    });
 
 }  // namespace
 }  // namespace run_test
