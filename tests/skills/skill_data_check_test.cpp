@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/Localization.h"
+#include "skills/SkillTreeControler.h"
 #include "support/DataCopyFixture.h"
 
 namespace skills_test {
@@ -110,6 +112,27 @@ TEST_F(SkillDataCheckTest, EachBrokenRuleNamesTheFileTheMemberAndTheRule) {
         Overwrite(c.file, original);
     }
     EXPECT_EQ(Run(), 0) << "every file restored\n" << err.str();
+}
+
+}  // namespace
+}  // namespace skills_test
+
+namespace skills_test {
+namespace {
+
+// An Arabic description written with the mirrored placeholder gets the level in its place; other
+// languages use the named parameter.
+TEST_F(SkillDataCheckTest, EachLanguageGetsTheLevelInItsOwnPlaceholder) {
+    Overwrite("localisation/skill_tree.csv",
+              "Key,English [en],Arabic [ar]\nTankAbility_2,Damage +{[Num]}%,}.]muN[{ damage\n");
+    rs::Localization::Reload();
+    ASSERT_TRUE(rs::Localization::SetLanguage("English"));
+    EXPECT_EQ(SkillTreeControler::DetailText(1, 7), "Damage +7%");
+    ASSERT_TRUE(rs::Localization::SetLanguage("Arabic"));
+    EXPECT_EQ(SkillTreeControler::DetailText(1, 7), "7 damage");
+    ASSERT_TRUE(rs::Localization::SetLanguage("English"));
+    rs::Paths::SetDataDir(shipped);
+    rs::Localization::Reload();
 }
 
 }  // namespace
