@@ -41,7 +41,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     for (const char* count :
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
           "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 85 sprites",
-          "localisation: 23 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "localisation: 295 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",

@@ -85,7 +85,9 @@ TEST_F(SkillTreeTest, ASaveMadeDuringTheRouletteIsKept) {
 }
 
 TEST_F(SkillTreeTest, LeavingMidSpinStopsTheLoopAndSpendsNothing) {
-    SeedProfile(1);
+    std::vector<int> levels = AllAtMaximum();
+    levels[kDamage] = 0;  // the only ability the draw can land on
+    SeedProfile(1, levels);
     OpenScreen();
     Frames(1);
     screen->ButtonUpgrade->Press();
@@ -95,15 +97,23 @@ TEST_F(SkillTreeTest, LeavingMidSpinStopsTheLoopAndSpendsNothing) {
     EXPECT_FALSE(Spinning());
     Frames(1000, 0.01f);
     EXPECT_EQ(StoredTokens(), 1);
-    EXPECT_EQ(Sum(StoredLevels()), 0);
+    EXPECT_EQ(StoredLevels()[kDamage], 0);
 
     screen->gameObject()->SetActive(true);  // back on the screen: the token is still there to spend
     Frames(1);
     EXPECT_TRUE(screen->ButtonUpgrade->gameObject()->activeSelf());
     EXPECT_EQ(screen->UpgradeValue->text, "1");
-    SpinToTheEnd();
+    // The cancelled spin left no trace: this one still runs the first spin's four sweeps.
+    const double tapped = rs::Time::timeAsDouble();
+    screen->ButtonUpgrade->Press();
+    while (screen->spinning() && rs::Time::timeAsDouble() - tapped < 20) {
+        Frames(1, kFrame);
+    }
+    const double step = screen->StepTime;
+    EXPECT_NEAR(rs::Time::timeAsDouble() - tapped, 3 * step * 10 + (step + 0.2) + step * 10 + step * -2,
+                2 * kFrame);
     EXPECT_EQ(StoredTokens(), 0);
-    EXPECT_EQ(Sum(StoredLevels()), 1);
+    EXPECT_EQ(StoredLevels()[kDamage], 1);
 }
 
 TEST_F(SkillTreeTest, ReviveRisesOnceAndRerollTwiceThenTheyAreNeverDrawn) {
