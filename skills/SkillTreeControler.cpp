@@ -33,6 +33,11 @@ T* ChildComponent(const rs::GameObject& parent, int index) {
     return child ? child->gameObject()->GetComponent<T>() : nullptr;
 }
 
+// Waits until the given game time, so successive steps of the roulette never drift by a frame.
+rs::WaitForSeconds Until(double at) {
+    return rs::WaitForSeconds{static_cast<float>(std::max(0.0, at - rs::Time::timeAsDouble()))};
+}
+
 void ReplaceAll(std::string& text, std::string_view mark, const std::string& value) {
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
         text.replace(at, mark.size(), value);
@@ -195,15 +200,6 @@ void SkillTreeControler::FlashAfter(int cell, double at) {
     }
 }
 
-namespace {
-
-// Waits until the given game time, so successive steps of the roulette never drift by a frame.
-rs::WaitForSeconds Until(double at) {
-    return rs::WaitForSeconds{static_cast<float>(std::max(0.0, at - rs::Time::timeAsDouble()))};
-}
-
-}  // namespace
-
 rs::Routine SkillTreeControler::FlashAt(int cell, double at) {
     co_await Until(at);
     Flash(cell);
@@ -232,6 +228,9 @@ SkillTreeItem* SkillTreeControler::CellOf(int skillID) const {
 }
 
 void SkillTreeControler::ApplyUpgrade() {
+    if (!spinning_) {
+        return;  // sweeps started from code outside a spin only flash
+    }
     // Read afresh: whatever was saved during the roulette (a wallet refresh) is kept.
     UserData profile = MyUserData::LoadUserData();
     const int id = SelectUpItem;

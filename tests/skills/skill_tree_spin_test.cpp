@@ -4,6 +4,7 @@
 #include "SkillTreeFixture.h"
 #include "core/framework/GameControl.h"
 #include "run/InGameControler.h"
+#include "skills/SelectSkillControler.h"
 
 namespace skills_test {
 namespace {
@@ -249,6 +250,13 @@ TEST_F(SkillTreeTest, DamageThreeAndRerollTwoGiveTheRunThreePercentAndTwoFreeRer
     ASSERT_NE(run, nullptr);
     EXPECT_NEAR(run->Item_ATKBUFF, 0.03f, 1e-6f);
     EXPECT_FLOAT_EQ(run->Item_REROOL1, 2);
+
+    SelectSkillControler* offer = SelectSkillControler::_instance.get();
+    ASSERT_NE(offer, nullptr);
+    offer->OpenPopup();
+    Seconds(0.5f);
+    ASSERT_NE(offer->ResetValueTxt.get(), nullptr);
+    EXPECT_EQ(offer->ResetValueTxt->text, "(2)");  // two free rerolls of the level-up offer
 }
 
 }  // namespace
