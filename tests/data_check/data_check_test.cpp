@@ -40,8 +40,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_EQ(Run(), 0) << err.str();
     for (const char* count :
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
-          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 78 sprites",
-          "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 93 sprites",
+          "localisation: 295 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",

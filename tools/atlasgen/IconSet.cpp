@@ -1,5 +1,6 @@
 #include "IconSet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -107,6 +108,25 @@ IconSpec Panel(const std::string& name, int fill, int rim, int radius) {
             }};
 }
 
+// A round avatar face: yellow head, two eyes and the mouth drawn by the given distance function.
+IconSpec Face(const std::string& name, std::function<float(glm::vec2 p, glm::vec2 m)> mouth) {
+    return {name, kIcon, kIcon, {}, [=](AtlasCanvas& c, int x, int y) {
+                const glm::vec2 m = Centre(x, y, kIcon, kIcon);
+                c.FillShape(
+                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m, 30); }, Rgb(0xC98A00));
+                c.FillShape(
+                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m, 27); }, Rgb(0xFFD23F));
+                for (const float side : {-10.0f, 10.0f}) {
+                    c.FillShape(
+                        x, y, kIcon, kIcon,
+                        [&](glm::vec2 p) { return Shape::Circle(p, m + glm::vec2(side, -8), 4); },
+                        Rgb(0x3B2A00));
+                }
+                c.FillShape(
+                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return mouth(p, m); }, Rgb(0x3B2A00));
+            }};
+}
+
 }  // namespace
 
 std::vector<IconSpec> AllIcons() {
@@ -200,5 +220,29 @@ std::vector<IconSpec> AllIcons() {
     for (const auto& [name, fill, rim, glyph] : rooms) {
         icons.push_back(Badge(name, fill, rim, glyph));
     }
+    // Skill-tree abilities, in tree order.
+    const std::array<const char*, 10> tree = {"Revive",     "Damage",     "AttackSpeed", "Hp",    "HpRegen",
+                                              "CritChance", "CritDamage", "MoveSpeed",   "Lucky", "Rerool"};
+    const std::array<const char*, 10> treeGlyphs = {"+1", "AT", "AS", "HP", "RG",
+                                                    "CC", "CD", "MS", "LK", "RR"};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        icons.push_back(Tile(std::string("tree_") + tree[i], wheel[i % wheel.size()], treeGlyphs[i], 2));
+    }
+    // Avatar faces of the run's speech bubble.
+    icons.push_back(Face("face_Smile", [](glm::vec2 p, glm::vec2 m) {
+        return std::max(Shape::Ring(p, m + glm::vec2(0, 2), 13, 2.5f), m.y + 4 - p.y);
+    }));
+    icons.push_back(Face("face_Suprise", [](glm::vec2 p, glm::vec2 m) {
+        return Shape::Ring(p, m + glm::vec2(0, 12), 6, 2.5f);
+    }));
+    icons.push_back(Face("face_Sad", [](glm::vec2 p, glm::vec2 m) {
+        return std::max(Shape::Ring(p, m + glm::vec2(0, 22), 11, 2.5f), p.y - (m.y + 14));
+    }));
+    icons.push_back(Face("face_Happy", [](glm::vec2 p, glm::vec2 m) {
+        return std::max(Shape::Circle(p, m + glm::vec2(0, 4), 14), m.y + 6 - p.y);
+    }));
+    icons.push_back(Face("face_Nomal", [](glm::vec2 p, glm::vec2 m) {
+        return Shape::RoundBox(p, m + glm::vec2(0, 12), {10, 2}, 2);
+    }));
     return icons;
 }
