@@ -24,6 +24,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
@@ -236,6 +237,7 @@ protected:
     rs::HeadlessAudioBackend& heard() { return static_cast<rs::HeadlessAudioBackend&>(audio->backend()); }
 
     std::unique_ptr<rs::AudioSystem> audio;
+    rs::PhysicsWorld physics{engine};
     rs::TweenSystem tweens;
     rs::InputSystem input;
     rs::ScriptedInput script;
