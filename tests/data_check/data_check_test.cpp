@@ -41,7 +41,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     for (const char* count :
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
           "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 70 sprites",
-          "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "localisation: 285 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
@@ -49,6 +49,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
           "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 61 loaded",
+          "skills: 34 in-run skills, 17 combinations",
           "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
