@@ -66,8 +66,9 @@ void BM_OfferOpen(benchmark::State& state) {
     size_t cards = 0;
     for (auto _ : state) {
         run->LevelAvariable = 1;
-        engine.Tick(1.0f / 60.0f);                      // the pick is taken and the popup's wait starts
-        engine.Tick(SelectSkillControler::kPopupWait);  // the wait ends: cards and buttons are built
+        engine.Tick(1.0f / 60.0f);  // the pick is taken and the popup's wait starts
+        engine.Tick(0.25f);         // frames are at most a third of a second long, so the wait takes two
+        engine.Tick(0.25f);         // the wait ends: cards and buttons are built
         offer->AddActiveSkill(*offer->WeaponSkill);
         cards += offer->IDSkillSelects.size();
         state.PauseTiming();

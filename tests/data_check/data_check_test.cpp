@@ -49,8 +49,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
           "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 61 loaded",
-          "skills: 34 in-run skills, 17 combinations",
-          "data check passed"}) {
+          "skills: 34 in-run skills, 17 combinations", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();

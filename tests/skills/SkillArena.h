@@ -107,6 +107,7 @@ protected:
         database = MyGameData::Load();
         ASSERT_NE(database, nullptr);
         rs::SceneManager::Register(kArenaScene, [this] { BuildArena(); });
+        rs::SceneManager::Register("Empty Test Scene", [] {});
     }
     void TearDown() override {
         engine.world().DestroyAll();

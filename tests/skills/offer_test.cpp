@@ -3,6 +3,7 @@
 #include <set>
 
 #include "SkillArena.h"
+#include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "platform/data/Analytics.h"
 #include "platform/runtime/RewardedVideo.h"
@@ -287,6 +288,42 @@ TEST_F(OfferTest, AnIdOutsideThePoolIsIgnored) {
     EXPECT_TRUE(offer->PopupShown());
     EXPECT_EQ(database->listGameSkill[3].SkillLevel, 0);
     EXPECT_EQ(offer->ListActiveSkill.size(), 1u);
+}
+
+}  // namespace
+}  // namespace skills_test
+
+namespace skills_test {
+namespace {
+
+using OfferHookTest = SkillArena;
+
+TEST_F(OfferHookTest, TheRunSeesThePoolStateAndOwnedListsThroughItsHookUntilTheSceneGoes) {
+    EquipWeapon(EWeaponType::Cannon);
+    EnterArena();
+    SkillOffer& hook = Corvex::HookSlot<SkillOffer>::Get();
+    EXPECT_TRUE(Corvex::HookSlot<SkillOffer>::Installed());
+    EXPECT_EQ(hook.SwitchSkillList(0), offer->SwitchSkillList(0));
+    EXPECT_EQ(hook.SwitchSkillList(0).size(), 28u);
+    MyEventManager::OnChooseSkillEvent(25);
+    EXPECT_EQ(hook.ListActiveSkill().size(), 2u);
+    EXPECT_EQ(hook.SelectedbuffSKill(), std::vector<GameSkill*>{database->FindSkill(25)});
+    EXPECT_EQ(hook.SkillState(), 0);
+    EXPECT_TRUE(hook.GetListSkillGate(3).empty()) << "draws keep their neutral answer for now";
+
+    ASSERT_TRUE(engine.LoadSceneNow("Empty Test Scene"));
+    EXPECT_FALSE(Corvex::HookSlot<SkillOffer>::Installed());
+}
+
+TEST_F(OfferHookTest, ACollectedSkillClosesWithTimeAtOneAndNoPopupShown) {
+    EquipWeapon(EWeaponType::Cannon);
+    EnterArena();
+    rs::Time::SetTimeScale(0);
+    MyEventManager::OnChooseSkillEvent(18);
+    EXPECT_EQ(rs::Time::timeScale(), 1);
+    EXPECT_FALSE(offer->PopupShown());
+    EXPECT_EQ(database->FindSkill(18)->SkillLevel, 1);
+    EXPECT_TRUE(run->PauseReady);
 }
 
 }  // namespace
