@@ -32,8 +32,9 @@ LevelProgressionStats LevelProgressionStats::Clone() const {
 }
 
 void LevelProgressionStats::RearrangePerkUnlockingList() {
-    std::stable_sort(perkUnlockingAtLevelList.begin(), perkUnlockingAtLevelList.end(),
-                     [](const PerkUnlockingAtLevel& a, const PerkUnlockingAtLevel& b) { return a.level < b.level; });
+    std::stable_sort(
+        perkUnlockingAtLevelList.begin(), perkUnlockingAtLevelList.end(),
+        [](const PerkUnlockingAtLevel& a, const PerkUnlockingAtLevel& b) { return a.level < b.level; });
 }
 
 std::vector<int> LevelProgressionStats::GenerateExpTH(bool sumRecursively, float expTHM, float expTHC,

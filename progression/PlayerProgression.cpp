@@ -83,8 +83,9 @@ void PlayerProgression::GrantFreePerks(int newLevel) {
     if (!perk) {
         return;
     }
-    const auto unlock = std::find_if(stats.perkUnlockingAtLevelList.begin(), stats.perkUnlockingAtLevelList.end(),
-                                     [newLevel](const Corvex::PerkUnlockingAtLevel& u) { return u.level == newLevel; });
+    const auto unlock =
+        std::find_if(stats.perkUnlockingAtLevelList.begin(), stats.perkUnlockingAtLevelList.end(),
+                     [newLevel](const Corvex::PerkUnlockingAtLevel& u) { return u.level == newLevel; });
     if (unlock == stats.perkUnlockingAtLevelList.end()) {
         return;
     }

@@ -31,11 +31,13 @@ void ProgressionStatsCheck::CheckCurve(const Corvex::LevelProgressionStats& stat
         report.Fail(file, "stats.levelCap", "a cap of at least 1", "is " + std::to_string(stats.levelCap));
     }
     if (static_cast<int>(list.size()) != stats.levelCap) {
-        report.Fail(file, "stats.expThresholdList", "levelCap entries",
-                    "holds " + std::to_string(list.size()) + " for a cap of " + std::to_string(stats.levelCap));
+        report.Fail(
+            file, "stats.expThresholdList", "levelCap entries",
+            "holds " + std::to_string(list.size()) + " for a cap of " + std::to_string(stats.levelCap));
     }
     if (!list.empty() && list.front() != 0) {
-        report.Fail(file, "stats.expThresholdList[0]", "the first threshold 0", "is " + std::to_string(list.front()));
+        report.Fail(file, "stats.expThresholdList[0]", "the first threshold 0",
+                    "is " + std::to_string(list.front()));
     }
     for (size_t i = 1; i < list.size(); ++i) {
         if (list[i] < list[i - 1]) {

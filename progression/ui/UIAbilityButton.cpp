@@ -55,7 +55,8 @@ rs::Routine UIAbilityButton::Build() {
     }
     for (size_t i = 0; i < abilities.size(); ++i) {
         if (i > 0) {
-            buttonList.push_back(UIButton::Clone(buttonTemplate.get(), "AbilityButton" + std::to_string(i + 1)));
+            buttonList.push_back(
+                UIButton::Clone(buttonTemplate.get(), "AbilityButton" + std::to_string(i + 1)));
         }
         UIButton& button = buttonList.back();
         SetIcon(button, abilities[i].get());
@@ -72,7 +73,8 @@ rs::Routine UIAbilityButton::Build() {
 
 void UIAbilityButton::MoveMarker() {
     const int selected = Corvex::AbilityManager::GetSelectID();
-    if (selectT && selected >= 0 && selected < static_cast<int>(buttonList.size()) && buttonList[selected].rootObj) {
+    if (selectT && selected >= 0 && selected < static_cast<int>(buttonList.size()) &&
+        buttonList[selected].rootObj) {
         selectT->transform()->SetLocalPosition(buttonList[selected].rootObj->transform()->localPosition());
     }
 }
@@ -128,7 +130,8 @@ void UIAbilityButton::Update() {
         return;
     }
     if (singleButton) {
-        if (const Corvex::Ability* selected = Corvex::AbilityManager::GetSelectedAbility(); selected && !buttonList.empty()) {
+        if (const Corvex::Ability* selected = Corvex::AbilityManager::GetSelectedAbility();
+            selected && !buttonList.empty()) {
             ShowCooldown(buttonList.front(), *selected);
         }
         return;

@@ -56,7 +56,8 @@ int UIBuffIcons::GetUnusedItem() {
             return static_cast<int>(i);
         }
     }
-    itemList.push_back(UIObject::Clone(itemList.front().rootObj.get(), "icon" + std::to_string(itemList.size() + 1)));
+    itemList.push_back(
+        UIObject::Clone(itemList.front().rootObj.get(), "icon" + std::to_string(itemList.size() + 1)));
     return static_cast<int>(itemList.size()) - 1;
 }
 

@@ -47,7 +47,8 @@ std::string UIHUD::TimerText(float remaining) {
     }
     const int minutes = static_cast<int>(std::floor(remaining / 60));
     const int seconds = static_cast<int>(std::floor(std::fmod(remaining, 60.0f)));
-    return "Time Left: " + std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds);
+    return "Time Left: " + std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") +
+           std::to_string(seconds);
 }
 
 std::string UIHUD::FloatText(float value) {
@@ -178,9 +179,9 @@ void UIHUD::UpdateWeaponLabel(const Corvex::UnitPlayer& tank) const {
     if (reloading) {
         return;
     }
-    SetText(uiButtonWeapon.labelAlt, tank.UseEnergyAsAmmo()
-                                         ? "Use Energy"
-                                         : CountText(tank.GetCurrentClip()) + "/" + CountText(tank.GetAmmo()));
+    SetText(uiButtonWeapon.labelAlt,
+            tank.UseEnergyAsAmmo() ? "Use Energy"
+                                   : CountText(tank.GetCurrentClip()) + "/" + CountText(tank.GetAmmo()));
 }
 
 void UIHUD::UpdateAltFire(const Corvex::UnitPlayer& tank) const {
@@ -198,7 +199,8 @@ void UIHUD::UpdateAltFire(const Corvex::UnitPlayer& tank) const {
 }
 
 void UIHUD::Update() {
-    SetText(lbTimer, Corvex::GameControl::EnableTimer() ? TimerText(Corvex::GameControl::GetRemainingDuration()) : "");
+    SetText(lbTimer,
+            Corvex::GameControl::EnableTimer() ? TimerText(Corvex::GameControl::GetRemainingDuration()) : "");
     SetText(lbRespawnCount, std::to_string(Corvex::GameControl::GetPlayerLife()));
     const Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
     if (!tank || tank->IsDestroyed()) {

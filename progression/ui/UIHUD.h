@@ -40,9 +40,9 @@ public:
     float minUpdateSpeed = 0.05f;
     float updateSpeed = 0;
     bool reloading = false;
-    RS_FIELDS(RS_F(lbScore), RS_F(lbTimer), RS_F(lbRespawnCount), RS_F(lbHP), RS_F(lbEnergy), RS_F(sliderHPBar),
-              RS_F(sliderEnergyBar), RS_F(sliderExpBar), RS_F(LevelText), RS_F(weaponButtonObj),
-              RS_F(altFireButtonObj), RS_F(abilityButtonObj), RS_F(minUpdateSpeed))
+    RS_FIELDS(RS_F(lbScore), RS_F(lbTimer), RS_F(lbRespawnCount), RS_F(lbHP), RS_F(lbEnergy),
+              RS_F(sliderHPBar), RS_F(sliderEnergyBar), RS_F(sliderExpBar), RS_F(LevelText),
+              RS_F(weaponButtonObj), RS_F(altFireButtonObj), RS_F(abilityButtonObj), RS_F(minUpdateSpeed))
 
     void OnPlayerRespawn();
     void OnSwitchWeapon(Corvex::Weapon* weapon);

@@ -44,7 +44,8 @@ void UIMainControl::OnDestroy() {
 void UIMainControl::OnEnable() {
     Corvex::Arx::onGameOverE.Add(this, [this](bool won) { StartRoutine(GameOverRoutine(won)); });
     Corvex::Arx::onGameMessageE.Add(this, [this](const std::string& text) { _OnGameMessage(text); });
-    Corvex::Arx::onPlayerRespawnedE.Add(this, [] { Menu().OnPlayerRespawn(Corvex::GameControl::GetPlayer()); });
+    Corvex::Arx::onPlayerRespawnedE.Add(this,
+                                        [] { Menu().OnPlayerRespawn(Corvex::GameControl::GetPlayer()); });
 }
 
 void UIMainControl::OnDisable() {
@@ -200,8 +201,8 @@ void UIMainControl::FadeOut(rs::CanvasGroup* group, float duration, rs::GameObje
     }
 }
 
-rs::Routine UIMainControl::FadeRoutine(rs::Ref<rs::CanvasGroup> group, float rate, rs::Ref<rs::GameObject> object,
-                                       bool fadingIn) {
+rs::Routine UIMainControl::FadeRoutine(rs::Ref<rs::CanvasGroup> group, float rate,
+                                       rs::Ref<rs::GameObject> object, bool fadingIn) {
     if (fadingIn && object) {
         object->SetActive(true);
     }
@@ -233,7 +234,7 @@ rs::Routine UIMainControl::WaitForRealSeconds(float seconds) {
 int UIMainControl::RealTouchCount() {
     int fingers = 0;
     for (const rs::Touch& touch : rs::Input::state().touches()) {
-        fingers += touch.fingerId >= 0 ? 1 : 0;
+        fingers += touch.fingerId != rs::InputState::kMouseFinger ? 1 : 0;
     }
     return fingers;
 }

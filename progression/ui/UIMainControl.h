@@ -32,9 +32,9 @@ public:
     bool limitScale = true;
     std::vector<rs::Ref<rs::CanvasScaler>> scalerList;
     float scrollCD = 0;
-    RS_FIELDS(RS_F(enableMouseNKeyInput), RS_F(enableHPOverlay), RS_F(enableTextOverlay), RS_F(listAllAbility),
-              RS_F(enableItemSelectTab), RS_F(showContinueButtonWhenLost), RS_F(uiBlurEffect), RS_F(limitScale),
-              RS_F(scalerList), RS_F(scrollCD))
+    RS_FIELDS(RS_F(enableMouseNKeyInput), RS_F(enableHPOverlay), RS_F(enableTextOverlay),
+              RS_F(listAllAbility), RS_F(enableItemSelectTab), RS_F(showContinueButtonWhenLost),
+              RS_F(uiBlurEffect), RS_F(limitScale), RS_F(scalerList), RS_F(scrollCD))
 
     static bool EnableHPOverlay() { return instance && instance->enableHPOverlay; }
     static bool EnableTextOverlay() { return instance && instance->enableTextOverlay; }

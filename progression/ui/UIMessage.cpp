@@ -121,7 +121,8 @@ rs::Routine UIMessage::LineLife(rs::Ref<rs::GameObject> line) {
         StartRoutine(TweenScale(line, kFade, glm::vec3(kShrinkScale)));
     }
     co_await UIMainControl::WaitForRealSeconds(kRemoveAfter);
-    std::erase_if(msgTList, [&line](const rs::Ref<rs::GameObject>& entry) { return entry.get() == line.get(); });
+    std::erase_if(msgTList,
+                  [&line](const rs::Ref<rs::GameObject>& entry) { return entry.get() == line.get(); });
     if (line) {
         rs::Destroy(line.get());
     }

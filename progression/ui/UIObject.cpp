@@ -39,7 +39,8 @@ UIObject UIObject::Clone(const rs::GameObject* source, const std::string& name, 
     return UIObject(UI::Clone(source, name, offset));
 }
 
-void UIObject::SetCallback(Callback enter, Callback exit, CallbackInputDependent down, CallbackInputDependent up) {
+void UIObject::SetCallback(Callback enter, Callback exit, CallbackInputDependent down,
+                           CallbackInputDependent up) {
     if (!rootObj) {
         return;
     }

@@ -19,7 +19,8 @@ void UIPerkItem::Init() {
     }
     // The children are gathered first: moving the connector changes the list being walked.
     std::vector<std::pair<rs::GameObject*, std::string>> children;
-    ForEachChild([&children](rs::GameObject* child, const std::string& name) { children.emplace_back(child, name); });
+    ForEachChild(
+        [&children](rs::GameObject* child, const std::string& name) { children.emplace_back(child, name); });
     for (const auto& [child, name] : children) {
         if (name == "SelectHighlight") {
             selectHighlight = child;

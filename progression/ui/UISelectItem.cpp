@@ -25,7 +25,8 @@ void UISelectItem::Init() {
     });
 }
 
-UISelectItem UISelectItem::Clone(const rs::GameObject* source, const std::string& name, const glm::vec3& offset) {
+UISelectItem UISelectItem::Clone(const rs::GameObject* source, const std::string& name,
+                                 const glm::vec3& offset) {
     return UISelectItem(UI::Clone(source, name, offset));
 }
 

@@ -39,10 +39,12 @@ void UIUnitOverlay::LateUpdate() {
     if (!camera || !rectT) {
         return;
     }
-    const glm::vec3 screen = camera->WorldToScreenPoint(unit->transform()->position() + glm::vec3(0, kHeightOffset, 0));
+    const glm::vec3 screen =
+        camera->WorldToScreenPoint(unit->transform()->position() + glm::vec3(0, kHeightOffset, 0));
     const float factor = UIMainControl::GetScaleFactor();
     transform()->SetLocalPosition({screen.x * factor, screen.y * factor, 0});
-    const float fraction = unit->hitPointFull > 0 ? std::max(0.0f, unit->hitPoint / unit->hitPointFull) : 0.0f;
+    const float fraction =
+        unit->hitPointFull > 0 ? std::max(0.0f, unit->hitPoint / unit->hitPointFull) : 0.0f;
     rectT->sizeDelta = {fraction * fullSize.x, fullSize.y};
 }
 

@@ -1,5 +1,5 @@
-#include "run/ControllerFixture.h"
 #include "platform/runtime/ComponentRegistry.h"
+#include "run/ControllerFixture.h"
 
 namespace run_test {
 RS_REGISTER_COMPONENT(TestStick);

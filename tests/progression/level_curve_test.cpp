@@ -43,10 +43,12 @@ TEST(LevelCurveTest, VerifyCloneAndRearrange) {
     EXPECT_EQ(authored.expThresholdList, (std::vector<int>{0, 10, 22, 35})) << "a short list is regenerated";
     authored.expThresholdList = {0, 1, 2, 3};
     authored.VerifyExpList();
-    EXPECT_EQ(authored.expThresholdList, (std::vector<int>{0, 1, 2, 3})) << "a list of the right length stays";
+    EXPECT_EQ(authored.expThresholdList, (std::vector<int>{0, 1, 2, 3}))
+        << "a list of the right length stays";
 
     authored.expTHM = 7;
-    authored.perkUnlockingAtLevelList = {PerkUnlockingAtLevel(3), PerkUnlockingAtLevel(2), PerkUnlockingAtLevel(3)};
+    authored.perkUnlockingAtLevelList = {PerkUnlockingAtLevel(3), PerkUnlockingAtLevel(2),
+                                         PerkUnlockingAtLevel(3)};
     authored.perkUnlockingAtLevelList[0].perkIDList = {30};
     authored.perkUnlockingAtLevelList[2].perkIDList = {31};
     LevelProgressionStats copy = authored.Clone();
@@ -57,7 +59,8 @@ TEST(LevelCurveTest, VerifyCloneAndRearrange) {
 
     authored.RearrangePerkUnlockingList();
     EXPECT_EQ(authored.perkUnlockingAtLevelList[0].level, 2);
-    EXPECT_EQ(authored.perkUnlockingAtLevelList[1].perkIDList, std::vector<int>{30}) << "equal levels keep order";
+    EXPECT_EQ(authored.perkUnlockingAtLevelList[1].perkIDList, std::vector<int>{30})
+        << "equal levels keep order";
     EXPECT_EQ(authored.perkUnlockingAtLevelList[2].perkIDList, std::vector<int>{31});
 }
 
