@@ -12,6 +12,14 @@ namespace Corvex_UI {
 RS_REGISTER_COMPONENT(UIUnitOverlay);
 
 void UIUnitOverlay::Awake() {
+    TakeParts();
+}
+
+// Copies made while hidden have not woken yet when they are first bound.
+void UIUnitOverlay::TakeParts() {
+    if (thisObj) {
+        return;
+    }
     thisObj = gameObject();
     rectT = GetComponent<rs::RectTransform>();
     image = GetComponent<rs::UiImage>();
@@ -21,6 +29,7 @@ void UIUnitOverlay::Awake() {
 }
 
 void UIUnitOverlay::Bind(Corvex::Unit* target) {
+    TakeParts();
     unit = target;
     thisObj->SetActive(true);
 }

@@ -28,6 +28,9 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+
+private:
+    void TakeParts();
 };
 
 }  // namespace Corvex_UI
