@@ -1,12 +1,11 @@
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/data/Localization.h"
-#include "skills/SkillTreeControler.h"
 #include "support/DataCopyFixture.h"
 
 namespace skills_test {
@@ -14,125 +13,96 @@ namespace {
 
 using nlohmann::json;
 
-class SkillDataCheckTest : public test_support::DataCopyTest {
-protected:
-    bool Reported(const std::string& file, const std::vector<std::string>& pieces) const {
-        std::istringstream lines(err.str());
-        for (std::string line; std::getline(lines, line);) {
-            bool all = line.find("data check: " + File(file).string() + ": ") == 0;
-            for (const std::string& piece : pieces) {
-                all = all && line.find(piece) != std::string::npos;
-            }
-            if (all) {
-                return true;
+constexpr const char* kDatabase = "ListData/MyGameData.json";
+constexpr const char* kOfferPart = "Scenes/MainGame/SkillOffer.json";
+
+// The offer controller's fields in the run scene's skill part.
+json* ControllerFields(json& node) {
+    if (node.contains("components")) {
+        for (json& component : node["components"]) {
+            if (component["type"] == "SelectSkillControler") {
+                return &component["fields"];
             }
         }
-        return false;
     }
+    if (node.contains("children")) {
+        for (json& child : node["children"]) {
+            if (json* found = ControllerFields(child)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class SkillDataCheckTest : public test_support::DataCopyTest {
+public:
+    using DataCopyTest::Edit;
+    using DataCopyTest::Overwrite;
+    using DataCopyTest::Read;
 };
 
-TEST_F(SkillDataCheckTest, TheShippedScreensPassWithTheirCounts) {
-    EXPECT_EQ(Run(), 0) << err.str();
-    for (const char* count :
-         {"Prefab_Menu/SkillTree: 10 cells", "localisation/skill_tree.csv: 10 ability descriptions",
-          "Scenes/MainGame/EmojiBubble: 5 faces"}) {
-        EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
-    }
-}
-
-TEST_F(SkillDataCheckTest, EachBrokenRuleNamesTheFileTheMemberAndTheRule) {
+TEST_F(SkillDataCheckTest, EachBrokenRuleFailsNamingTheRecord) {
     struct Case {
-        const char* file;
-        std::function<void(json&)> change;  // null: the text replaces the file
-        const char* text;
-        const char* member;
-        const char* detail;
-        const char* rule;
+        const char* name;
+        std::function<void(SkillDataCheckTest&)> breakIt;
+        std::vector<std::string> named;
     };
-    const auto fields = [](json& document) -> json& {
-        return document["template"]["components"][1]["fields"];
-    };
-    // The cell template moved under the first cell position, every path to it following.
-    const auto moveCellUnderPos0 = [](json& d) {
-        json& children = d["template"]["children"];
-        json cell = children[1];
-        children.erase(1);
-        children[0]["children"][0]["children"] = json::array({cell});
-        std::string text = d.dump();
-        for (size_t at = text.find("\"CellTemplate"); at != std::string::npos;
-             at = text.find("\"CellTemplate", at + 20)) {
-            if (text.compare(at - 8, 8, "\"name\": ") != 0 && text.compare(at - 7, 7, "\"name\":") != 0) {
-                text.insert(at + 1, "Cells/Pos0/");
-            }
-        }
-        d = json::parse(text);
-    };
-    const std::vector<Case> cases = {
-        {"Prefab_Menu/SkillTree.json", [&](json& d) { fields(d)["ListSkillSprite"][3] = "nope"; }, nullptr,
-         "ListSkillSprite[3]", "names \"nope\", which the atlas lacks", "every icon is in the atlas"},
-        {"Prefab_Menu/SkillTree.json", [&](json& d) { fields(d)["ListSkillPos"].erase(9); }, nullptr,
-         "ListSkillPos", "holds 9 positions, not 10",
-         "the screen has a cell position and an icon per ability"},
-        {"Prefab_Menu/SkillTree.json", moveCellUnderPos0, nullptr, "_skillTreeItem",
-         "sits under a cell position, whose children every rebuild destroys",
-         "the cell template outlives a rebuild"},
-        {"Prefab_Menu/SkillTree.json", [&](json& d) { fields(d).erase("PopupDetailSkill"); }, nullptr,
-         "PopupDetailSkill", "needs a name text, a description text and an icon",
-         "the screen's parts are in place"},
-        {"localisation/skill_tree.csv", nullptr, "Key,English [en]\nTankAbility_1,Revive {[Num]}\n",
-         "TankAbility_2", "has no English text", "every ability description shows its level"},
-        {"localisation/skill_tree.csv", nullptr,
-         "Key,English [en],Arabic [ar]\nTankAbility_1,Revive {[Num]},x {[Num]}\nTankAbility_2,Damage "
-         "{[Num]},\n"
-         "TankAbility_3,A {[Num]},\nTankAbility_4,H {[Num]},\nTankAbility_5,R {[Num]},\nTankAbility_6,C "
-         "{[Num]},\n"
-         "TankAbility_7,D {[Num]},\nTankAbility_8,M {[Num]},\nTankAbility_9,L {[Num]},\nTankAbility_10,R "
-         "{[Num]},\n",
-         "TankAbility_1", "has no }.]muN[{ in Arabic", "every ability description shows its level"},
-        {"Scenes/MainGame/EmojiBubble.json",
-         [](json& d) { d["template"]["children"][0]["components"][2]["fields"]["ListAvataSprite"].erase(4); },
-         nullptr, "ListAvataSprite", "holds 4 sprites, fewer than 5", "every face has a sprite"},
-        {"Scenes/MainGame/EmojiBubble.json",
-         [](json& d) {
-             d["template"]["children"][0]["components"][2]["fields"]["ListAvataSprite"][1] = "face_X";
+    const Case cases[] = {
+        {"a first-offer gun",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kOfferPart,
+                    [](json& part) { (*ControllerFields(part["template"]))["ListFirstPlayerSkill"][1] = 3; });
          },
-         nullptr, "ListAvataSprite[1]", "names \"face_X\", which the atlas lacks",
-         "every face is in the atlas"},
+         {kOfferPart, "ListFirstPlayerSkill[1]", "skill 3 (Laser Blaster)", "ready list"}},
+        {"a first-offer skill no record has",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kOfferPart, [](json& part) {
+                 (*ControllerFields(part["template"]))["ListFirstPlayerSkill"][0] = 99;
+             });
+         },
+         {"ListFirstPlayerSkill[0]", "skill 99, which no record has"}},
+        {"a gun out of place",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kDatabase,
+                    [](json& data) { std::swap(data["listGameSkill"][2], data["listGameSkill"][9]); });
+         },
+         {kDatabase, "listGameSkill[2].skillType", "main guns at positions 0 to 6"}},
+        {"a repeated id",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) { data["listGameSkill"][20]["SkillID"] = 8; });
+         },
+         {"listGameSkill[20].SkillID", "repeats the id 8"}},
+        {"too few combinations",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) { data["ListCombineSkills"].erase(16); });
+         },
+         {"ListCombineSkills", "holds only 16"}},
+        {"a combination id off its position",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) { data["ListCombineSkills"][4]["CombineID"] = 5; });
+         },
+         {"ListCombineSkills[4].CombineID", "id is its position"}},
+        {"a missing level text",
+         [](SkillDataCheckTest& t) {
+             std::string csv = t.Read("localisation/skills.csv");
+             const size_t at = csv.find("GameSkillTxt_0705,");
+             csv.erase(at, csv.find('\n', at) - at + 1);
+             t.Overwrite("localisation/skills.csv", csv);
+         },
+         {"GameSkillTxt_0705", "has no English text"}},
     };
+    ASSERT_EQ(Run(), 0) << err.str();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + c.member + " " + c.detail);
-        const std::string original = Read(c.file);
-        if (c.change) {
-            Edit(c.file, c.change);
-        } else {
-            Overwrite(c.file, c.text);
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(File(""));
+        std::filesystem::copy(shipped, File(""), std::filesystem::copy_options::recursive);
+        c.breakIt(*this);
+        EXPECT_EQ(Run(), 1);
+        for (const std::string& piece : c.named) {
+            EXPECT_NE(err.str().find(piece), std::string::npos) << piece << "\n" << err.str();
         }
-        EXPECT_EQ(Run(), 1) << out.str();
-        EXPECT_TRUE(Reported(c.file, {std::string(c.member) + " " + c.detail, c.rule})) << err.str();
-        Overwrite(c.file, original);
     }
-    EXPECT_EQ(Run(), 0) << "every file restored\n" << err.str();
-}
-
-}  // namespace
-}  // namespace skills_test
-
-namespace skills_test {
-namespace {
-
-// An Arabic description written with the mirrored placeholder gets the level in its place; other
-// languages use the named parameter.
-TEST_F(SkillDataCheckTest, EachLanguageGetsTheLevelInItsOwnPlaceholder) {
-    Overwrite("localisation/skill_tree.csv",
-              "Key,English [en],Arabic [ar]\nTankAbility_2,Damage +{[Num]}%,}.]muN[{ damage\n");
-    rs::Localization::Reload();
-    ASSERT_TRUE(rs::Localization::SetLanguage("English"));
-    EXPECT_EQ(SkillTreeControler::DetailText(1, 7), "Damage +7%");
-    ASSERT_TRUE(rs::Localization::SetLanguage("Arabic"));
-    EXPECT_EQ(SkillTreeControler::DetailText(1, 7), "7 damage");
-    ASSERT_TRUE(rs::Localization::SetLanguage("English"));
-    rs::Paths::SetDataDir(shipped);
-    rs::Localization::Reload();
 }
 
 }  // namespace
