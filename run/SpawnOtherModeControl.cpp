@@ -173,16 +173,20 @@ void SpawnOtherModeControl::PlanSpawn(const SpawmInfo& request) {
 }
 
 void SpawnOtherModeControl::SpawnNoelEnemy() {
-    const UserData profile = MyUserData::LoadUserData();
     if (NewGiftSpawn) {
         return;
+    }
+    // No chapter is unlocked during a seasonal run, so the profile is read for the first batch only.
+    if (!giftChapterKnown_) {
+        giftChapter_ = MyUserData::LoadUserData().LastUnlockChapter;
+        giftChapterKnown_ = true;
     }
     NewGiftSpawn = true;
     NoelGameIsStart = true;
     if (NoelCooldownTxt) {
         NoelCooldownTxt->gameObject()->SetActive(true);
     }
-    const float hp = profile.LastUnlockChapter <= kEarlyChapterLast ? kEarlyChapterGiftHp : kGiftHp;
+    const float hp = giftChapter_ <= kEarlyChapterLast ? kEarlyChapterGiftHp : kGiftHp;
     for (int i = 0; i < kGiftBatch; ++i) {
         SpawmInfo spawn;
         spawn._unitPrefab = GiftEnemy;
@@ -241,8 +245,7 @@ void SpawnOtherModeControl::SpawnUnit(SpawmInfo request) {
         } else if (value == 5) {
             request.Hp += 50;
         }
-        request.Hp *= (0.5f * static_cast<float>(value) + 0.5f) *
-                      GiftHpMultiplier(MyUserData::LoadUserData().LastUnlockChapter);
+        request.Hp *= (0.5f * static_cast<float>(value) + 0.5f) * GiftHpMultiplier(giftChapter_);
     }
     unit->ResetSpawn();
     unit->resetStop();

@@ -104,4 +104,6 @@ private:
 
     SpawnPosControl _posControl;
     AvatarLink avatarLink_;
+    int giftChapter_ = 1;  // the profile's last unlocked chapter, read for the first batch
+    bool giftChapterKnown_ = false;
 };

@@ -161,18 +161,16 @@ TEST_F(OtherModesTest, ATankNumberWithNoTemplatePlaysTankThree) {
 TEST_F(OtherModesTest, AGiftsHitPointsAndSizeFollowItsValueAndTheChapterTable) {
     StartMode(MyPlayMode::eventNoel, 4);
     tables->AllLevelConfig[3].HPMul = 1;
-    SpawmInfo spawn;
-    spawn._unitPrefab = modes->GiftEnemy;
-    spawn.Hp = 50;
+    tables->AllLevelConfig[0].HPMul = 7;  // not the player's chapter
+    modes->SpawnNoelEnemy();
+    Seconds(1.3f);
     Corvex::UnitAI* five = nullptr;
-    for (int attempt = 0; attempt < 60 && five == nullptr; ++attempt) {
-        modes->SpawnUnit(spawn);
-        Corvex::UnitAI* gift = modes->ListNoelGiftActive.back().get();
+    for (Corvex::UnitAI* gift : Placed()) {
         if (gift->GetComponent<NoelGiftInfo>()->GiftValue == 5) {
             five = gift;
         }
     }
-    ASSERT_NE(five, nullptr);
+    ASSERT_NE(five, nullptr) << "the seeded draws give a gift of value 5 in the batch";
     EXPECT_FLOAT_EQ(five->hitPointFull, 300);
     EXPECT_FLOAT_EQ(five->hitPoint, 300);
     EXPECT_NEAR(five->transform()->localScale().x, 2.1667f, 1e-4f);
