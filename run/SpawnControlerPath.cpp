@@ -18,6 +18,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
+#include "run/DecorObjectSpawn.h"
 #include "run/InGameControler.h"
 #include "run/SkillOffer.h"
 #include "run/SpawnControler.h"
@@ -549,13 +550,29 @@ rs::Routine SpawnControler::EnableNavFinding() {
     }
 }
 
-// ---- parts other subsystems provide ----
+// ---- parts other subsystems provide: each does nothing while its part is absent ----
 
 void SpawnControler::ShowStoryStep(int /*storyId*/) {}
 void SpawnControler::StartOtherModeSpawner() {}
 void SpawnControler::SpawnPineTree() {}
-void SpawnControler::DisableStartBase() {}
-void SpawnControler::ShowBossFloor() {}
-void SpawnControler::ShowChapterFloor() {}
-void SpawnControler::ShowGreenFloor() {}
+void SpawnControler::DisableStartBase() {
+    if (DecorObjectSpawn* decor = DecorObjectSpawn::_Instance.get()) {
+        decor->DisableStartBase();
+    }
+}
+void SpawnControler::ShowBossFloor() {
+    if (DecorObjectSpawn* decor = DecorObjectSpawn::_Instance.get()) {
+        decor->ChangeBossTex();
+    }
+}
+void SpawnControler::ShowChapterFloor() {
+    if (DecorObjectSpawn* decor = DecorObjectSpawn::_Instance.get()) {
+        decor->resetTexMaterial();
+    }
+}
+void SpawnControler::ShowGreenFloor() {
+    if (DecorObjectSpawn* decor = DecorObjectSpawn::_Instance.get()) {
+        decor->ChangeGreenTexMaterial();
+    }
+}
 void SpawnControler::InitIconEffect() {}
