@@ -41,14 +41,14 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     for (const char* count :
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
           "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 70 sprites",
-          "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "localisation: 46 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
           "ListData/BlackListUser: 0 blocked players", "Prefab_Corvex/Bosses/BossList: 4 boss templates",
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
-          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 61 loaded",
+          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 91 loaded",
           "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
