@@ -66,6 +66,11 @@ void SpawnOtherModeControl::OnDisable() {
 }
 
 void SpawnOtherModeControl::Start() {
+    FindOwner();
+}
+
+// The director may call in before this spawner's first frame, so either side finds the other.
+void SpawnOtherModeControl::FindOwner() {
     if (!Parrent) {
         Parrent = SpawnControler::_instance.get();
     }
@@ -82,6 +87,7 @@ void SpawnOtherModeControl::StartSpawnEnemy() {
     if (!PlayModeControl::_instance) {
         return;
     }
+    FindOwner();
     switch (Mode()) {
         case MyPlayMode::eventNoel:
             SpawnNoelEnemy();

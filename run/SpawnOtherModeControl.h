@@ -94,6 +94,7 @@ private:
         const rs::Sprite* DuelUserAvata() const override { return owner->DuelUserAvata; }
     };
 
+    void FindOwner();
     rs::Routine SpawnDelay(SpawmInfo request);
     void PlanSpawn(const SpawmInfo& request);
     void KillCheck(Corvex::Unit* unit);

@@ -19,6 +19,7 @@
 #include "run/SpawnOtherModeControl.h"
 #include "run/StoryControl.h"
 #include "run/VictoryPopupControl.h"
+#include "support/ScriptedRunDriver.h"
 
 namespace run_test {
 namespace {
@@ -65,12 +66,35 @@ protected:
         tank->immunityCounter = -1;
         tank->ApplyDamage(tank->hitPoint + 100000);
     }
+    // Plays with the scripted driver until the condition holds or the game-time limit passes.
+    void Drive(float limitSeconds, const std::function<bool()>& until) {
+        const int frames = static_cast<int>(limitSeconds * 30);
+        for (int frame = 0; frame < frames && !until(); ++frame) {
+            engine.Tick(1.0f / 30.0f);
+            driver.Step();
+        }
+    }
+    // A profile past its first play whose chapter records are filled as the menu fills them.
+    static void SaveCampaignProfile() {
+        UserData profile = MyUserData::LoadUserData();
+        profile.IsFirstPlay = false;
+        profile.CurrentStoryID = 2;
+        profile.listChapter.clear();
+        for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
+            ChapterInfo info;
+            info.chapterID = id;
+            info.ListReward.resize(3);
+            profile.listChapter.push_back(info);
+        }
+        MyUserData::SaveUsetData(profile);
+    }
     static void Press(rs::Button* button) {
         ASSERT_NE(button, nullptr);
         button->Press();
     }
 
     rs::TweenSystem tweens;
+    test_support::ScriptedRunDriver driver;
     PlayModeControl* request = nullptr;
     InGameControler* run = nullptr;
     SpawnControler* director = nullptr;
@@ -112,12 +136,13 @@ TEST_F(EndingsScenarioTest, ANewProfilesFirstRunPlaysTheStoryIntoWaveZero) {
 }
 
 TEST_F(EndingsScenarioTest, ALossAtRowSevenSavesOneHitPointThenLosesWithoutAVideoAndCollectPays) {
-    PastFirstPlay();
+    SaveCampaignProfile();
     Request(MyPlayMode::NomalMode, 1);
     EnterMainGame();
-    director->CurrentWave = 7;
+    Drive(800, [this] { return !driver.fights.empty() && driver.fights.back() == 7; });
+    ASSERT_EQ(director->CurrentWave, 7);
     const int coins = Wallet::GetCurrency("coins");
-    LethalHit();
+    LethalHit();  // the driver no longer keeps the tank alive
     EXPECT_EQ(tank->hitPoint, 1) << "the one-time last hit point";
     LethalHit();
     RespawnControl* revive = rs::FindObjectOfType<RespawnControl>(true);
@@ -134,19 +159,22 @@ TEST_F(EndingsScenarioTest, ALossAtRowSevenSavesOneHitPointThenLosesWithoutAVide
     EXPECT_EQ(menuLoads, 1);
 }
 
-TEST_F(EndingsScenarioTest, TheChapterVictoryEndsThroughTheWinPanelAndCollect) {
-    PastFirstPlay();
+TEST_F(EndingsScenarioTest, TheChapterPlayedToVictoryEndsThroughTheWinPanelAndCollect) {
+    SaveCampaignProfile();
     Request(MyPlayMode::NomalMode, 1);
     EnterMainGame();
-    const int coins = Wallet::GetCurrency("coins");
-    director->CurrentWave = SpawnControler::kLastRow;
-    director->CheckNextWave();
+    Drive(1500, [this] { return results->VictoryPanel->gameObject()->activeSelf(); });
     ASSERT_TRUE(results->VictoryPanel->gameObject()->activeSelf());
     ASSERT_EQ(results->MyListReward.size(), 5u);
+    EXPECT_EQ(results->MyListReward[0].ItemValue, 5100);
+    EXPECT_EQ(results->MyListReward[1].ItemValue, 1000);
+    EXPECT_EQ(results->MyListReward[2].ItemValue, 2050);
+    const int coins = Wallet::GetCurrency("coins");
+    const int exp = MyUserData::LoadUserData().PlayerExp;
     Frames(1);
     Press(results->VictoryPanel->CollectBtn.get());
     EXPECT_EQ(Wallet::GetCurrency("coins"), coins + 7150);
-    EXPECT_EQ(MyUserData::LoadUserData().PlayerExp, 1000);
+    EXPECT_EQ(MyUserData::LoadUserData().PlayerExp, exp + 1000);
     Frames(2);
     EXPECT_EQ(menuLoads, 1);
 }
@@ -167,8 +195,7 @@ TEST_F(EndingsScenarioTest, AScriptedDuelEndsWithItsViewAndPayout) {
     SpawnOtherModeControl* modes = SpawnOtherModeControl::Instance.get();
     ASSERT_NE(modes, nullptr);
     const int gems = Wallet::GetCurrency("gems");
-    modes->StartSpawnEnemy();  // the director's call after the opening picks
-    Seconds(1.5f);
+    Seconds(1.5f);  // the director started the spawner when the opening pick ended
     ASSERT_EQ(modes->ListNoelGiftActive.size(), 2u);
     for (const auto& duelTank : modes->ListNoelGiftActive) {
         Seconds(0.7f);
@@ -190,8 +217,6 @@ TEST_F(EndingsScenarioTest, ANinetySecondSeasonalRunEndsWithItsTreePoints) {
     EnterMainGame();
     SpawnOtherModeControl* modes = SpawnOtherModeControl::Instance.get();
     ASSERT_NE(modes, nullptr);
-    modes->SpawnPineTree();
-    modes->StartSpawnEnemy();
     for (int second = 0; second < 92 && !results->_WinNoelUi->gameObject()->activeSelf(); ++second) {
         now = now.AddSeconds(1);
         Frames(20, 0.05f);
