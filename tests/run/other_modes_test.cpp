@@ -18,10 +18,12 @@ protected:
         EndingsTest::SetUp();
         MyEventManager::EvtWinDuel.Add(this, [this] { ++duelWins; });
         MyEventManager::EvtWinNoel.Add(this, [this] { ++noelWins; });
+        MyEventManager::EvtBossSpawn.Add(this, [this](Corvex::UnitAI*) { ++bossBars; });
     }
     void TearDown() override {
         MyEventManager::EvtWinDuel.Remove(this);
         MyEventManager::EvtWinNoel.Remove(this);
+        MyEventManager::EvtBossSpawn.Remove(this);
         EndingsTest::TearDown();
     }
     rs::GameObject* EnemyTemplate(const std::string& name, bool gift) {
@@ -78,6 +80,7 @@ protected:
     SpawnOtherModeControl* modes = nullptr;
     int duelWins = 0;
     int noelWins = 0;
+    int bossBars = 0;
 };
 
 TEST_F(OtherModesTest, ADuelPlacesTheChosenTankOnTheRightWithTheOpponentsRecordAndEndsWhenBothAreDown) {
@@ -107,6 +110,7 @@ TEST_F(OtherModesTest, ADuelPlacesTheChosenTankOnTheRightWithTheOpponentsRecordA
         EXPECT_EQ(tank->attackStats.damageMax, 17);
     }
     EXPECT_EQ(modes->DuelUserName, "Rival");
+    EXPECT_EQ(bossBars, 2) << "both tanks are bosses, so their bars show";
     EXPECT_EQ(modes->DuelUserAvata, rs::SpriteAtlas::Find("skill_5"));
     const UserData after = MyUserData::LoadUserData();
     EXPECT_EQ(after.DuelStartNum, before.DuelStartNum + 1);
@@ -252,6 +256,20 @@ TEST_F(OtherModesTest, TheCountdownRunsOnTheDeviceClockAndEndsTheEventUnderOneSe
     Frames(21, 0.05f);
     EXPECT_EQ(modes->NoelCooldownTxt->text, "00:00");
     EXPECT_EQ(noelWins, 1);
+}
+
+TEST_F(OtherModesTest, TheModesNoScreenStartsOnlyLogTheirLastKill) {
+    const std::pair<MyPlayMode, const char*> cases[] = {{MyPlayMode::GoldMinerMode, "VictoryGold"},
+                                                        {MyPlayMode::BossMode, "VictoryBoss"}};
+    for (const auto& [mode, line] : cases) {
+        StartMode(mode);
+        modes->activeCount = 1;
+        MyEventManager::OnKillEnemy(EnemyTemplate("Enemy", false)->GetComponent<Corvex::UnitAI>());
+        EXPECT_EQ(modes->activeCount, 0);
+        EXPECT_TRUE(log.Contains(line)) << line;
+        EXPECT_EQ(duelWins, 0);
+        engine.world().DestroyAll();
+    }
 }
 
 TEST_F(OtherModesTest, KillsOfACampaignRunAreNotThisSpawnersToCount) {
