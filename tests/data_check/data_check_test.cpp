@@ -41,7 +41,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     for (const char* count :
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
           "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 93 sprites",
-          "localisation: 295 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "localisation: 347 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
@@ -49,8 +49,9 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
           "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
-          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 89 loaded",
-          "skills: 34 in-run skills, 17 combinations", "data check passed"}) {
+          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 104 loaded",
+          "skills: 34 in-run skills, 17 combinations",
+          "localisation/run_endings.csv: 6 result and story terms checked", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();
@@ -114,6 +115,16 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
         return [list, index](json& document) { document[json::json_pointer(list)].erase(index); };
     };
     const std::vector<Case> cases = {
+        {"a duel tank is an enemy unit marked as a boss, so its bar shows",
+         "Prefab_Corvex/Modes/DuelTank2.json", set("/template/components/3/fields/isBoss", false), nullptr,
+         "Scenes/MainGame/OtherModes.json", "SpawnOtherModeControl.DuelTankEnemy[2]", "is not a boss"},
+        {"every line of a dialogue has its English text", "Scenes/MainGame/Story.json",
+         set("/template/components/0/fields/CharStory/1/ListCharTxt/2", ""), nullptr, nullptr,
+         "StoryControl.CharStory[1]", "StoryTxt_0102 has none"},
+        {"a result label shows its number", "localisation/run_endings.csv", nullptr,
+         "Key,English [en]\nEmoji_Help,Help\nTxt_TotalKill,Kills\nTxt_SurviveTime,{[TimeNum]}\n"
+         "Txt_completed,Done\nTxt_Collect,Collect\nTxt_Start,Start\n",
+         nullptr, "Txt_TotalKill", "lacks {[TotalNum]}"},
         {"list entries are templates with a ShootObject", "Prefab_Corvex/Shots/ShotList.json",
          set("/templates/0/asset", "Prefab_Corvex/Enemies/Chaser"), nullptr, nullptr, "templates[0].asset",
          "is \"Prefab_Corvex/Enemies/Chaser\", which carries no ShootObject"},
