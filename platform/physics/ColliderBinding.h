@@ -19,8 +19,10 @@ class btRigidBody;
 
 namespace rs {
 
+class GameObject;
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 
 // The physics world's record of one enabled collider: its collision object and what it was built
 // from. Every switch-on gives it a new serial, so contacts and ignore pairs of an earlier
@@ -44,6 +46,9 @@ public:
     bool IgnoresContactWith(const ColliderBinding& other) const;
 
     Collider* collider;
+    // The collider's object and transform, which never change: read every step without a detour.
+    GameObject* owner;
+    Transform* transform;
     Ref<Collider> handle;
     uint64_t serial;
     size_t index = 0;  // place in the world's list

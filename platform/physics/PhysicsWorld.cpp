@@ -42,7 +42,7 @@ public:
         if (a == nullptr || b == nullptr) {
             return true;
         }
-        if (!a->inWorld || !b->inWorld || a->collider->gameObject() == b->collider->gameObject()) {
+        if (!a->inWorld || !b->inWorld || a->owner == b->owner) {
             return false;  // a switched-off record only waits in the broadphase
         }
         return a->trigger || b->trigger || SolidPairCounts(*a, *b);
@@ -557,7 +557,7 @@ void PhysicsWorld::AddToWorld(ColliderBinding& binding) {
 }
 
 void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding, uint64_t poseVersion) {
-    const Transform* transform = binding.collider->transform();
+    const Transform* transform = binding.transform;
     const glm::vec3 centre = binding.collider->center;
     if (poseVersion == binding.seenPose && centre == binding.lastCentre) {
         return;  // nothing written to the transform since it was last placed
@@ -587,7 +587,7 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding, uint64_t poseVer
 void PhysicsWorld::Sync() {
     for (size_t i = 0; i < bindings_.size(); ++i) {
         ColliderBinding& binding = *bindings_[i];
-        const uint64_t poseVersion = binding.collider->transform()->poseVersion();
+        const uint64_t poseVersion = binding.transform->poseVersion();
         Refresh(binding, poseVersion != binding.seenPose);
         PlaceFromTransform(binding, poseVersion);
     }
