@@ -16,6 +16,9 @@ Collider::~Collider() {
             world->Unregister(*this);
         }
     }
+    if (parked_ != nullptr && parked_->parkedIn != nullptr) {
+        parked_->parkedIn->Unpark(*parked_);
+    }
 }
 
 void Collider::OnEnable() {

@@ -9,7 +9,11 @@
 namespace rs {
 
 ColliderBinding::ColliderBinding(Collider& owner, uint64_t serialNumber)
-    : collider(&owner), handle(&owner), serial(serialNumber) {}
+    : collider(&owner),
+      owner(owner.gameObject()),
+      transform(owner.transform()),
+      handle(&owner),
+      serial(serialNumber) {}
 
 ColliderBinding::~ColliderBinding() {
     object.reset();  // before the shape it points at
@@ -32,7 +36,7 @@ btRigidBody* ColliderBinding::rigidBody() const {
 }
 
 int ColliderBinding::layer() const {
-    return collider->gameObject()->layer();
+    return owner->layer();
 }
 
 bool ColliderBinding::IgnoresContactWith(const ColliderBinding& other) const {

@@ -19,11 +19,15 @@ class btRigidBody;
 
 namespace rs {
 
+class GameObject;
+class PhysicsWorld;
 class Rigidbody;
+class Transform;
 
 // The physics world's record of one enabled collider: its collision object and what it was built
 // from. Every switch-on gives it a new serial, so contacts and ignore pairs of an earlier
-// activation never carry over; while the collider is off the record waits on it for reuse.
+// activation never carry over; while the collider is off the record waits on it for reuse, its
+// collision object (when not a tumbling body) left asleep in the broadphase until the next step.
 class ColliderBinding {
 public:
     ColliderBinding(Collider& owner, uint64_t serialNumber);
@@ -42,6 +46,9 @@ public:
     bool IgnoresContactWith(const ColliderBinding& other) const;
 
     Collider* collider;
+    // The collider's object and transform, which never change: read every step without a detour.
+    GameObject* owner;
+    Transform* transform;
     Ref<Collider> handle;
     uint64_t serial;
     size_t index = 0;  // place in the world's list
@@ -55,8 +62,11 @@ public:
     float builtMass = 0;
     ColliderShape shape;
     std::unique_ptr<btCollisionObject> object;
-    bool inWorld = false;
-    bool dirty = true;  // rebuild before the next use
+    bool inWorld = false;              // switched on: simulated and seen by queries
+    bool inBroadphase = false;         // the collision object is listed in a physics world
+    PhysicsWorld* parkedIn = nullptr;  // the world keeping it listed while switched off
+    size_t parkedIndex = 0;            // place in that world's list of parked records
+    bool dirty = true;                 // rebuild before the next use
 
     glm::vec3 lastPosition{0.0f};  // object pose last written or seen
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -42,8 +42,8 @@ public:
         if (a == nullptr || b == nullptr) {
             return true;
         }
-        if (a->collider->gameObject() == b->collider->gameObject()) {
-            return false;
+        if (!a->inWorld || !b->inWorld || a->owner == b->owner) {
+            return false;  // a switched-off record only waits in the broadphase
         }
         return a->trigger || b->trigger || SolidPairCounts(*a, *b);
     }
@@ -64,7 +64,8 @@ private:
         const auto& self = static_cast<const RuleDispatcher&>(dispatcher);
         const ColliderBinding* a = BindingOf(pair.m_pProxy0->m_clientObject);
         const ColliderBinding* b = BindingOf(pair.m_pProxy1->m_clientObject);
-        if (a != nullptr && b != nullptr && !self.world_.PairAllowed(*a, *b)) {
+        const bool asleep = (a != nullptr && !a->inWorld) || (b != nullptr && !b->inWorld);
+        if (asleep || (a != nullptr && b != nullptr && !self.world_.PairAllowed(*a, *b))) {
             if (pair.m_algorithm != nullptr) {
                 pair.m_algorithm->~btCollisionAlgorithm();
                 dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
@@ -102,8 +103,7 @@ public:
         }
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-            if (body == nullptr || !body->isKinematicObject() ||
-                body->getActivationState() == ISLAND_SLEEPING) {
+            if (body == nullptr || !body->isKinematicObject() || !body->isActive()) {
                 continue;
             }
             const btTransform& now = body->getWorldTransform();
@@ -145,8 +145,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     // Many colliders move every step: finding their pairs in one pass over the trees per step is
     // far cheaper than one search per moved collider.
     broadphase->m_deferedcollide = true;
-    // A moved box is re-filed starting near its old place in the tree rather than at the root.
-    broadphase->m_sets[0].m_lkhd = 2;
+    // A moved box is re-filed starting at its old place in the tree rather than at the root: boxes
+    // move little per step, and the walk down is most of the cost.
+    broadphase->m_sets[0].m_lkhd = 0;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -170,6 +171,7 @@ PhysicsWorld::~PhysicsWorld() {
         engine_.RemoveSystem(this);
     }
     contacts_.Clear();
+    EvictParked();
     for (const auto& binding : bindings_) {
         RemoveFromWorld(*binding);
         binding->collider->binding_ = nullptr;
@@ -187,6 +189,7 @@ void PhysicsWorld::BeginFrame() {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
+    EvictParked();
     Sync();
     for (const auto& binding : bindings_) {
         if (binding->dynamic()) {
@@ -287,7 +290,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
         return;  // not switched on, or held by another physics world
     }
     Rigidbody* body = binding->body;
-    RemoveFromWorld(*binding);
+    if (Parkable(*binding)) {
+        Park(*binding);
+    } else {
+        RemoveFromWorld(*binding);
+    }
     for (const uint64_t partner : binding->ignoredPartners) {
         for (const auto& other : bindings_) {
             if (other->serial == partner) {
@@ -318,12 +325,63 @@ void PhysicsWorld::MarkDirty(Collider& collider) {
     }
 }
 
+bool PhysicsWorld::Parkable(const ColliderBinding& binding) {
+    return binding.inWorld && binding.object != nullptr && !binding.dynamic();
+}
+
+// The object stays listed until the next step but meets nothing (the pair filter and the near
+// callback skip records not switched on), so switching it on again in the meantime only moves its box.
+void PhysicsWorld::Park(ColliderBinding& binding) {
+    binding.inWorld = false;  // stays filed in the query grid too, where searches pass over it
+    binding.object->forceActivationState(DISABLE_SIMULATION);
+    binding.parkedIn = this;
+    binding.parkedIndex = parked_.size();
+    parked_.push_back(&binding);
+    ReleaseBody(binding);
+}
+
+void PhysicsWorld::Unpark(ColliderBinding& binding) {
+    if (binding.parkedIn != this) {
+        return;
+    }
+    TakeOffParkedList(binding);
+    grid_.Remove(binding);
+    world_->removeCollisionObject(binding.object.get());
+    binding.inBroadphase = false;
+}
+
+// Records still switched off when a step comes leave the broadphase, so waiting pooled objects cost
+// the step nothing; one switched on again within the frame is only moved back.
+void PhysicsWorld::EvictParked() {
+    while (!parked_.empty()) {
+        Unpark(*parked_.back());
+    }
+}
+
+void PhysicsWorld::TakeOffParkedList(ColliderBinding& binding) {
+    ColliderBinding* last = parked_.back();
+    parked_[binding.parkedIndex] = last;
+    last->parkedIndex = binding.parkedIndex;
+    parked_.pop_back();
+    binding.parkedIn = nullptr;
+}
+
 void PhysicsWorld::RemoveFromWorld(ColliderBinding& binding) {
+    if (binding.parkedIn != nullptr) {
+        binding.parkedIn->Unpark(binding);
+    }
     if (binding.inWorld) {
         grid_.Remove(binding);
-        world_->removeCollisionObject(binding.object.get());
         binding.inWorld = false;
     }
+    if (binding.inBroadphase) {
+        world_->removeCollisionObject(binding.object.get());
+        binding.inBroadphase = false;
+    }
+    ReleaseBody(binding);
+}
+
+void PhysicsWorld::ReleaseBody(ColliderBinding& binding) {
     if (binding.body != nullptr) {
         if (const btRigidBody* body = binding.rigidBody(); body != nullptr && !binding.kinematic) {
             binding.body->velocity_ = bullet::ToGlm(body->getLinearVelocity());
@@ -436,29 +494,56 @@ void PhysicsWorld::Rebuild(ColliderBinding& binding) {
     AddToWorld(binding);
 }
 
-// Only a plain collider (no body then or now) whose shape, scale and trigger flag are as built.
+// A plain collider (no body then or now) or a kinematic body (then and now) whose shape, scale and
+// trigger flag are as built. A body switched on or off since is caught here as well as a dirty
+// record would be: its presence and kind are what is checked.
 bool PhysicsWorld::CanReinsert(const ColliderBinding& binding) const {
+    if (binding.object == nullptr) {
+        return false;
+    }
     const Collider& collider = *binding.collider;
-    return binding.object != nullptr && btRigidBody::upcast(binding.object.get()) == nullptr &&
-           !binding.dirty && collider.attachedRigidbody() == nullptr &&
-           collider.isTrigger == binding.trigger && collider.ShapeSignature() == binding.signature &&
-           collider.AbsoluteScale() == binding.scale;
+    const Rigidbody* body = collider.attachedRigidbody();
+    const bool bodyAsBuilt =
+        btRigidBody::upcast(binding.object.get()) == nullptr
+            ? body == nullptr
+            : body != nullptr && body->isKinematic && binding.kinematicRequested && !body->destroyPending();
+    return bodyAsBuilt && collider.isTrigger == binding.trigger &&
+           collider.ShapeSignature() == binding.signature && collider.AbsoluteScale() == binding.scale;
 }
 
 void PhysicsWorld::Reinsert(ColliderBinding& binding) {
-    const Collider& collider = *binding.collider;
+    Collider& collider = *binding.collider;
     const btTransform pose = bullet::Pose(collider.WorldCenter(), collider.transform()->rotation());
     binding.object->setWorldTransform(pose);
     binding.object->setInterpolationWorldTransform(pose);
+    if (btRigidBody* body = btRigidBody::upcast(binding.object.get())) {
+        // A kinematic body starts still, as a new one would: its velocity is what it moves from here.
+        binding.body = collider.attachedRigidbody();
+        const btVector3 still(0, 0, 0);
+        body->setLinearVelocity(still);
+        body->setAngularVelocity(still);
+        body->setInterpolationLinearVelocity(still);
+        body->setInterpolationAngularVelocity(still);
+    }
     AddToWorld(binding);
 }
 
 void PhysicsWorld::AddToWorld(ColliderBinding& binding) {
     btCollisionObject* object = binding.object.get();
-    if (btRigidBody* body = binding.rigidBody()) {
-        world_->addRigidBody(body, 1, -1);
+    if (binding.parkedIn == this) {
+        // Still listed here from its last activation: taken off the parked list, its box moved.
+        TakeOffParkedList(binding);
+        world_->updateSingleAabb(object);
     } else {
-        world_->addCollisionObject(object, 1, -1);
+        if (binding.parkedIn != nullptr) {
+            binding.parkedIn->Unpark(binding);
+        }
+        if (btRigidBody* body = binding.rigidBody()) {
+            world_->addRigidBody(body, 1, -1);
+        } else {
+            world_->addCollisionObject(object, 1, -1);
+        }
+        binding.inBroadphase = true;
     }
     // Every collider stays awake: moved-by-code colliders must meet each other without bodies.
     object->forceActivationState(DISABLE_DEACTIVATION);
@@ -471,10 +556,9 @@ void PhysicsWorld::AddToWorld(ColliderBinding& binding) {
     }
 }
 
-void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
-    const Transform* transform = binding.collider->transform();
+void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding, uint64_t poseVersion) {
+    const Transform* transform = binding.transform;
     const glm::vec3 centre = binding.collider->center;
-    const uint64_t poseVersion = transform->poseVersion();
     if (poseVersion == binding.seenPose && centre == binding.lastCentre) {
         return;  // nothing written to the transform since it was last placed
     }
@@ -485,7 +569,9 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
         centre == binding.lastCentre) {
         return;  // unmoved; a dynamic body's pose belongs to the simulation unless code moved it
     }
-    binding.pose = ShapePose{binding.collider->WorldCenter(), rotation, binding.scale};
+    // The collider's world centre, from the position already at hand when it is not offset.
+    const glm::vec3 worldCentre = centre == glm::vec3(0.0f) ? position : transform->TransformPoint(centre);
+    binding.pose = ShapePose{worldCentre, rotation, binding.scale};
     const btTransform pose = bullet::Pose(binding.pose.centre, rotation);
     binding.object->setWorldTransform(pose);
     if (!binding.kinematic) {
@@ -501,8 +587,9 @@ void PhysicsWorld::PlaceFromTransform(ColliderBinding& binding) {
 void PhysicsWorld::Sync() {
     for (size_t i = 0; i < bindings_.size(); ++i) {
         ColliderBinding& binding = *bindings_[i];
-        Refresh(binding, binding.collider->transform()->poseVersion() != binding.seenPose);
-        PlaceFromTransform(binding);
+        const uint64_t poseVersion = binding.transform->poseVersion();
+        Refresh(binding, poseVersion != binding.seenPose);
+        PlaceFromTransform(binding, poseVersion);
     }
     stale_ = false;
 }
@@ -558,7 +645,7 @@ void PhysicsWorld::GatherContacts() {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
         ColliderBinding* first = BindingOf(manifold->getBody0());
         ColliderBinding* second = BindingOf(manifold->getBody1());
-        if (first == nullptr || second == nullptr) {
+        if (first == nullptr || second == nullptr || !first->inWorld || !second->inWorld) {
             continue;
         }
         const bool trigger = first->trigger || second->trigger;

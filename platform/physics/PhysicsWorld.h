@@ -80,6 +80,8 @@ public:
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void MarkDirty(Collider& collider);
+    // Takes a switched-off collider's record out of this world's broadphase for good.
+    void Unpark(ColliderBinding& binding);
     size_t simulatedCount() const { return bindings_.size(); }
 
     // Whether two switched-on colliders may touch under the layer rules and ignore pairs.
@@ -100,7 +102,14 @@ private:
     void Reinsert(ColliderBinding& binding);
     void AddToWorld(ColliderBinding& binding);
     void RemoveFromWorld(ColliderBinding& binding);
-    void PlaceFromTransform(ColliderBinding& binding);
+    // Whether a switched-off record may wait in the broadphase: only what the step never moves.
+    static bool Parkable(const ColliderBinding& binding);
+    void Park(ColliderBinding& binding);
+    void EvictParked();
+    void TakeOffParkedList(ColliderBinding& binding);
+    void ReleaseBody(ColliderBinding& binding);
+    // Moves the collision object to its transform; poseVersion is the transform's current one.
+    void PlaceFromTransform(ColliderBinding& binding, uint64_t poseVersion);
     void PrepareBody(ColliderBinding& binding, float dt);
     void WriteBack(ColliderBinding& binding);
     void GatherContacts();
@@ -115,6 +124,7 @@ private:
     QueryGrid grid_;
     std::unique_ptr<PhysicsQueries> queries_;
     std::vector<std::unique_ptr<ColliderBinding>> bindings_;
+    std::vector<ColliderBinding*> parked_;
     std::array<uint32_t, 32> layerMeets_{};
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     uint64_t nextSerial_ = 1;

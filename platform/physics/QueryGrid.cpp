@@ -14,6 +14,13 @@ namespace {
 constexpr int kMostCells = 64;
 // Cell numbers fit 21 signed bits each in a key.
 constexpr float kCellReach = 1 << 20;
+// No cell has this key: it needs a number beyond 21 bits on every axis.
+constexpr uint64_t kNoKey = ~uint64_t{0};
+constexpr size_t kFirstTableSize = 64;
+// The window spans 32 x 8 x 32 cells centred on the origin.
+constexpr int kWindowHalfXZ = 16;
+constexpr int kWindowHalfY = 4;
+constexpr int kWindowCells = (2 * kWindowHalfXZ) * (2 * kWindowHalfY) * (2 * kWindowHalfXZ);
 
 // The cell number of a coordinate already scaled to cells; false for NaN and beyond the numbering.
 // Rounds down by hand: the library floor is a call per axis, and boxes are placed very often.
@@ -43,7 +50,93 @@ void Unlist(std::vector<ColliderBinding*>& members, const ColliderBinding* membe
 
 }  // namespace
 
-QueryGrid::QueryGrid(float cellSize) : inverseCellSize_(1.0f / cellSize) {}
+QueryGrid::QueryGrid(float cellSize)
+    : inverseCellSize_(1.0f / cellSize),
+      window_(kWindowCells, 0),
+      tableKeys_(kFirstTableSize, kNoKey),
+      tableCells_(kFirstTableSize, 0) {}
+
+int QueryGrid::WindowIndex(int x, int y, int z) {
+    const auto wx = static_cast<unsigned>(x + kWindowHalfXZ);
+    const auto wy = static_cast<unsigned>(y + kWindowHalfY);
+    const auto wz = static_cast<unsigned>(z + kWindowHalfXZ);
+    if (wx >= 2 * kWindowHalfXZ || wy >= 2 * kWindowHalfY || wz >= 2 * kWindowHalfXZ) {
+        return -1;
+    }
+    return static_cast<int>((wx * (2 * kWindowHalfY) + wy) * (2 * kWindowHalfXZ) + wz);
+}
+
+std::vector<ColliderBinding*>* QueryGrid::FindCell(int x, int y, int z) {
+    const int inWindow = WindowIndex(x, y, z);
+    if (inWindow < 0) {
+        return FindFarCell(Key(x, y, z));
+    }
+    const uint32_t listed = window_[static_cast<size_t>(inWindow)];
+    return listed != 0 ? &cells_[listed - 1] : nullptr;
+}
+
+std::vector<ColliderBinding*>& QueryGrid::CellAt(int x, int y, int z) {
+    if (std::vector<ColliderBinding*>* cell = FindCell(x, y, z)) {
+        return *cell;
+    }
+    const int inWindow = WindowIndex(x, y, z);
+    if (inWindow >= 0) {
+        window_[static_cast<size_t>(inWindow)] = static_cast<uint32_t>(cells_.size() + 1);
+    } else {
+        tableCells_[AddFarCell(Key(x, y, z))] = static_cast<uint32_t>(cells_.size());
+    }
+    return cells_.emplace_back();
+}
+
+size_t QueryGrid::SlotOf(uint64_t key) const {
+    // Neighbouring cells differ in low bits only: a multiplicative mix spreads them over the table.
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (tableKeys_.size() - 1);
+}
+
+std::vector<ColliderBinding*>* QueryGrid::FindFarCell(uint64_t key) {
+    const size_t wrap = tableKeys_.size() - 1;
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) & wrap) {
+        if (tableKeys_[slot] == key) {
+            return &cells_[tableCells_[slot]];
+        }
+        if (tableKeys_[slot] == kNoKey) {
+            return nullptr;
+        }
+    }
+}
+
+uint32_t QueryGrid::AddFarCell(uint64_t key) {
+    if ((farCells_ + 1) * 2 > tableKeys_.size()) {
+        GrowTable();
+    }
+    ++farCells_;
+    const size_t wrap = tableKeys_.size() - 1;
+    size_t slot = SlotOf(key);
+    while (tableKeys_[slot] != kNoKey) {
+        slot = (slot + 1) & wrap;
+    }
+    tableKeys_[slot] = key;
+    return static_cast<uint32_t>(slot);
+}
+
+void QueryGrid::GrowTable() {
+    const std::vector<uint64_t> keys = std::move(tableKeys_);
+    const std::vector<uint32_t> indices = std::move(tableCells_);
+    tableKeys_.assign(keys.size() * 2, kNoKey);
+    tableCells_.assign(keys.size() * 2, 0);
+    const size_t wrap = tableKeys_.size() - 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == kNoKey) {
+            continue;
+        }
+        size_t slot = SlotOf(keys[i]);
+        while (tableKeys_[slot] != kNoKey) {
+            slot = (slot + 1) & wrap;
+        }
+        tableKeys_[slot] = keys[i];
+        tableCells_[slot] = indices[i];
+    }
+}
 
 uint64_t QueryGrid::Key(int x, int y, int z) {
     constexpr uint64_t kBits = (1u << 21) - 1;
@@ -77,7 +170,7 @@ void QueryGrid::Place(ColliderBinding& member, const glm::vec3& low, const glm::
             for (int x = first.x; x <= last.x; ++x) {
                 for (int y = first.y; y <= last.y; ++y) {
                     for (int z = first.z; z <= last.z; ++z) {
-                        cells_[Key(x, y, z)].push_back(&member);
+                        CellAt(x, y, z).push_back(&member);
                     }
                 }
             }
@@ -102,9 +195,8 @@ void QueryGrid::Remove(ColliderBinding& member) {
         for (int x = slot.firstCell.x; x <= slot.lastCell.x; ++x) {
             for (int y = slot.firstCell.y; y <= slot.lastCell.y; ++y) {
                 for (int z = slot.firstCell.z; z <= slot.lastCell.z; ++z) {
-                    const auto cell = cells_.find(Key(x, y, z));
-                    if (cell != cells_.end()) {
-                        Unlist(cell->second, &member);
+                    if (std::vector<ColliderBinding*>* cell = FindCell(x, y, z)) {
+                        Unlist(*cell, &member);
                     }
                 }
             }
@@ -126,12 +218,10 @@ bool QueryGrid::Collect(const glm::vec3& low, const glm::vec3& high, std::vector
     for (int x = first.x; x <= last.x; ++x) {
         for (int y = first.y; y <= last.y; ++y) {
             for (int z = first.z; z <= last.z; ++z) {
-                const auto cell = cells_.find(Key(x, y, z));
-                if (cell == cells_.end()) {
-                    continue;
-                }
-                for (ColliderBinding* member : cell->second) {
-                    Visit(member, low, high, found);
+                if (const std::vector<ColliderBinding*>* cell = FindCell(x, y, z)) {
+                    for (ColliderBinding* member : *cell) {
+                        Visit(member, low, high, found);
+                    }
                 }
             }
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -10,7 +9,8 @@ namespace rs {
 
 class ColliderBinding;
 
-// Coarse uniform cells over the boxes of the switched-on colliders, for the many short queries of
+// Coarse uniform cells over the boxes of the listed colliders (switched-off ones still waiting in
+// the broadphase included: searches filter what they find), for the many short queries of
 // a frame: a short sweep looks into a few cells instead of walking the broadphase trees. Boxes
 // spanning many cells are kept in one list that every search looks at.
 class QueryGrid {
@@ -37,6 +37,16 @@ public:
 
 private:
     static uint64_t Key(int x, int y, int z);
+    // The members listed in a cell; none when no box was ever filed there.
+    std::vector<ColliderBinding*>* FindCell(int x, int y, int z);
+    std::vector<ColliderBinding*>& CellAt(int x, int y, int z);
+    // The cell's entry in the window of cells round the origin, or -1 outside it.
+    static int WindowIndex(int x, int y, int z);
+    std::vector<ColliderBinding*>* FindFarCell(uint64_t key);
+    // The table slot taken by a new key.
+    uint32_t AddFarCell(uint64_t key);
+    size_t SlotOf(uint64_t key) const;
+    void GrowTable();
     // The cells a box covers; false when it is not finite or lies beyond the cell numbering.
     bool CellsOf(const glm::vec3& low, const glm::vec3& high, glm::ivec3& first, glm::ivec3& last) const;
     void Visit(ColliderBinding* member, const glm::vec3& low, const glm::vec3& high,
@@ -44,7 +54,14 @@ private:
 
     float inverseCellSize_;
     uint64_t mark_ = 0;
-    std::unordered_map<uint64_t, std::vector<ColliderBinding*>> cells_;
+    // Cells are looked up many times a frame and never dropped. Those round the origin are found
+    // by their place in a window (list number + 1, 0 for none); the rest through an open-addressed
+    // table of keys (linear probing) pointing into the cell lists.
+    std::vector<uint32_t> window_;
+    std::vector<uint64_t> tableKeys_;
+    std::vector<uint32_t> tableCells_;
+    size_t farCells_ = 0;
+    std::vector<std::vector<ColliderBinding*>> cells_;
     std::vector<ColliderBinding*> large_;
 };
 

@@ -160,11 +160,18 @@ Transform* Transform::root() const {
 void Transform::Detach() {
     if (parent_) {
         parent_->MarkHierarchyChanged();
-        // A child is listed once; pools attach returns last, so the search starts from the back.
+        // A child is listed once. Pools attach returns last and hand out their oldest first, so the
+        // search runs in from both ends.
         auto& siblings = parent_->children_;
-        const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
-        if (found != siblings.rend()) {
-            siblings.erase(std::next(found).base());
+        for (size_t front = 0, back = siblings.size(); front < back; ++front) {
+            if (siblings[front] == this) {
+                siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(front));
+                break;
+            }
+            if (siblings[--back] == this) {
+                siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(back));
+                break;
+            }
         }
         parent_ = nullptr;
         MarkPoseChanged();
@@ -190,11 +197,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) {
         return;
     }
+    if (!worldPositionStays) {
+        AttachTo(parent, -1);
+        gameObject_->RefreshActiveFromParent();
+        return;
+    }
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
     AttachTo(parent, -1);
-    if (worldPositionStays) {
+    if (parent_ != nullptr && parent_->IsPlainRoot()) {
+        // Under a parent that only moves, the world pose becomes an offset: no matrix inverse needed.
+        localPosition_ = worldPosition - parent_->localPosition_;
+        localRotation_ = glm::normalize(worldRotation);
+        localScale_ = worldScale;
+        MarkPoseChanged();
+    } else {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
@@ -203,6 +221,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
     gameObject_->RefreshActiveFromParent();
+}
+
+bool Transform::IsPlainRoot() const {
+    return parent_ == nullptr && localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           localScale_ == glm::vec3(1.0f);
 }
 
 Transform* Transform::GetChild(int index) const {

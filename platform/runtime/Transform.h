@@ -102,6 +102,8 @@ private:
     void AttachTo(Transform* parent, int index);
     void Detach();
     void MarkPoseChanged() { poseStamp_ = ++poseClock_; }
+    // A root neither turned nor scaled: its children's world pose is their local one moved.
+    bool IsPlainRoot() const;
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
