@@ -146,6 +146,7 @@ void BM_ChapterScripted(benchmark::State& state) {
     double gameSeconds = 0;
     double wallSeconds = 0;
     double worstMs = 0;
+    double worstBeforeVictoryMs = 0;  // the victory frame also opens the result panel
     int victories = 0;
     for (auto _ : state) {
         const WaveScratchDir scratch;
@@ -171,6 +172,9 @@ void BM_ChapterScripted(benchmark::State& state) {
             if (frame > 0) {
                 worstMs = std::max(worstMs, ms);
             }
+            if (frame > 0 && !won) {
+                worstBeforeVictoryMs = std::max(worstBeforeVictoryMs, ms);
+            }
         }
         wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         frames += frame;
@@ -186,6 +190,7 @@ void BM_ChapterScripted(benchmark::State& state) {
     state.counters["wall_s"] = wallSeconds / runs;
     state.counters["mean_frame_ms"] = frames > 0 ? wallSeconds * 1000.0 / frames : 0;
     state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_before_victory_ms"] = worstBeforeVictoryMs;
     state.counters["victories"] = victories;
 }
 BENCHMARK(BM_ChapterScripted)->Iterations(1)->Unit(benchmark::kMillisecond);
