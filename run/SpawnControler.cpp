@@ -114,11 +114,23 @@ void SpawnControler::Start() {
         _RoadMap->Slider->fillAmount = 0;
     }
     SpawnFirstExp();
+    PrewarmRewardPools();
     if (MyUserData::LoadUserData().IsFirstPlay) {
         IsEndWave = true;  // the first-play story calls SpawnInit when it ends
         return;
     }
     StartByMode();
+}
+
+// The wave-end pickups are made with the scene, so a won fight does not pay for their first copies.
+void SpawnControler::PrewarmRewardPools() const {
+    const std::pair<const rs::Ref<rs::GameObject>*, int> pools[] = {
+        {&CoinPrefab, 2}, {&HPCollectPrefab, 2}, {&MagnetPrefab, 2}, {&GemPrefab, 1}, {&ItemPrefab, 1}};
+    for (const auto& [prefab, count] : pools) {
+        if (*prefab) {
+            ObjectPoolManager::New(prefab->get(), count);
+        }
+    }
 }
 
 void SpawnControler::SummonLink::BossEnemySpawn(const BossChildRequest& request, int count) {
