@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -135,9 +136,16 @@ void SaveChapterOneProfile() {
     MyUserData::SaveUsetData(profile);
 }
 
+// This thread's processor time, so a frame's cost does not include the time another process held the core.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // One iteration is one run of "Main Game": the scene load, then chapter 1 from its first fight to
-// victory in 1/60 s frames. Each frame is timed on its own; the first one after the load is left
-// out of the worst frame.
+// victory in 1/60 s frames. Each frame's processor time is taken on its own; the first one after
+// the load is left out of the worst frame.
 void BM_ChapterScripted(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr float kStep = 1.0f / 60.0f;
@@ -146,6 +154,7 @@ void BM_ChapterScripted(benchmark::State& state) {
     double gameSeconds = 0;
     double wallSeconds = 0;
     double worstMs = 0;
+    double worstBeforeVictoryMs = 0;  // the victory frame also opens the result panel
     int victories = 0;
     for (auto _ : state) {
         const WaveScratchDir scratch;
@@ -164,12 +173,15 @@ void BM_ChapterScripted(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         int frame = 0;
         for (; frame < kFrameLimit && !won; ++frame) {
-            const Clock::time_point before = Clock::now();
+            const double before = ThreadCpuMs();
             engine.Tick(kStep);
             driver.Step();
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+            const double ms = ThreadCpuMs() - before;
             if (frame > 0) {
                 worstMs = std::max(worstMs, ms);
+            }
+            if (frame > 0 && !won) {
+                worstBeforeVictoryMs = std::max(worstBeforeVictoryMs, ms);
             }
         }
         wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
@@ -184,8 +196,9 @@ void BM_ChapterScripted(benchmark::State& state) {
     state.counters["frames"] = frames / runs;
     state.counters["game_s"] = gameSeconds / runs;
     state.counters["wall_s"] = wallSeconds / runs;
-    state.counters["mean_frame_ms"] = frames > 0 ? wallSeconds * 1000.0 / frames : 0;
+    state.counters["mean_frame_ms"] = frames > 0 ? wallSeconds * 1000.0 / frames : 0;  // wall time
     state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_before_victory_ms"] = worstBeforeVictoryMs;
     state.counters["victories"] = victories;
 }
 BENCHMARK(BM_ChapterScripted)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -114,11 +114,23 @@ void SpawnControler::Start() {
         _RoadMap->Slider->fillAmount = 0;
     }
     SpawnFirstExp();
+    PrewarmRewardPools();
     if (MyUserData::LoadUserData().IsFirstPlay) {
         IsEndWave = true;  // the first-play story calls SpawnInit when it ends
         return;
     }
     StartByMode();
+}
+
+// The wave-end pickups are made with the scene, so a won fight does not pay for their first copies.
+void SpawnControler::PrewarmRewardPools() const {
+    const std::pair<const rs::Ref<rs::GameObject>*, int> pools[] = {
+        {&CoinPrefab, 2}, {&HPCollectPrefab, 2}, {&MagnetPrefab, 2}, {&GemPrefab, 1}, {&ItemPrefab, 1}};
+    for (const auto& [prefab, count] : pools) {
+        if (*prefab) {
+            ObjectPoolManager::New(prefab->get(), count);
+        }
+    }
 }
 
 void SpawnControler::SummonLink::BossEnemySpawn(const BossChildRequest& request, int count) {
@@ -345,8 +357,11 @@ void SpawnControler::EndWave() {
 
 rs::Routine SpawnControler::DelayStoryCheck() {
     co_await rs::WaitForSeconds(kStoryCheckDelay);
+    if (CurrentWave != 0) {
+        co_return;
+    }
     const int story = MyUserData::LoadUserData().CurrentStoryID;
-    if (story == 1 && CurrentWave == 0) {
+    if (story == 1) {
         ShowStoryStep(story);
     }
 }

@@ -203,6 +203,7 @@ private:
     void EndOpeningPick();
     rs::Routine PlaceOpeningOrb(GameSkill* skill, glm::vec3 position, float delay);
     void SpawnFirstExp() const;
+    void PrewarmRewardPools() const;
 
     // Lines of the avatar bubble: a prefix and a two-digit index, looked up in the current language.
     static std::string ChatTerm(const std::string& prefix, int index);

@@ -197,9 +197,9 @@ void SpawnControler::SpawnFirstExp() const {
         return;
     }
     for (int i = 0; i < kOpeningOrbs; ++i) {
-        const glm::vec2 direction = glm::normalize(rs::Random::InsideUnitCircle() + glm::vec2(1e-6f, 0.0f));
-        const glm::vec3 position(kOpeningOrbRadius * direction.x + rs::Random::Range(-1.0f, 1.0f), 0.0f,
-                                 kOpeningOrbRadius * direction.y + rs::Random::Range(-1.0f, 1.0f));
+        const float angle = rs::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+        const glm::vec3 position(kOpeningOrbRadius * std::cos(angle) + rs::Random::Range(-1.0f, 1.0f), 0.0f,
+                                 kOpeningOrbRadius * std::sin(angle) + rs::Random::Range(-1.0f, 1.0f));
         rs::GameObject* orb = ObjectPoolManager::Spawn(ExpObject.get(), position, kNoRotation);
         if (orb == nullptr) {
             continue;
@@ -530,7 +530,6 @@ void SpawnControler::HideBuilding(rs::GameObject* room) {
 rs::Routine SpawnControler::EnableNavFinding() {
     while (NavIsReady) {
         if (NavFindingObj) {
-            NavFindingObj->SetActive(true);
             const GateWayControl* first = nullptr;
             for (const auto& gate : listGateWay) {
                 if (gate) {

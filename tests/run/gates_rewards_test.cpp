@@ -279,6 +279,29 @@ TEST_F(GatesTest, TheTankIsBroughtHomeAtOneAndAHalfSecondsAfterTheGate) {
     MyEventManager::StartNewWaveEvt.Remove(this);
 }
 
+TEST_F(GatesTest, EachFightStartSpendsAWaveOfTheOffersTakenAndShowsTheBar) {
+    MakeDirector(0);
+    rs::GameObject* bar = rs::GameObject::Create("HpBar");
+    director->HpBar = bar;
+    ads->Is_X2DamageNum = true;
+    ads->Is_OnfireNum = true;
+    const int shield = ads->Ads_WaveShieldNum;
+    const int doubled = ads->Ads_Wavex2AtkNum;
+    const int fire = ads->Ads_WaveFireNum;
+    director->EnterGateWave(ENextWaveType::Gold, nullptr);
+    EXPECT_FALSE(bar->activeSelf());
+    Seconds(1.9f);
+    EXPECT_EQ(ads->Ads_Wavex2AtkNum, doubled);
+    Seconds(0.2f);
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_EQ(ads->Ads_Wavex2AtkNum, doubled - 1);
+    EXPECT_EQ(ads->Ads_WaveFireNum, fire - 1);
+    EXPECT_EQ(ads->Ads_WaveShieldNum, shield) << "an offer not taken keeps its waves";
+    director->EnterGateWave(ENextWaveType::HealHp, nullptr);
+    Seconds(2.1f);
+    EXPECT_EQ(ads->Ads_Wavex2AtkNum, doubled - 1) << "a room is no fight";
+}
+
 TEST_F(GatesTest, TheDropPinRoomIsDestroyedWhereOtherRoomsGoBackToThePool) {
     struct Case {
         ENextWaveType room;
