@@ -9,16 +9,23 @@
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/ETaskType.h"
+#include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/data/Analytics.h"
+#include "platform/data/Localization.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
+#include "run/BossHpControl.h"
+#include "run/CollectibleItem.h"
+#include "run/EmojiBubble.h"
 #include "run/PlayModeControl.h"
 #include "run/WaveBatchPlan.h"
 
@@ -27,6 +34,15 @@ RS_REGISTER_COMPONENT(SpawnControler);
 namespace {
 
 constexpr int kChallengeStartRow = 12;
+
+constexpr int kNormalSet = 0;
+constexpr int kMerchantSet = 2;
+constexpr int kBossSet = 3;
+constexpr int kDoubleBossSet = 4;
+constexpr int kSkillRoomSet = 5;
+constexpr int kDropPinSet = 6;
+constexpr float kStoryCheckDelay = 0.5f;
+constexpr float kBannerFor = 2.0f;
 
 std::vector<ENextWaveType> NormalSet() {
     return {ENextWaveType::RandomSkill, ENextWaveType::ExtractSkill, ENextWaveType::Gold};
@@ -42,8 +58,19 @@ void SpawnControler::Awake() {
     _instance = this;
     hook_.owner = this;
     Corvex::HookSlot<Corvex::WaveDirectorHook>::Install(&hook_);
+    if (!Corvex::HookSlot<BossEnemySpawner>::Installed()) {
+        summons_.owner = this;
+        Corvex::HookSlot<BossEnemySpawner>::Install(&summons_);
+    }
     mode_ = PlayModeControl::Current().mode;
-    CurrentWave = Mode() == MyPlayMode::NomalMode ? 0 : kChallengeStartRow;
+    const bool campaign = Mode() == MyPlayMode::NomalMode;
+    CurrentWave = campaign ? 0 : kChallengeStartRow;
+    if (UiSelectSkill) {
+        UiSelectSkill->SetActive(!campaign);
+    }
+    if (!campaign && _RoadMap) {
+        _RoadMap->gameObject()->SetActive(false);
+    }
     CurrentLevel = ChapterFromRequest() - 1;
     if (WaveTxt) {
         WaveTxt->text = "CHAPTER " + std::to_string(ChapterNumber());
@@ -52,6 +79,7 @@ void SpawnControler::Awake() {
 
 void SpawnControler::OnDestroy() {
     Corvex::HookSlot<Corvex::WaveDirectorHook>::Uninstall(&hook_);
+    Corvex::HookSlot<BossEnemySpawner>::Uninstall(&summons_);
     if (_instance.get() == this) {
         _instance = nullptr;
     }
@@ -82,13 +110,24 @@ int SpawnControler::ChapterFromRequest() const {
 void SpawnControler::Start() {
     // Restarted here as well, so no mode shows time from before the run.
     RestartClock();
+    if (_RoadMap && _RoadMap->Slider) {
+        _RoadMap->Slider->fillAmount = 0;
+    }
+    SpawnFirstExp();
     if (MyUserData::LoadUserData().IsFirstPlay) {
         IsEndWave = true;  // the first-play story calls SpawnInit when it ends
         return;
     }
-    if (Mode() == MyPlayMode::NomalMode) {
-        SpawnInit();
-    }
+    StartByMode();
+}
+
+void SpawnControler::SummonLink::BossEnemySpawn(const BossChildRequest& request, int count) {
+    SpawmInfo info;
+    info._unitPrefab = request._unitPrefab;
+    info._Pos = request._Pos;
+    info.Hp = request.Hp;
+    info.Damage = request.Damage;
+    owner->BossEnemySpawn(info, count);
 }
 
 void SpawnControler::SpawnInit() {
@@ -115,6 +154,7 @@ void SpawnControler::StartNewWaveSpawn() {
     }
     const ListWave& row = rows[static_cast<size_t>(CurrentWave)];
     if (row.IsBossWave) {
+        ShowChat("ChatBoss_", 5, EtagEmoji::Happy);
         SpawnBigWave(1, 0);
         return;
     }
@@ -164,6 +204,7 @@ void SpawnControler::EnemySpawnFc(const SpawmInfo& request, int count) {
             continue;
         }
         rs::DevLog().info("full Enemy -- not spawn");
+        ShowChat("ChatFull_", 10, EtagEmoji::Sad);
         --EnemyCountInt;
         --TotalEnemyInWave;
         if (EnemyCountTxt) {
@@ -258,6 +299,21 @@ void SpawnControler::UnitDestroy(Corvex::Unit* unit) {
     if (EnemyCountInt <= 0 && TotalEnemyInWave <= 0) {
         ListActiveEnemy.clear();
         EndWave();
+        StartRoutine(ShowEndWaveBanner());
+        if (BossHpControl::instant) {
+            BossHpControl::instant->RemoveUiHp();
+        }
+    }
+}
+
+rs::Routine SpawnControler::ShowEndWaveBanner() {
+    if (!EndWaveUi) {
+        co_return;
+    }
+    EndWaveUi->SetActive(true);
+    co_await rs::WaitForSeconds(kBannerFor);
+    if (EndWaveUi) {
+        EndWaveUi->SetActive(false);
     }
 }
 
@@ -271,8 +327,41 @@ void SpawnControler::ShowTotalLeft() const {
 
 void SpawnControler::EndWave() {
     MyEventManager::OnEndWave();
+    if (MagnetPrefab) {
+        rs::GameObject* magnet =
+            ObjectPoolManager::Spawn(MagnetPrefab.get(), TankPosition(), glm::quat(1, 0, 0, 0));
+        if (CollectibleItem* item = magnet != nullptr ? magnet->GetComponent<CollectibleItem>() : nullptr) {
+            item->IsCollect = false;
+        }
+    }
+    ShowChat("ChatEnd_", 13, EtagEmoji::Happy);
+    rs::SoundPlayer::Get().Play(KeyAudio::Completewave);
+    StartRoutine(DelayStoryCheck());
     IsEndWave = true;
+    UnspawnLeftoverGates();
+    PayWaveReward();
     CheckNextWave();
+}
+
+rs::Routine SpawnControler::DelayStoryCheck() {
+    co_await rs::WaitForSeconds(kStoryCheckDelay);
+    const int story = MyUserData::LoadUserData().CurrentStoryID;
+    if (story == 1 && CurrentWave == 0) {
+        ShowStoryStep(story);
+    }
+}
+
+std::string SpawnControler::ChatTerm(const std::string& prefix, int index) {
+    return prefix + (index < 10 ? "0" : "") + std::to_string(index);
+}
+
+// count is the number of lines the prefix has; one is drawn.
+void SpawnControler::ShowChat(const std::string& prefix, int count, EtagEmoji face) {
+    if (!Corvex::HookSlot<EmojiBubble>::Installed()) {
+        return;
+    }
+    const std::string text = rs::Localization::Get(ChatTerm(prefix, rs::Random::Range(0, count)));
+    Corvex::HookSlot<EmojiBubble>::Get().ShowEmojiString(face, text);
 }
 
 SpawnControler::PathStep SpawnControler::PathFrom(int endedWave, MyPlayMode mode) {
@@ -282,10 +371,12 @@ SpawnControler::PathStep SpawnControler::PathFrom(int endedWave, MyPlayMode mode
         case 0:
         case 8:
             step.gates = {ENextWaveType::x3Skill};
+            step.setKind = kSkillRoomSet;
             break;
         case 1:
             step.wave = 2;
             step.gates = NormalSet();
+            step.setKind = kNormalSet;
             break;
         case 2:
         case 3:
@@ -296,20 +387,30 @@ SpawnControler::PathStep SpawnControler::PathFrom(int endedWave, MyPlayMode mode
         case 13:
         case 15:
             step.gates = NormalSet();
+            step.setKind = kNormalSet;
             break;
         case 4:
             step.gates = {ENextWaveType::Boss};
+            step.setKind = kBossSet;
             break;
         case 5:
         case 11:
             step.gates = {ENextWaveType::plinko};
+            step.setKind = kDropPinSet;
             break;
         case 10:
         case 16:
             step.gates = {ENextWaveType::Boss, ENextWaveType::x2Boss};
+            step.setKind = kDoubleBossSet;
             break;
         case 14:
-            step.gates = {mode == MyPlayMode::NomalMode ? ENextWaveType::BlackMarket : ENextWaveType::plinko};
+            if (mode == MyPlayMode::NomalMode) {
+                step.gates = {ENextWaveType::BlackMarket};
+                step.setKind = kMerchantSet;
+            } else {
+                step.gates = {ENextWaveType::plinko};
+                step.setKind = kDropPinSet;
+            }
             break;
         case kLastRow:
             step.victory = true;
@@ -327,17 +428,24 @@ void SpawnControler::CheckNextWave() {
     if (step.victory) {
         Victory();
     }
+    if (step.setKind >= 0) {
+        GenerateGateWave(step.setKind);
+    }
+    NavIsReady = true;
+    StartRoutine(EnableNavFinding());
 }
 
-void SpawnControler::MarkChapterReward(UserData& profile, int chapter) const {
+// A new profile's chapter list stays empty until the menu fills it, so a missing record marks nothing.
+bool SpawnControler::MarkChapterReward(UserData& profile, int chapter, size_t reward) const {
     const auto record =
         std::find_if(profile.listChapter.begin(), profile.listChapter.end(),
                      [chapter](const ChapterInfo& info) { return info.chapterID == chapter; });
     if (record == profile.listChapter.end() || record->ListReward.size() < 3) {
         rs::DevLog().warn("chapter {} has no record with three rewards; no reward is marked", chapter);
-        return;
+        return false;
     }
-    record->ListReward[2].isAvaliable = true;
+    record->ListReward[reward].isAvaliable = true;
+    return true;
 }
 
 void SpawnControler::Victory() {
@@ -346,7 +454,7 @@ void SpawnControler::Victory() {
     rs::Analytics::LogEvent("Victory", "Victory", "LvNum: Level_" + std::to_string(chapter));
     UserData profile = MyUserData::LoadUserData();
     if (Mode() == MyPlayMode::NomalMode && chapter == profile.LastUnlockChapter) {
-        MarkChapterReward(profile, chapter);
+        MarkChapterReward(profile, chapter, 2);
         // The last chapter has nothing after it to unlock.
         if (profile.LastUnlockChapter < kChapterCount) {
             const int previous = profile.LastUnlockChapter++;

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitAI.h"
+#include "core/framework/UnitPlayer.h"
+#include "core/services/MyEventManager.h"
+#include "core/services/ObjectPoolManager.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
+#include "platform/runtime/World.h"
+#include "run/CollectibleItem.h"
+#include "run/GateWayControl.h"
+#include "run/SpawnControler.h"
+
+namespace test_support {
+
+// Plays a run headless through the wave director: every director enemy is destroyed a set time
+// after it came in, the tank never dies, the tank drives into the first gate of each set once it
+// has risen, and opening-pick orbs are collected as the tank's magnet would. Call Step() after
+// every engine frame; the rows fought and the rooms met are logged in order.
+class ScriptedRunDriver {
+public:
+    struct Settings {
+        float killAfter = 0.5f;   // seconds between an enemy coming in and its destruction
+        float gateAfter = 1.0f;   // seconds a gate set stands before the tank drives in
+        float pickEvery = 0.25f;  // seconds between two opening-pick orbs collected
+    };
+
+    ScriptedRunDriver() = default;
+    explicit ScriptedRunDriver(Settings settings) : settings_(settings) {}
+
+    std::vector<int> fights;                           // rows whose fight started
+    std::vector<std::pair<int, ENextWaveType>> rooms;  // rows a room stood on, and its kind
+    int kills = 0;
+    int gatesEntered = 0;
+    int orbsCollected = 0;
+
+    void Step() {
+        SpawnControler* director = SpawnControler::_instance.get();
+        if (director == nullptr) {
+            return;
+        }
+        const float now = rs::Time::time();
+        KeepTankAlive();
+        LogFightStart(*director);
+        KillDueEnemies(*director, now);
+        CollectOpeningOrb(*director, now);
+        EnterFirstGate(*director, now);
+    }
+
+private:
+    static void KeepTankAlive() {
+        if (Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer()) {
+            tank->hitPoint = tank->hitPointFull;
+        }
+    }
+
+    // A fight has started when the director plans enemies while no fight of that row was logged.
+    void LogFightStart(const SpawnControler& director) {
+        const bool fighting = !director.IsEndWave && director.TotalEnemyInWave > 0;
+        if (fighting && loggedRow_ != director.CurrentWave) {
+            loggedRow_ = director.CurrentWave;
+            fights.push_back(director.CurrentWave);
+        }
+    }
+
+    void KillDueEnemies(SpawnControler& director, float now) {
+        std::unordered_map<Corvex::UnitAI*, float> alive;
+        std::vector<rs::Ref<Corvex::UnitAI>> due;
+        for (const auto& entry : director.ListActiveEnemy) {
+            Corvex::UnitAI* enemy = entry.get();
+            if (enemy == nullptr || enemy->IsDestroyed()) {
+                continue;
+            }
+            const auto known = cameIn_.find(enemy);
+            const float since = known != cameIn_.end() ? known->second : now;
+            alive.emplace(enemy, since);
+            if (now - since >= settings_.killAfter) {
+                due.emplace_back(enemy);
+            }
+        }
+        cameIn_ = std::move(alive);
+        for (const rs::Ref<Corvex::UnitAI>& enemy : due) {
+            if (enemy && !enemy->IsDestroyed()) {
+                enemy->ApplyDamage(enemy->hitPoint + 1e9f);
+                kills += enemy && enemy->IsDestroyed() ? 1 : 0;
+            }
+        }
+    }
+
+    void CollectOpeningOrb(SpawnControler& director, float now) {
+        if (!director.OpeningPickOpen() || now - lastPick_ < settings_.pickEvery) {
+            return;
+        }
+        for (CollectibleItem* orb : rs::FindObjectsOfType<CollectibleItem>()) {
+            if (orb->_collectType != CollectType::GameSkill || !orb->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            lastPick_ = now;
+            ++orbsCollected;
+            director.AddFirstSelectSkill();
+            MyEventManager::OnChooseSkillEvent(orb->_gameSkill.SkillID);
+            ObjectPoolManager::Unspawn(orb->gameObject());
+            return;
+        }
+    }
+
+    void EnterFirstGate(SpawnControler& director, float now) {
+        GateWayControl* gate = nullptr;
+        for (const auto& entry : director.listGateWay) {
+            if (entry && entry->ColliderEnabled()) {
+                gate = entry.get();
+                break;
+            }
+        }
+        if (gate == nullptr) {
+            gateSeen_ = -1;
+            return;
+        }
+        if (gateSeen_ < 0) {
+            gateSeen_ = now;
+        }
+        if (now - gateSeen_ < settings_.gateAfter) {
+            return;
+        }
+        const ENextWaveType kind = gate->_eNextWave;
+        if (Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer()) {
+            tank->transform()->SetPosition(gate->transform()->position());
+        }
+        gate->TankEntered();
+        gateSeen_ = -1;
+        ++gatesEntered;
+        if (LeadsIntoRoom(kind)) {
+            rooms.emplace_back(director.CurrentWave, kind);
+        }
+    }
+
+    Settings settings_;
+    std::unordered_map<Corvex::UnitAI*, float> cameIn_;
+    int loggedRow_ = -1;
+    float lastPick_ = -1e9f;
+    float gateSeen_ = -1;
+};
+
+}  // namespace test_support
