@@ -15,10 +15,9 @@ void CircleAddPin::OnTriggerEnter2D(rs::Collider2D& other) {
     }
     used_ = true;
     // The twin is a fresh body at the circle's centre, so it starts at rest and falls from there.
-    rs::GameObject* twin = rs::Instantiate(other.gameObject(), transform()->position(), glm::quat(1, 0, 0, 0),
-                                           warpBall ? warpBall.get() : transform()->parent());
+    rs::GameObject* twin = rs::Instantiate(other.gameObject(), warpBall ? warpBall.get() : transform()->parent());
     if (twin != nullptr) {
-        twin->transform()->SetPosition(transform()->position());
+        twin->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
     }
     rs::Destroy(gameObject());
 }

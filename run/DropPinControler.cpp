@@ -156,12 +156,13 @@ void DropPinControler::PlaceCircles() {
     for (int i = 0; i < kCircles && !ListPosx2.empty(); ++i) {
         const size_t at = static_cast<size_t>(rs::Random::Range(0, static_cast<int>(ListPosx2.size())));
         if (rs::Transform* place = ListPosx2[at].get()) {
-            rs::GameObject* circle = rs::Instantiate(pinBallX2.get(), place->position(), kNoRotation);
+            // Made under its parent at once, so its collider joins the board when it is enabled.
+            rs::GameObject* circle = rs::Instantiate(pinBallX2.get(), x2pinWarp ? x2pinWarp.get() : transform());
+            if (circle != nullptr) {
+                circle->transform()->SetPositionAndRotation(place->position(), place->rotation());
+            }
             if (CircleAddPin* doubler = circle != nullptr ? circle->GetComponent<CircleAddPin>() : nullptr) {
                 doubler->warpBall = WallColl ? WallColl->transform() : nullptr;
-            }
-            if (circle != nullptr && x2pinWarp) {
-                circle->transform()->SetParent(x2pinWarp.get(), true);
             }
         }
         ListPosx2.erase(ListPosx2.begin() + static_cast<std::ptrdiff_t>(at));
