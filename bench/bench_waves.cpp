@@ -1,22 +1,27 @@
 // Wave benchmarks: generating every chapter's wave table; dropping an orb with 1000 orbs down; a
-// fight frame of the wave director with 90 enemies alive.
+// fight frame of the wave director with 90 enemies alive; chapter 1 played by the scripted driver.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "core/services/MyEventManager.h"
+#include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/data/Assets.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/World.h"
+#include "platform/tween/TweenSystem.h"
 #include "run/LevelGenerate.h"
 #include "run/SpawnControler.h"
 #include "run/SpawnExp.h"
+#include "support/ScriptedRunDriver.h"
 
 namespace {
 
@@ -113,5 +118,81 @@ void BM_WaveFight90(benchmark::State& state) {
     engine.world().DestroyAll();
 }
 BENCHMARK(BM_WaveFight90)->Unit(benchmark::kMillisecond);
+
+// A profile past its first play on chapter 1, with the chapter records the menu writes.
+void SaveChapterOneProfile() {
+    UserData profile = MyUserData::LoadUserData();
+    profile.IsFirstPlay = false;
+    profile.LastUnlockChapter = 1;
+    profile.CurrentSelectChapter = 1;
+    profile.listChapter.clear();
+    for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
+        ChapterInfo info;
+        info.chapterID = id;
+        info.ListReward.resize(3);
+        profile.listChapter.push_back(info);
+    }
+    MyUserData::SaveUsetData(profile);
+}
+
+// One iteration is one run of "Main Game": the scene load, then chapter 1 from its first fight to
+// victory in 1/60 s frames. Each frame is timed on its own; the first one after the load is left
+// out of the worst frame.
+void BM_ChapterScripted(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr float kStep = 1.0f / 60.0f;
+    constexpr int kFrameLimit = 60 * 1500;
+    double frames = 0;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    double worstMs = 0;
+    double worstBeforeVictoryMs = 0;  // the victory frame also opens the result panel
+    int victories = 0;
+    for (auto _ : state) {
+        const WaveScratchDir scratch;
+        rs::Random::Seed(18);
+        SaveChapterOneProfile();
+        rs::Engine engine;
+        rs::TweenSystem tweens;
+        engine.AddSystem(&tweens);
+        bool won = false;
+        MyEventManager::EvtWinLose.Add(&engine, [&won](bool result) { won = won || result; });
+        if (!engine.LoadSceneNow("Main Game")) {
+            state.SkipWithError("the run scene cannot be loaded");
+            break;
+        }
+        test_support::ScriptedRunDriver driver;
+        const Clock::time_point start = Clock::now();
+        int frame = 0;
+        for (; frame < kFrameLimit && !won; ++frame) {
+            const Clock::time_point before = Clock::now();
+            engine.Tick(kStep);
+            driver.Step();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+            if (frame > 0) {
+                worstMs = std::max(worstMs, ms);
+            }
+            if (frame > 0 && !won) {
+                worstBeforeVictoryMs = std::max(worstBeforeVictoryMs, ms);
+            }
+        }
+        wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        frames += frame;
+        gameSeconds += frame * static_cast<double>(kStep);
+        victories += won ? 1 : 0;
+        MyEventManager::EvtWinLose.Remove(&engine);
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&tweens);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames / runs;
+    state.counters["game_s"] = gameSeconds / runs;
+    state.counters["wall_s"] = wallSeconds / runs;
+    state.counters["mean_frame_ms"] = frames > 0 ? wallSeconds * 1000.0 / frames : 0;
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_before_victory_ms"] = worstBeforeVictoryMs;
+    state.counters["victories"] = victories;
+}
+BENCHMARK(BM_ChapterScripted)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,8 +23,10 @@
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
+#include "run/RespawnControl.h"
 #include "run/TouchInput.h"
 
 RS_REGISTER_COMPONENT(InGameControler);
@@ -457,6 +459,12 @@ void InGameControler::StartReviveProtection() {
 bool InGameControler::OfferRevive() {
     if (AdsRespawnTime != 0 && Item_REVIAL1 <= 0) {
         return false;
+    }
+    // The revive panel is authored in its own part of the run scene.
+    if (!RewpawnPanel) {
+        if (RespawnControl* panel = rs::FindObjectOfType<RespawnControl>(true)) {
+            RewpawnPanel = panel->gameObject();
+        }
     }
     if (!RewpawnPanel) {
         // Nothing could ever resume the stopped run, so it ends as lost.

@@ -345,8 +345,11 @@ void SpawnControler::EndWave() {
 
 rs::Routine SpawnControler::DelayStoryCheck() {
     co_await rs::WaitForSeconds(kStoryCheckDelay);
+    if (CurrentWave != 0) {
+        co_return;
+    }
     const int story = MyUserData::LoadUserData().CurrentStoryID;
-    if (story == 1 && CurrentWave == 0) {
+    if (story == 1) {
         ShowStoryStep(story);
     }
 }

@@ -22,6 +22,8 @@
 #include "run/InGameControler.h"
 #include "run/SkillOffer.h"
 #include "run/SpawnControler.h"
+#include "run/SpawnOtherModeControl.h"
+#include "run/StoryControl.h"
 
 namespace {
 
@@ -552,9 +554,21 @@ rs::Routine SpawnControler::EnableNavFinding() {
 
 // ---- parts other subsystems provide: each does nothing while its part is absent ----
 
-void SpawnControler::ShowStoryStep(int /*storyId*/) {}
-void SpawnControler::StartOtherModeSpawner() {}
-void SpawnControler::SpawnPineTree() {}
+void SpawnControler::ShowStoryStep(int storyId) {
+    if (StoryControl* story = StoryControl::_instant.get()) {
+        story->ShowCharStory(storyId);
+    }
+}
+void SpawnControler::StartOtherModeSpawner() {
+    if (SpawnOtherModeControl* spawner = SpawnOtherModeControl::Instance.get()) {
+        spawner->StartSpawnEnemy();
+    }
+}
+void SpawnControler::SpawnPineTree() {
+    if (SpawnOtherModeControl* spawner = SpawnOtherModeControl::Instance.get()) {
+        spawner->SpawnPineTree();
+    }
+}
 void SpawnControler::DisableStartBase() {
     if (DecorObjectSpawn* decor = DecorObjectSpawn::_Instance.get()) {
         decor->DisableStartBase();

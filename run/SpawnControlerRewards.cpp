@@ -94,8 +94,11 @@ void SpawnControler::SpawnRewardPickup(rs::GameObject* prefab, int collectValue,
 }
 
 void SpawnControler::SpawnBossRewardItem() {
+    if (CurrentWave > kLastRowWithBossItem) {
+        return;
+    }
     const UserData profile = MyUserData::LoadUserData();
-    if (profile.CurrentSelectChapter != profile.LastUnlockChapter || CurrentWave > kLastRowWithBossItem) {
+    if (profile.CurrentSelectChapter != profile.LastUnlockChapter) {
         return;
     }
     GameAdsComtrol* ads = GameAdsComtrol::Instance.get();
@@ -124,9 +127,11 @@ std::vector<int> SpawnControler::GetListPices(UserData& profile) {
 }
 
 void SpawnControler::spawnKeyqueenBoss(int keys) {
+    if (!rs::SaveStore::Default().HasKey(KeySave::ListPices)) {
+        return;
+    }
     UserData profile = MyUserData::LoadUserData();
-    if ((profile.QueenReward && profile.CompleteQueen) || profile.CurrentSelectChapter >= kLastQueenChapter ||
-        !rs::SaveStore::Default().HasKey(KeySave::ListPices)) {
+    if ((profile.QueenReward && profile.CompleteQueen) || profile.CurrentSelectChapter >= kLastQueenChapter) {
         return;
     }
     std::vector<int> pieces = GetListPices(profile);
@@ -145,17 +150,14 @@ void SpawnControler::spawnKeyqueenBoss(int keys) {
 }
 
 void SpawnControler::MarkChapterMilestones() {
+    if (CurrentWave != kFirstMilestoneRow && CurrentWave != kSecondMilestoneRow) {
+        return;
+    }
     UserData profile = MyUserData::LoadUserData();
     const int chapter = ChapterNumber();
     if (chapter != profile.LastUnlockChapter) {
         return;
     }
-    if (CurrentWave == kFirstMilestoneRow) {
-        MarkChapterReward(profile, chapter, 0);
-    } else if (CurrentWave == kSecondMilestoneRow) {
-        MarkChapterReward(profile, chapter, 1);
-    } else {
-        return;
-    }
+    MarkChapterReward(profile, chapter, CurrentWave == kFirstMilestoneRow ? 0 : 1);
     MyUserData::SaveUsetData(profile);
 }

@@ -1,5 +1,6 @@
 #include "platform/runtime/RewardedVideo.h"
 
+#include <memory>
 #include <utility>
 
 namespace rs {
@@ -31,7 +32,17 @@ void RewardedVideo::Show(std::function<void(const RewardedVideoResult&)> done) {
         }
         return;
     }
-    Provider()->Show(std::move(done));
+    // The contract is one answer per show, whatever the provider does.
+    auto answered = std::make_shared<bool>(false);
+    Provider()->Show([answered, done = std::move(done)](const RewardedVideoResult& result) {
+        if (*answered) {
+            return;
+        }
+        *answered = true;
+        if (done) {
+            done(result);
+        }
+    });
 }
 
 }  // namespace rs

@@ -43,8 +43,18 @@ void Canvas::OnDisable() {
     Forget(this);
 }
 
+Canvas* Canvas::EnclosingCanvas() const {
+    const Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
+
 void Canvas::UpdateLayout(const glm::vec2& screenSize) {
     screenSize_ = screenSize;
+    if (const Canvas* enclosing = EnclosingCanvas()) {
+        // The enclosing canvas places this element; only its scale is shared.
+        scaleFactor_ = enclosing->scaleFactor();
+        return;
+    }
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     scaleFactor_ = scaler ? scaler->ScaleFor(screenSize) : 1.0f;
     RectTransform* root = GetComponent<RectTransform>();
@@ -60,20 +70,17 @@ void Canvas::UpdateLayout(const glm::vec2& screenSize) {
 }
 
 std::vector<Canvas::DrawItem> Canvas::DrawList() const {
-    return tree_.DrawList(*transform());
+    return tree_.DrawList(*transform(), EnclosingCanvas() != nullptr);
 }
 
 void Canvas::Raycast(const glm::vec2& screen, std::vector<Graphic*>& out) const {
-    tree_.Raycast(*transform(), screen, out);
+    tree_.Raycast(*transform(), screen, out, EnclosingCanvas() != nullptr);
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : Enabled()) {
-        // A canvas nested in another canvas draws as part of it.
-        const Transform* parent = canvas->transform()->parent();
-        if (!canvas->destroyPending() && !canvas->gameObject()->destroyPending() &&
-            (!parent || !parent->gameObject()->GetComponentInParent<Canvas>())) {
+        if (!canvas->destroyPending() && !canvas->gameObject()->destroyPending() && canvas->DrawsOnItsOwn()) {
             canvases.push_back(canvas);
         }
     }

@@ -15,11 +15,15 @@ class Transform;
 
 // Root of an interface drawn over the screen. Its rectangle covers the screen at the scale its
 // CanvasScaler picks (pixels per unit); canvases with a higher sorting order are in front.
+// A canvas nested in another one draws as part of it, unless it overrides the sorting: then its
+// element and everything under it draw and take taps at its own sorting order, laid out where the
+// enclosing canvas places them.
 class Canvas : public Component {
     RS_COMPONENT(Canvas, Component)
 public:
     int sortingOrder = 0;
-    RS_FIELDS(RS_F(sortingOrder))
+    bool overrideSorting = false;
+    RS_FIELDS(RS_F(sortingOrder), RS_F(overrideSorting))
 
     using DrawItem = UiTree::DrawItem;
 
@@ -37,6 +41,10 @@ public:
 
     // Active canvases back to front (sorting order, then creation order).
     static std::vector<Canvas*> ActiveCanvases();
+    // The canvas this one is nested in, if any.
+    Canvas* EnclosingCanvas() const;
+    // Whether it draws on its own: a root canvas, or a nested one overriding the sorting.
+    bool DrawsOnItsOwn() const { return overrideSorting || EnclosingCanvas() == nullptr; }
 
 protected:
     void Awake() override;

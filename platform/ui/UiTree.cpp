@@ -4,6 +4,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
@@ -47,17 +48,12 @@ void UiTree::Build(Transform& root) {
 void UiTree::Add(Transform& transform, uint32_t parent) {
     const auto index = static_cast<uint32_t>(nodes_.size());
     GameObject* object = transform.gameObject();
-    Node node{object,
-              &transform,
-              nullptr,
-              nullptr,
-              nullptr,
-              nullptr,
-              parent,
-              0,
-              static_cast<uint32_t>(graphics_.size()),
-              0,
-              static_cast<uint32_t>(groups_.size()),
+    Node node{object,  &transform,
+              nullptr, nullptr,
+              nullptr, nullptr,
+              nullptr, parent,
+              0,       static_cast<uint32_t>(graphics_.size()),
+              0,       static_cast<uint32_t>(groups_.size()),
               0};
     for (const auto& owned : object->components()) {
         Component* component = owned.get();
@@ -76,6 +72,8 @@ void UiTree::Add(Transform& transform, uint32_t parent) {
             node.mask = node.mask ? node.mask : mask;
         } else if (auto* canvasGroup = dynamic_cast<CanvasGroup*>(component)) {
             groups_.push_back(canvasGroup);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && parent != kNoParent) {
+            node.canvas = node.canvas ? node.canvas : canvas;
         }
     }
     node.graphicCount = static_cast<uint32_t>(graphics_.size()) - node.firstGraphic;
@@ -139,20 +137,27 @@ void UiTree::Clip(uint32_t index, const Reach& parent, Reach& reach) const {
     }
 }
 
-std::vector<UiTree::DrawItem> UiTree::DrawList(Transform& root) {
+bool UiTree::DrawnElsewhere(uint32_t index) const {
+    const Canvas* canvas = nodes_[index].canvas;
+    return Working(canvas) && canvas->overrideSorting;
+}
+
+std::vector<UiTree::DrawItem> UiTree::DrawList(Transform& root, bool withRoot) {
     Sync(root);
     reach_.resize(nodes_.size());
-    reach_[0].childClipped = false;
-    reach_[0].childClip = UiRect{};
+    Reach top{};
+    top.childClipped = false;
+    top.childClip = UiRect{};
+    reach_[0] = top;
     std::vector<DrawItem> items;
-    for (uint32_t i = 1; i < nodes_.size();) {
+    for (uint32_t i = withRoot ? 0 : 1; i < nodes_.size();) {
         const Node& node = nodes_[i];
-        if (!node.object->activeInHierarchy()) {
+        if (!node.object->activeInHierarchy() || (i > 0 && DrawnElsewhere(i))) {
             i = node.end;
             continue;
         }
         Reach& reach = reach_[i];
-        Clip(i, reach_[node.parent], reach);
+        Clip(i, i > 0 ? reach_[node.parent] : top, reach);
         for (uint32_t g = 0; g < node.graphicCount; ++g) {
             Graphic* graphic = graphics_[node.firstGraphic + g];
             if (Working(graphic)) {
@@ -164,20 +169,22 @@ std::vector<UiTree::DrawItem> UiTree::DrawList(Transform& root) {
     return items;
 }
 
-void UiTree::Raycast(Transform& root, const glm::vec2& screen, std::vector<Graphic*>& out) {
+void UiTree::Raycast(Transform& root, const glm::vec2& screen, std::vector<Graphic*>& out, bool withRoot) {
     Sync(root);
     reach_.resize(nodes_.size());
     const uint64_t pass = ++pass_;
     Reach& top = reach_[0];
+    top.pass = withRoot ? pass : 0;
     top.toScreen = root.localToWorldMatrix();
     top.box = Present(nodes_[0].rect) ? nodes_[0].rect->rect() : UiRect{};
     top.childClipped = false;
     top.childClip = UiRect{};
     top.raycasts = CanvasGroup::AllowsRaycasts(root.gameObject());
+    top.clipped = false;
     // Geometry is worked out here, top down, so a widget moved since the last layout is hit where it is.
     for (uint32_t i = 1; i < nodes_.size();) {
         const Node& node = nodes_[i];
-        if (!node.object->activeInHierarchy()) {
+        if (!node.object->activeInHierarchy() || DrawnElsewhere(i)) {
             i = node.end;
             continue;
         }
@@ -192,7 +199,7 @@ void UiTree::Raycast(Transform& root, const glm::vec2& screen, std::vector<Graph
         reach.raycasts = rule.allows && (rule.stops || parent.raycasts);
         ++i;
     }
-    for (uint32_t i = static_cast<uint32_t>(nodes_.size()); i-- > 1;) {
+    for (uint32_t i = static_cast<uint32_t>(nodes_.size()); i-- > 0;) {
         if (reach_[i].pass == pass) {
             CollectHits(i, screen, out);
         }

@@ -9,6 +9,7 @@
 
 namespace rs {
 
+class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
 class GameObject;
@@ -31,10 +32,12 @@ public:
 
     // Places the elements whose placement or parent rectangle changed since they were last placed.
     void Layout(Transform& root);
-    // Visible graphics back to front with the clip of enclosing masks; the root's own are not drawn.
-    std::vector<DrawItem> DrawList(Transform& root);
+    // Visible graphics back to front with the clip of enclosing masks; the root's own are drawn only
+    // for a nested canvas (whose root is an element). Subtrees of nested canvases that override the
+    // sorting are left to them.
+    std::vector<DrawItem> DrawList(Transform& root, bool withRoot = false);
     // Appends the raycast-target graphics under a screen point, front to back.
-    void Raycast(Transform& root, const glm::vec2& screen, std::vector<Graphic*>& out);
+    void Raycast(Transform& root, const glm::vec2& screen, std::vector<Graphic*>& out, bool withRoot = false);
 
 private:
     static constexpr uint32_t kNoParent = ~0u;
@@ -46,6 +49,7 @@ private:
         ContentSizeFitter* fitter;
         LayoutGroup* group;
         RectMask* mask;
+        Canvas* canvas;  // a nested canvas on this node
         uint32_t parent;
         uint32_t end;  // one past the last node of its subtree
         uint32_t firstGraphic;
@@ -72,6 +76,8 @@ private:
     bool LayoutOnce(Transform& root);
     void Clip(uint32_t index, const Reach& parent, Reach& reach) const;
     void CollectHits(uint32_t index, const glm::vec2& screen, std::vector<Graphic*>& out) const;
+    // A node whose subtree a nested canvas draws on its own.
+    bool DrawnElsewhere(uint32_t index) const;
 
     std::vector<Node> nodes_;
     std::vector<Graphic*> graphics_;

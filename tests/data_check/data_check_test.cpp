@@ -40,16 +40,17 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_EQ(Run(), 0) << err.str();
     for (const char* count :
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
-          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 70 sprites",
-          "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 78 sprites",
+          "localisation: 65 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
           "ListData/BlackListUser: 0 blocked players", "Prefab_Corvex/Bosses/BossList: 4 boss templates",
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
-          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 62 loaded",
-          "data check passed"}) {
+          "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
+          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 103 loaded",
+          "localisation/run_endings.csv: 6 result and story terms checked", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();
@@ -113,6 +114,16 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
         return [list, index](json& document) { document[json::json_pointer(list)].erase(index); };
     };
     const std::vector<Case> cases = {
+        {"a duel tank is an enemy unit marked as a boss, so its bar shows",
+         "Prefab_Corvex/Modes/DuelTank2.json", set("/template/components/3/fields/isBoss", false), nullptr,
+         "Scenes/MainGame/OtherModes.json", "SpawnOtherModeControl.DuelTankEnemy[2]", "is not a boss"},
+        {"every line of a dialogue has its English text", "Scenes/MainGame/Story.json",
+         set("/template/components/0/fields/CharStory/1/ListCharTxt/2", ""), nullptr, nullptr,
+         "StoryControl.CharStory[1]", "StoryTxt_0102 has none"},
+        {"a result label shows its number", "localisation/run_endings.csv", nullptr,
+         "Key,English [en]\nEmoji_Help,Help\nTxt_TotalKill,Kills\nTxt_SurviveTime,{[TimeNum]}\n"
+         "Txt_completed,Done\nTxt_Collect,Collect\nTxt_Start,Start\n",
+         nullptr, "Txt_TotalKill", "lacks {[TotalNum]}"},
         {"list entries are templates with a ShootObject", "Prefab_Corvex/Shots/ShotList.json",
          set("/templates/0/asset", "Prefab_Corvex/Enemies/Chaser"), nullptr, nullptr, "templates[0].asset",
          "is \"Prefab_Corvex/Enemies/Chaser\", which carries no ShootObject"},
@@ -184,6 +195,16 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
         {"tank models with a turret pivot", "Prefab_Corvex/TankModels/TankModel3.json",
          set("/template/components", json::array()), nullptr, nullptr, "template.components",
          "carries no TankModel"},
+        {"a decor entry for every chapter", "ListData/AllLevelDecor.json", remove("/ListDecorData", 19),
+         nullptr, nullptr, "ListDecorData", "holds 19 entries, not 20"},
+        {"every prop names a template", "ListData/AllLevelDecor.json",
+         set("/ListDecorData/4/ListdecorPropItems/2/PropPrefab", nullptr), nullptr, nullptr,
+         "ListDecorData[4].ListdecorPropItems[2].PropPrefab", "names none"},
+        {"at least 24 floors (13 duel, 20 room, 23 boss)", "Scenes/MainGame/Decor.json",
+         remove("/template/components/0/fields/AllMaterial", 23), nullptr, nullptr, "AllMaterial",
+         "holds 23"},
+        {"boxes can be broken", "Prefab_Corvex/Decor/Boxes/WoodBox.json", remove("/template/components", 1),
+         nullptr, "Scenes/MainGame/Decor.json", "AllBoxProps[0]", "WoodBox carries no Unit"},
         {"every data file is checked", "ListData/Extra.json", nullptr, R"({"Extra": 1})", nullptr, "",
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,

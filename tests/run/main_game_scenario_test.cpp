@@ -92,6 +92,9 @@ TEST_F(MainGameTest, TheStarterTankShowsItsModelAndRecoilsAtEachStandInShot) {
         starter.push_back(*GetItemValue::NewItemString(i, i, 1, 0, true, false));
     }
     SaveItems(starter);
+    UserData profile = MyUserData::LoadUserData();
+    profile.IsFirstPlay = false;  // the gun fires only while a fight runs, not while the story waits
+    MyUserData::SaveUsetData(profile);
     EnterMainGame();
     const TankModel* model = TankModelControl::_instant->ActiveTank.get();
     ASSERT_NE(model, nullptr);

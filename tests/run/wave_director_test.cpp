@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -10,9 +11,11 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
 #include "platform/data/Analytics.h"
+#include "platform/data/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "run/EmojiBubble.h"
 #include "run/PlayModeControl.h"
 #include "run/SpawnControler.h"
 
@@ -176,6 +179,30 @@ TEST_F(WaveDirectorTest, OtherModesStartAtRowTwelveAndANewProfileWaitsForTheStor
     EXPECT_TRUE(Corvex::HookSlot<Corvex::WaveDirectorHook>::Get().IsEndWave());
 }
 
+TEST_F(WaveDirectorTest, AnEmptyOfferPoolEndsTheOpeningPickAtOnceAndTheChallengeFights) {
+    SaveProfile(1);
+    Request(MyPlayMode::Challenge2Mode, 3);
+    MakeDirector();
+    EXPECT_TRUE(log.Contains("the skill offer pool is empty"));
+    EXPECT_TRUE(log.Contains("Select Skill Done!"));
+    EXPECT_FALSE(director->OpeningPickOpen());
+    EXPECT_EQ(director->WaveTxt->text, "Challenge 3 - (Hard)");
+    EXPECT_FALSE(director->IsEndWave);
+    EXPECT_EQ(director->TotalEnemyInWave, tables->AllLevelConfig[2].ListWave[12].TotalWaveEnemy);
+    const int picks = director->SkillSellectNum;
+    director->AddFirstSelectSkill();
+    EXPECT_EQ(director->SkillSellectNum, picks) << "a pick after the opening pick counts nothing";
+}
+
+TEST_F(WaveDirectorTest, ACampaignRunHasNoOpeningPick) {
+    SaveProfile(1);
+    Request(MyPlayMode::NomalMode, 1);
+    MakeDirector();
+    director->AddFirstSelectSkill();
+    EXPECT_EQ(director->SkillSellectNum, 5);
+    EXPECT_FALSE(log.Contains("Select Skill Done!"));
+}
+
 TEST_F(WaveDirectorTest, AChapterPastTheTablesPlaysTheLastOne) {
     SaveProfile(1);
     Request(MyPlayMode::NomalMode, 25);
@@ -322,10 +349,18 @@ TEST_F(WaveDirectorTest, EnemyQueriesAnswerNoneOnAnEmptyListAndSkipEnemiesGone) 
     EXPECT_TRUE(any == far || any == near || any == nullptr);
 }
 
+// Records every line the avatar bubble is asked to show.
+class RecordingBubble : public EmojiBubble {
+public:
+    void ShowEmojiString(EtagEmoji face, const std::string& text) override { lines.emplace_back(face, text); }
+    std::vector<std::pair<EtagEmoji, std::string>> lines;
+};
+
 class WaveSpawnTest : public WaveDirectorTest {
 protected:
     void SetUp() override {
         WaveDirectorTest::SetUp();
+        Corvex::HookSlot<EmojiBubble>::Install(&bubble);
         SaveProfile(1);
         Request(MyPlayMode::NomalMode, 1);
         MakeDirector();
@@ -334,6 +369,7 @@ protected:
     }
     void TearDown() override {
         MyEventManager::EvtBossSpawn.Remove(this);
+        Corvex::HookSlot<EmojiBubble>::Uninstall(&bubble);
         WaveDirectorTest::TearDown();
     }
     // Starts the boss row after the first row's pending requests have been left behind.
@@ -354,8 +390,21 @@ protected:
         return request;
     }
 
+    // The line shown last, which must be a translated term of that prefix.
+    void ExpectLastLine(EtagEmoji face, const std::string& prefix, int count) const {
+        ASSERT_FALSE(bubble.lines.empty());
+        EXPECT_EQ(bubble.lines.back().first, face);
+        std::vector<std::string> texts;
+        for (int i = 0; i < count; ++i) {
+            texts.push_back(rs::Localization::Get(prefix + (i < 10 ? "0" : "") + std::to_string(i)));
+        }
+        EXPECT_NE(std::find(texts.begin(), texts.end(), bubble.lines.back().second), texts.end());
+        EXPECT_NE(bubble.lines.back().second.rfind(prefix, 0), 0u) << "shown translated";
+    }
+
     SubWaveItem boss;
     std::vector<Corvex::UnitAI*> bosses;
+    RecordingBubble bubble;
 };
 
 TEST_F(WaveSpawnTest, AWaveStartPlansEveryBatchSoTheRowsTotalHoldsFromTheStart) {
@@ -376,6 +425,7 @@ TEST_F(WaveSpawnTest, AWaveStartPlansEveryBatchSoTheRowsTotalHoldsFromTheStart) 
 
 TEST_F(WaveSpawnTest, ALoneBossComesInAheadOfTheTankOneAndEightTenthsSecondsAfterItsDelay) {
     StartBossRow();
+    ExpectLastLine(EtagEmoji::Happy, "ChatBoss_", 5);
     EXPECT_EQ(director->TotalEnemyInWave, 1);
     Seconds(2.7f);
     EXPECT_TRUE(director->ListActiveEnemy.empty());
@@ -413,6 +463,7 @@ TEST_F(WaveSpawnTest, ARequestFiringWithNinetyOneAliveIsDroppedAndTheCountsFall)
     EXPECT_EQ(director->TotalEnemyInWave, 0);
     EXPECT_TRUE(log.Contains("full Enemy -- not spawn"));
     EXPECT_FALSE(director->EnemyCountTxt->gameObject()->activeSelf());
+    ExpectLastLine(EtagEmoji::Sad, "ChatFull_", 10);
 }
 
 TEST_F(WaveSpawnTest, SummonsBypassTheCapAndHoldTheWaveOpen) {
@@ -422,7 +473,8 @@ TEST_F(WaveSpawnTest, SummonsBypassTheCapAndHoldTheWaveOpen) {
     director->activeCount = 95;
     SpawmInfo request = BossRequest();
     request._Pos = glm::vec3(2, 0, 3);
-    director->BossEnemySpawn(request, 3);
+    BossChildRequest summons{request._unitPrefab.get(), request._Pos, request.Hp, request.Damage};
+    Corvex::HookSlot<BossEnemySpawner>::Get().BossEnemySpawn(summons, 3);
     EXPECT_EQ(director->TotalEnemyInWave, 3);
     Seconds(0.9f);
     ASSERT_EQ(director->ListActiveEnemy.size(), 3u);
@@ -434,6 +486,15 @@ TEST_F(WaveSpawnTest, SummonsBypassTheCapAndHoldTheWaveOpen) {
     director->EnemyCountInt = 1;
     MyEventManager::OnKillEnemy(director->ListActiveEnemy[0].get());
     EXPECT_FALSE(director->IsEndWave);
+}
+
+TEST_F(WaveSpawnTest, AWonFightEndsWithAHappyLine) {
+    StartBossRow();
+    Seconds(3);
+    ASSERT_EQ(director->ListActiveEnemy.size(), 1u);
+    MyEventManager::OnKillEnemy(director->ListActiveEnemy[0].get());
+    EXPECT_TRUE(director->IsEndWave);
+    ExpectLastLine(EtagEmoji::Happy, "ChatEnd_", 13);
 }
 
 }  // namespace

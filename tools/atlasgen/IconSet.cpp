@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -185,6 +186,19 @@ std::vector<IconSpec> AllIcons() {
     for (int i = 0; i < 30; ++i) {
         icons.push_back(Tile("skill_" + std::to_string(i), wheel[static_cast<size_t>(i) % wheel.size()],
                              std::to_string(i), 1 + i % 3));
+    }
+    // Gate and room icons, in the order the wave director lists them.
+    const std::array<std::tuple<const char*, int, int, const char*>, 8> rooms = {
+        {{"room_random", 0x8E24AA, 0x4A148C, "?"},
+         {"room_gold", 0xF2B01E, 0xB7770B, "$"},
+         {"room_heal", 0x4CD964, 0x23913A, "+"},
+         {"room_merchant", 0x8D6E63, 0x4E342E, "M"},
+         {"room_boss", 0xE53935, 0x8E1B1B, "B"},
+         {"room_x2boss", 0xB71C1C, 0x5D0A0A, "2B"},
+         {"room_skill", 0x1E88E5, 0x0D47A1, "S"},
+         {"room_droppin", 0x7E57C2, 0x311B92, "P"}}};
+    for (const auto& [name, fill, rim, glyph] : rooms) {
+        icons.push_back(Badge(name, fill, rim, glyph));
     }
     return icons;
 }
