@@ -61,13 +61,15 @@ void BlackMaketControl::LayoutStalls() {
             stall->SetSkill(*skills[static_cast<size_t>(i)]);
         }
     }
-    if (BlackMaketItem* heal = SetOutStall(StallPosition(seller, count, 2), EBlackItemType::Healing, kHealPrice)) {
+    if (BlackMaketItem* heal =
+            SetOutStall(StallPosition(seller, count, 2), EBlackItemType::Healing, kHealPrice)) {
         heal->ShowIcon(heal->HealingPointSprite);
     }
     if (count == 4) {
         const bool gold = rs::Random::Range(0, 100) > kRareDraw;
         if (BlackMaketItem* key =
-                SetOutStall(StallPosition(seller, count, 3), gold ? EBlackItemType::KeychestGold : EBlackItemType::KeyChestNomal,
+                SetOutStall(StallPosition(seller, count, 3),
+                            gold ? EBlackItemType::KeychestGold : EBlackItemType::KeyChestNomal,
                             gold ? kGoldKeyPrice : kNomalKeyPrice)) {
             key->ShowIcon(gold ? key->KeyGoldSprite : key->KeyNomalSprite);
         }

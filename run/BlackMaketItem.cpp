@@ -81,7 +81,8 @@ void BlackMaketItem::HandOver() {
             }
             break;
         case EBlackItemType::Healing:
-            if (InGameControler* run = InGameControler::Instance.get(); run != nullptr && run->MainCharacter) {
+            if (InGameControler* run = InGameControler::Instance.get();
+                run != nullptr && run->MainCharacter) {
                 run->MainCharacter->GainHitPoint(run->MainCharacter->GetFullHitPoint() * kHealShare);
             }
             break;

@@ -15,7 +15,8 @@ void CircleAddPin::OnTriggerEnter2D(rs::Collider2D& other) {
     }
     used_ = true;
     // The twin is a fresh body at the circle's centre, so it starts at rest and falls from there.
-    rs::GameObject* twin = rs::Instantiate(other.gameObject(), warpBall ? warpBall.get() : transform()->parent());
+    rs::GameObject* twin =
+        rs::Instantiate(other.gameObject(), warpBall ? warpBall.get() : transform()->parent());
     if (twin != nullptr) {
         twin->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
     }

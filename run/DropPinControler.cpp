@@ -157,7 +157,8 @@ void DropPinControler::PlaceCircles() {
         const size_t at = static_cast<size_t>(rs::Random::Range(0, static_cast<int>(ListPosx2.size())));
         if (rs::Transform* place = ListPosx2[at].get()) {
             // Made under its parent at once, so its collider joins the board when it is enabled.
-            rs::GameObject* circle = rs::Instantiate(pinBallX2.get(), x2pinWarp ? x2pinWarp.get() : transform());
+            rs::GameObject* circle =
+                rs::Instantiate(pinBallX2.get(), x2pinWarp ? x2pinWarp.get() : transform());
             if (circle != nullptr) {
                 circle->transform()->SetPositionAndRotation(place->position(), place->rotation());
             }
@@ -286,7 +287,8 @@ std::vector<PlinkoRewardItem*> DropPinControler::Rows() const {
         return rows;
     }
     for (int i = 0; i < RewardList->transform()->childCount(); ++i) {
-        if (auto* row = RewardList->transform()->GetChild(i)->gameObject()->GetComponent<PlinkoRewardItem>()) {
+        if (auto* row =
+                RewardList->transform()->GetChild(i)->gameObject()->GetComponent<PlinkoRewardItem>()) {
             rows.push_back(row);
         }
     }

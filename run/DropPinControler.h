@@ -48,10 +48,10 @@ public:
     rs::Ref<rs::GameObject> pinBallX2;
     rs::Ref<rs::Transform> x2pinWarp;
     int32_t ClickNumber = 0;
-    RS_FIELDS(RS_F(warpBall), RS_F(WallColl), RS_F(PinBallPrefab), RS_F(DropBtn), RS_F(CloseBtn), RS_F(AdIcon),
-              RS_F(BtnTxt), RS_F(RewardList), RS_F(RewardPinItem), RS_F(_PinSlots), RS_F(PinHitFx),
-              RS_F(GoldSprite), RS_F(GemSprite), RS_F(ListPosx2), RS_F(pinBallX2), RS_F(x2pinWarp),
-              RS_F(ClickNumber))
+    RS_FIELDS(RS_F(warpBall), RS_F(WallColl), RS_F(PinBallPrefab), RS_F(DropBtn), RS_F(CloseBtn),
+              RS_F(AdIcon), RS_F(BtnTxt), RS_F(RewardList), RS_F(RewardPinItem), RS_F(_PinSlots),
+              RS_F(PinHitFx), RS_F(GoldSprite), RS_F(GemSprite), RS_F(ListPosx2), RS_F(pinBallX2),
+              RS_F(x2pinWarp), RS_F(ClickNumber))
 
     void ClickDrop();
     void CompleteAdsMiniGame(bool completed, const std::string& advertiser);

@@ -24,7 +24,8 @@ bool IsTank(const rs::Collider& other) {
 
 FirstSkillItem* FirstSkillItem::Create(const rs::GameObject& pedestalTemplate, const glm::vec3& position,
                                        FirstRewardControl& room, GameSkill& skill, const std::string& label) {
-    rs::GameObject* object = rs::Instantiate(&pedestalTemplate, position, glm::quat(1, 0, 0, 0), room.transform());
+    rs::GameObject* object =
+        rs::Instantiate(&pedestalTemplate, position, glm::quat(1, 0, 0, 0), room.transform());
     FirstSkillItem* pedestal = object != nullptr ? object->GetComponent<FirstSkillItem>() : nullptr;
     if (pedestal == nullptr) {
         return nullptr;

@@ -14,8 +14,9 @@
 namespace {
 
 bool GroupFullWithout(const std::vector<GameSkill*>& group, int skillId) {
-    const bool owned = std::any_of(group.begin(), group.end(),
-                                   [skillId](const GameSkill* s) { return s != nullptr && s->SkillID == skillId; });
+    const bool owned = std::any_of(group.begin(), group.end(), [skillId](const GameSkill* s) {
+        return s != nullptr && s->SkillID == skillId;
+    });
     return static_cast<int>(group.size()) > RoomSkillGrant::kGroupSlots && !owned;
 }
 
@@ -26,7 +27,8 @@ std::string_view RoomSkillGrant::SellReason(const GameSkill& skill) {
         return "skill da lv6";
     }
     const SkillOffer& offer = Corvex::HookSlot<SkillOffer>::Get();
-    if (skill.skillType == EGameSkillType::BuffSkill && GroupFullWithout(offer.SelectedbuffSKill(), skill.SkillID)) {
+    if (skill.skillType == EGameSkillType::BuffSkill &&
+        GroupFullWithout(offer.SelectedbuffSKill(), skill.SkillID)) {
         return "buff skill full";
     }
     if (skill.skillType == EGameSkillType::ActiveSkill &&

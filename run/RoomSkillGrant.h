@@ -9,8 +9,8 @@ struct GameSkill;
 class RoomSkillGrant {
 public:
     static constexpr int kSellCoins = 100;
-    static constexpr int kTopLevel = 5;      // a skill above this is at its last level
-    static constexpr int kGroupSlots = 4;    // a group holding more than this is full
+    static constexpr int kTopLevel = 5;    // a skill above this is at its last level
+    static constexpr int kGroupSlots = 4;  // a group holding more than this is full
 
     // True when the skill was granted or levelled, false when it was sold.
     static bool CheckCollectGameSkill(const GameSkill& skill);

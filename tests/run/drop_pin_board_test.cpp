@@ -33,7 +33,7 @@ TEST_F(DropPinBoardTest, ThousandSeededDropsEachEndInASlotOrOffTheBoard) {
     constexpr float kStep = 0.02f;
     constexpr int kStepsAllowed = static_cast<int>(20.0f / kStep);
     constexpr int kDrops = 1000;
-    constexpr int kBatch = 10;  // balls released together, spread along the sweep
+    constexpr int kBatch = 25;  // balls released together, spread along the sweep
     std::vector<int> histogram(static_cast<size_t>(slotCount), 0);
     int offBoard = 0;
     int stuck = 0;
@@ -45,11 +45,12 @@ TEST_F(DropPinBoardTest, ThousandSeededDropsEachEndInASlotOrOffTheBoard) {
         };
         std::vector<Falling> falling;
         for (int i = 0; i < kBatch; ++i) {
-            const float lane = (static_cast<float>(i) + static_cast<float>(drops.NextU32()) / 4294967296.0f) / kBatch;
+            const float lane =
+                (static_cast<float>(i) + static_cast<float>(drops.NextU32()) / 4294967296.0f) / kBatch;
             const float x = -DropPinControler::kSweep + 2 * DropPinControler::kSweep * lane;
             rs::GameObject* ball = rs::Instantiate(board->PinBallPrefab.get(), board->WallColl->transform());
-            ball->transform()->SetLocalPosition(
-                glm::vec3(x, board->warpBall->transform()->localPosition().y + 0.6f * static_cast<float>(i % 2), 0));
+            ball->transform()->SetLocalPosition(glm::vec3(
+                x, board->warpBall->transform()->localPosition().y + 0.25f * static_cast<float>(i % 5), 0));
             ball->GetComponent<rs::Rigidbody2D>()->SetSimulated(true);
             falling.push_back({ball, ball->GetComponent<Pinball>(), false});
         }
@@ -66,7 +67,8 @@ TEST_F(DropPinBoardTest, ThousandSeededDropsEachEndInASlotOrOffTheBoard) {
                 if (f.marker->landed) {
                     f.ended = true;
                     --left;
-                    // Slots pay distinct amounts; more than one landing in a step is split by the ball's lane.
+                    // Slots pay distinct amounts; more than one landing in a step is split by the ball's
+                    // lane.
                     const int slot = static_cast<int>((at.x + 4.0f) / (8.0f / static_cast<float>(slotCount)));
                     ++histogram[static_cast<size_t>(std::clamp(slot, 0, slotCount - 1))];
                     paid -= static_cast<float>(std::clamp(slot, 0, slotCount - 1) + 1);

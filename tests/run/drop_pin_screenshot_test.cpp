@@ -1,7 +1,6 @@
 #include <memory>
 #include <string>
 
-#include "ui/UiFixture.h"
 #include "platform/data/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
@@ -11,6 +10,7 @@
 #include "run/DropPinControler.h"
 #include "run/EnableMinigame.h"
 #include "run/PinSlot.h"
+#include "ui/UiFixture.h"
 
 namespace rs::test {
 namespace {
@@ -63,7 +63,8 @@ TEST_F(DropPinScreenshotTest, TheOpenBoardShowsPinsSlotsPrizesAndTheDropButton) 
     // The run camera's tilt, moved back along the board's facing so the whole board fits.
     const glm::vec3 centre = boardTransform->TransformPoint(glm::vec3(0, 5, 0));
     GameObject* eye = GameObject::Create("Camera");
-    eye->transform()->SetPositionAndRotation(centre - boardTransform->forward() * 14.0f, boardTransform->rotation());
+    eye->transform()->SetPositionAndRotation(centre - boardTransform->forward() * 14.0f,
+                                             boardTransform->rotation());
     camera = eye->AddComponent<Camera>();
     camera->fieldOfView = 50;
     Frames(80);  // prizes dealt and the ball in the holder
@@ -72,7 +73,8 @@ TEST_F(DropPinScreenshotTest, TheOpenBoardShowsPinsSlotsPrizesAndTheDropButton) 
     Frames(1);
     const Image& picture = renderer->capturedFrame();
     std::string error;
-    EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/drop_pin_board_800x600.png", error)) << error;
+    EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/drop_pin_board_800x600.png", error))
+        << error;
     ASSERT_EQ(picture.width, 800);
 
     Transform* pin = board->WallColl->transform()->Find("Pin0_0");
@@ -88,12 +90,14 @@ TEST_F(DropPinScreenshotTest, TheOpenBoardShowsPinsSlotsPrizesAndTheDropButton) 
         const bool coin = prize.r > 200 && prize.g > 150 && prize.b < 120;
         const bool gem = prize.b > 200 && prize.r < 140;
         EXPECT_TRUE(slot->Pintype == PinSlot::kCoins ? coin : gem)
-            << "slot " << slot->SlotID << " shows its prize picture: " << prize.r << "," << prize.g << "," << prize.b;
+            << "slot " << slot->SlotID << " shows its prize picture: " << prize.r << "," << prize.g << ","
+            << prize.b;
     }
 
     const auto corners = board->DropBtn->GetComponent<RectTransform>()->ScreenCorners();
     const glm::vec2 buttonCentre = (corners[0] + corners[2]) * 0.5f;
-    const glm::ivec4 button = picture.Pixel(static_cast<int>(buttonCentre.x) + 80, static_cast<int>(buttonCentre.y));
+    const glm::ivec4 button =
+        picture.Pixel(static_cast<int>(buttonCentre.x) + 80, static_cast<int>(buttonCentre.y));
     EXPECT_GT(button.r, 200) << "the Drop button is orange";
     EXPECT_LT(button.b, 90);
 }

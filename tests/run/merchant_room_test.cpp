@@ -72,8 +72,7 @@ TEST_F(MerchantRoomTest, ARareDrawAddsAKeyStallAndASecondOneMakesItGold) {
         EXPECT_EQ(stalls.back()->ItemType, c.key);
         EXPECT_EQ(stalls.back()->ItemPrice, c.price);
         const float sellerX = merchant->MaketSeller->transform()->position().x;
-        EXPECT_FLOAT_EQ(stalls.back()->transform()->position().x,
-                        sellerX + (c.stalls == 4 ? 6.75f : 4.5f));
+        EXPECT_FLOAT_EQ(stalls.back()->transform()->position().x, sellerX + (c.stalls == 4 ? 6.75f : 4.5f));
         engine.world().DestroyAll();
         Frames(1);
     }
@@ -90,7 +89,8 @@ TEST_F(MerchantRoomTest, TheHealStallHealsHalfTheFullHitPointsForOneHundredCoins
     Seconds(0.1f);
     EXPECT_TRUE(heal->IsPurchase);
     EXPECT_EQ(run->TotalCoin, 30);
-    EXPECT_NEAR(tank->hitPoint, std::min(10 + tank->GetFullHitPoint() * 0.5f, tank->GetFullHitPoint()), 1e-3f);
+    EXPECT_NEAR(tank->hitPoint, std::min(10 + tank->GetFullHitPoint() * 0.5f, tank->GetFullHitPoint()),
+                1e-3f);
     EXPECT_FALSE(heal->ItemContainer->activeSelf());
     Seconds(2.0f);
     EXPECT_EQ(run->TotalCoin, 30) << "a bought stall stays empty";

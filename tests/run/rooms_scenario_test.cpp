@@ -126,7 +126,8 @@ TEST_F(RoomsScenarioTest, WithSixOfferedSkillsEveryRoomIsPlayedAndPaysThroughToT
     EXPECT_EQ(chosen.size(), 7u);
     ExpectRoomPayments(visitor.records, 100 + 150);
     EXPECT_EQ(Sum(visitor.records, Record::kDropPin, &Record::skillRows), 0) << "no owned skill can go up";
-    EXPECT_EQ(Wallet::GetCurrency("gems") - gemsBefore, Sum(visitor.records, Record::kDropPin, &Record::gemRows));
+    EXPECT_EQ(Wallet::GetCurrency("gems") - gemsBefore,
+              Sum(visitor.records, Record::kDropPin, &Record::gemRows));
 
     const int coinsBefore = Wallet::GetCurrency("coins");
     Collect();
@@ -145,7 +146,8 @@ TEST_F(RoomsScenarioTest, WithoutASkillOfferTheRoomsPayOnlyCoinsAndGems) {
     EXPECT_EQ(visitor.stallsBought, 1) << "only the heal stall stands";
     EXPECT_TRUE(chosen.empty());
     ExpectRoomPayments(visitor.records, 100);
-    EXPECT_EQ(Wallet::GetCurrency("gems") - gemsBefore, Sum(visitor.records, Record::kDropPin, &Record::gemRows));
+    EXPECT_EQ(Wallet::GetCurrency("gems") - gemsBefore,
+              Sum(visitor.records, Record::kDropPin, &Record::gemRows));
     Collect();
     EXPECT_EQ(menuLoads, 1);
 }

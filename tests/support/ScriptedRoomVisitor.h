@@ -124,7 +124,8 @@ private:
     void TakePedestals(rs::GameObject& room) {
         std::vector<FirstSkillItem*> pedestals;
         for (int i = 0; i < room.transform()->childCount(); ++i) {
-            if (auto* pedestal = room.transform()->GetChild(i)->gameObject()->GetComponent<FirstSkillItem>()) {
+            if (auto* pedestal =
+                    room.transform()->GetChild(i)->gameObject()->GetComponent<FirstSkillItem>()) {
                 pedestals.push_back(pedestal);
             }
         }
@@ -202,7 +203,8 @@ private:
             board->DropBtn->Press();
             ++drops;
             visit.stage = 2;
-        } else if (visit.stage == 2 && board->DropBtn->IsInteractable() && board->BtnTxt->text == "Drop Again") {
+        } else if (visit.stage == 2 && board->DropBtn->IsInteractable() &&
+                   board->BtnTxt->text == "Drop Again") {
             board->DropBtn->Press();  // the scripted video completes at once
             drops += board->ClickNumber == 2 ? 1 : 0;
             visit.stage = 3;
