@@ -20,8 +20,11 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 #include "run/LevelGenerate.h"
+#include "run/PanelVicLose.h"
 #include "run/SpawnControler.h"
 #include "run/SpawnExp.h"
+#include "run/VictoryPopupControl.h"
+#include "support/ScriptedRoomVisitor.h"
 #include "support/ScriptedRunDriver.h"
 
 namespace {
@@ -143,9 +146,21 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// One iteration is one run of "Main Game": the scene load, then chapter 1 from its first fight to
-// victory in 1/60 s frames. Each frame's processor time is taken on its own; the first one after
-// the load is left out of the worst frame.
+// The victory panel's Collect, pressed once the panel has had its first frame.
+bool CollectResults(rs::Engine& engine) {
+    engine.Tick(1.0f / 60.0f);
+    const std::vector<VictoryPopupControl*> popups = rs::FindObjectsOfType<VictoryPopupControl>();
+    if (popups.empty() || !popups[0]->VictoryPanel || !popups[0]->VictoryPanel->CollectBtn) {
+        return false;
+    }
+    popups[0]->VictoryPanel->CollectBtn->Press();
+    engine.Tick(1.0f / 60.0f);
+    return true;
+}
+
+// One iteration is one run of "Main Game": the scene load, then chapter 1 from its first fight
+// through its rooms to victory in 1/60 s frames, and the results collected. Each frame's processor time is
+// taken on its own; the first one after the load is left out of the worst frame.
 void BM_ChapterScripted(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr float kStep = 1.0f / 60.0f;
@@ -156,6 +171,7 @@ void BM_ChapterScripted(benchmark::State& state) {
     double worstMs = 0;
     double worstBeforeVictoryMs = 0;  // the victory frame also opens the result panel
     int victories = 0;
+    int collected = 0;
     for (auto _ : state) {
         const WaveScratchDir scratch;
         rs::Random::Seed(18);
@@ -170,12 +186,14 @@ void BM_ChapterScripted(benchmark::State& state) {
             break;
         }
         test_support::ScriptedRunDriver driver;
+        test_support::ScriptedRoomVisitor visitor;  // the rooms are played on the way
         const Clock::time_point start = Clock::now();
         int frame = 0;
         for (; frame < kFrameLimit && !won; ++frame) {
             const double before = ThreadCpuMs();
             engine.Tick(kStep);
             driver.Step();
+            visitor.Step();
             const double ms = ThreadCpuMs() - before;
             if (frame > 0) {
                 worstMs = std::max(worstMs, ms);
@@ -188,6 +206,7 @@ void BM_ChapterScripted(benchmark::State& state) {
         frames += frame;
         gameSeconds += frame * static_cast<double>(kStep);
         victories += won ? 1 : 0;
+        collected += CollectResults(engine) ? 1 : 0;
         MyEventManager::EvtWinLose.Remove(&engine);
         engine.world().DestroyAll();
         engine.RemoveSystem(&tweens);
@@ -200,6 +219,7 @@ void BM_ChapterScripted(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["worst_before_victory_ms"] = worstBeforeVictoryMs;
     state.counters["victories"] = victories;
+    state.counters["collected"] = collected;
 }
 BENCHMARK(BM_ChapterScripted)->Iterations(1)->Unit(benchmark::kMillisecond);
 
