@@ -41,6 +41,9 @@ void ArxTouchInput::Awake() {
         canvasGroup = gameObject()->AddComponent<rs::CanvasGroup>();
     }
     transform()->SetLocalPosition(glm::vec3(0.0f));
+    if (menuButton) {
+        menuButton->onClick.Add(this, &ArxTouchInput::OnMenuButton);
+    }
 }
 
 void ArxTouchInput::OnDestroy() {

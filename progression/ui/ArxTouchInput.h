@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/ui/ArxJoystick.h"
@@ -38,8 +39,10 @@ public:
     rs::Ref<rs::RectTransform> rectT;
     rs::Ref<rs::CanvasGroup> canvasGroup;
     std::vector<rs::Ref<rs::GameObject>> listPopup;
+    rs::Ref<rs::Button> menuButton;  // bound by the scene to OnMenuButton
     RS_FIELDS(RS_F(TouchInput), RS_F(joystickMove), RS_F(joystickAim), RS_F(fireButton),
-              RS_F(weaponAbilityTabButton), RS_F(levelPerkButton), RS_F(PauseMenu), RS_F(listPopup))
+              RS_F(weaponAbilityTabButton), RS_F(levelPerkButton), RS_F(PauseMenu), RS_F(listPopup),
+              RS_F(menuButton))
 
     void CheckClose();
     void OnApplicationFocus(bool focused) override;
