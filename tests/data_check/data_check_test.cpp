@@ -48,7 +48,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "ListData/BlackListUser: 0 blocked players", "Prefab_Corvex/Bosses/BossList: 4 boss templates",
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
-          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 61 loaded",
+          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 62 loaded",
           "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
