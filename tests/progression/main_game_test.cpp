@@ -2,9 +2,11 @@
 
 #include "MainGameFixture.h"
 #include "ScriptedKeys.h"
+#include "core/services/MyEventManager.h"
 #include "platform/runtime/Time.h"
 #include "progression/LevelProgressionStats.h"
 #include "progression/ui/ArxTouchInput.h"
+#include "progression/ui/UIMainControl.h"
 
 namespace progression_test {
 namespace {
@@ -37,6 +39,31 @@ TEST_F(MainGameRunTest, KeysDriveExperienceLevelsAndEscapePauses) {
     EXPECT_FALSE(PauseShown());
     EXPECT_TRUE(Corvex::GameControl::IsGamePlaying());
     EXPECT_EQ(rs::Time::timeScale(), 1);
+}
+
+TEST_F(MainGameRunTest, ThePausePanelsRestartReloadsTheRunAndMenuLosesIt) {
+    EnterMainGame();
+    run->PauseReady = true;
+    Corvex_UI::UIMainControl::PauseGame();
+    Frames(20);
+    Corvex_UI::UIPauseMenu* panel = Corvex_UI::UIPauseMenu::instance.get();
+    ASSERT_TRUE(panel && panel->restartButton && panel->menuButton) << "the scene binds the panel's buttons";
+    const InGameControler* before = run;
+    panel->restartButton->onClick.Raise();
+    Frames(3);
+    EXPECT_NE(InGameControler::Instance.get(), nullptr);
+    EXPECT_NE(InGameControler::Instance.get(), before) << "a new run";
+    EXPECT_EQ(rs::Time::timeScale(), 1);
+    EXPECT_FALSE(PauseShown());
+
+    EnterMainGame();
+    int lost = 0;
+    MyEventManager::EvtWinLose.Add(this, [&lost](bool won) { lost += won ? 0 : 1; });
+    Corvex_UI::UIMainControl::PauseGame();
+    Frames(20);
+    Corvex_UI::UIPauseMenu::instance->menuButton->onClick.Raise();
+    MyEventManager::EvtWinLose.Remove(this);
+    EXPECT_EQ(lost, 1) << "the run ends lost with hit points left";
 }
 
 struct LongRun {
