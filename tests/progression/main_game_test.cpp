@@ -16,6 +16,10 @@ TEST_F(MainGameRunTest, KeysDriveExperienceLevelsAndEscapePauses) {
     EXPECT_EQ(progression->level, 1);
     EXPECT_EQ(run->LevelAvariable, 0) << "the run-start level offers no pick";
     ASSERT_TRUE(Corvex_UI::ArxTouchInput::instance) << "the interface template is part of the run";
+    ASSERT_TRUE(Corvex_UI::UIMainControl::instance);
+    EXPECT_FALSE(Corvex_UI::UIMainControl::instance->enableMouseNKeyInput) << "the touch panel owns the back key";
+    EXPECT_FALSE(Corvex_UI::UIMainControl::EnableItemSelectTab());
+    EXPECT_TRUE(Corvex_UI::UIMainControl::EnableHPOverlay());
 
     const glm::vec3 start = tank->transform()->position();
     script.PressKey(rs::KeyCode::D);
