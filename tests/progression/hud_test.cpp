@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "InterfaceFixture.h"
+#include "core/framework/AbilityManager.h"
 #include "core/framework/db/Effect.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progression/ui/UIAbilityButton.h"
 #include "progression/ui/UIBuffIcons.h"
 #include "progression/ui/UICursor.h"
 #include "progression/ui/UIHUD.h"
@@ -205,6 +208,47 @@ TEST_F(HudTest, TheCursorFollowsTheMouseAndShowsTheReload) {
     EXPECT_TRUE(normal->gameObject()->activeSelf());
     EXPECT_FALSE(hud->reloading);
     EXPECT_TRUE(hud->uiButtonWeapon.labelAlt2->text.empty());
+}
+
+}  // namespace
+}  // namespace progression_test
+
+namespace progression_test {
+namespace {
+
+TEST_F(HudTest, AbilityButtonsAreClonedFromTheFirstAndShowCooldowns) {
+    BuildHud();
+    battle->enableAbility = true;
+    rs::GameObject::Create("AbilityManager")->AddComponent<Corvex::AbilityManager>();
+    Corvex::AbilityManager::SetupAbility({}, true);
+    const auto& abilities = Corvex::AbilityManager::GetAbilityList();
+    ASSERT_GE(abilities.size(), 2u);
+
+    rs::GameObject* group = Rect("Abilities", hud->transform())->gameObject();
+    group->SetActive(false);
+    auto* buttons = group->AddComponent<Corvex_UI::UIAbilityButton>();
+    rs::RectTransform* first = Rect("AbilityButton1", group->transform());
+    first->gameObject()->AddComponent<rs::Button>();
+    Rect("Image", first->transform())->gameObject()->AddComponent<rs::UiImage>();
+    Label("Text", first->transform());
+    Label("TextAlt", first->transform());
+    buttons->buttonTemplate = first->gameObject();
+    buttons->selectT = Rect("Select", group->transform());
+    group->SetActive(true);
+    Frames(3);
+
+    ASSERT_EQ(buttons->buttonList.size(), abilities.size());
+    EXPECT_EQ(buttons->buttonList[1].rootObj->name(), "AbilityButton2");
+    EXPECT_EQ(buttons->buttonList[1].labelAlt->text, "2");
+    abilities[1]->currentCD = 1.25f;
+    Frames(1);
+    EXPECT_EQ(buttons->buttonList[1].label->text, "1.2s");
+    EXPECT_EQ(buttons->buttonList[0].label->text, "");
+
+    Corvex::Arx::NewAbility(abilities[0].get(), -1);
+    ASSERT_EQ(buttons->buttonList.size(), abilities.size() + 1);
+    EXPECT_EQ(buttons->buttonList.back().rootObj->name(),
+              "AbilityButton" + std::to_string(abilities.size() + 1));
 }
 
 }  // namespace
