@@ -64,7 +64,7 @@ void BM_ArenaCache1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaCache1000)->Unit(benchmark::kMillisecond);
 
-// One skill hit on each of 90 enemies in turn, each hit flashing its enemy red.
+// One skill hit on each of 90 enemies in turn, each hit flashing its enemy red, a frame apart.
 void BM_SkillDamage90(benchmark::State& state) {
     const RunScratchDir scratch;
     rs::Engine engine;
@@ -89,6 +89,10 @@ void BM_SkillDamage90(benchmark::State& state) {
         for (Corvex::Unit* enemy : enemies) {
             run->GetSkillDamage(enemy, skill, 0.3f);
         }
+        // A frame passes between rounds, as in a run, so ended flashes leave the tween system.
+        state.PauseTiming();
+        engine.Tick(1.0f / 60.0f);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(enemies.size()));
     engine.world().DestroyAll();

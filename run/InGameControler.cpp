@@ -7,6 +7,7 @@
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/HookSlot.h"
+#include "core/services/ESkillTree.h"
 #include "core/services/GameSkill.h"
 #include "core/services/GetDataVault.h"
 #include "core/services/GetItemValue.h"
@@ -178,21 +179,21 @@ void InGameControler::AddAbilitySlots(const MyIten& entry, int rarity) {
 void InGameControler::AddSkillTree() {
     const std::vector<int> levels = MyUserData::LoadUserData().ListLevelSkillTree;
     // An older or damaged profile may hold fewer levels: the missing ones count as 0.
-    const auto level = [&levels](int node) {
-        return node < static_cast<int>(levels.size()) ? static_cast<float>(levels[static_cast<size_t>(node)])
-                                                      : 0.0f;
+    const auto level = [&levels](ESkillTree ability) {
+        const size_t node = static_cast<size_t>(ability);
+        return node < levels.size() ? static_cast<float>(levels[node]) : 0.0f;
     };
-    Item_REVIAL1 += level(0);
-    Item_ATKBUFF += level(1) * kTreeStep;
-    Item_ATTACKSPEED += level(2) * kTreeStep;
-    Item_HPBUFF += level(3) * kTreeStep;
-    Skill_Buff_HpRegen += level(4) * kTreeStep;
-    Item_CRITCHANCEBUFF += level(5) * kTreeStep;
-    Item_CRITBUFF += level(6) * kTreeStep;
-    Item_MOVEBUFF += level(7) * kTreeStep;
-    Item_COINBUFF += level(8) * kTreeStep;
-    Item_EXPBUFF += level(8) * kTreeStep;
-    Item_REROOL1 += level(9);
+    Item_REVIAL1 += level(ESkillTree::Revive);
+    Item_ATKBUFF += level(ESkillTree::Damage) * kTreeStep;
+    Item_ATTACKSPEED += level(ESkillTree::AttackSpeed) * kTreeStep;
+    Item_HPBUFF += level(ESkillTree::Hp) * kTreeStep;
+    Skill_Buff_HpRegen += level(ESkillTree::HpRegen) * kTreeStep;
+    Item_CRITCHANCEBUFF += level(ESkillTree::CritChance) * kTreeStep;
+    Item_CRITBUFF += level(ESkillTree::CritDamage) * kTreeStep;
+    Item_MOVEBUFF += level(ESkillTree::MoveSpeed) * kTreeStep;
+    Item_COINBUFF += level(ESkillTree::Lucky) * kTreeStep;
+    Item_EXPBUFF += level(ESkillTree::Lucky) * kTreeStep;
+    Item_REROOL1 += level(ESkillTree::Rerool);
 }
 
 void InGameControler::FinishStatBlock() {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "core/framework/hooks/RunControllerHook.h"
+#include "core/services/ESkillTree.h"
 #include "core/services/ItemEnums.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,7 @@ class InGameControler : public rs::Component {
     RS_COMPONENT(InGameControler, rs::Component)
 public:
     static constexpr int kItemSumCount = 33;
-    static constexpr int kSkillTreeLevels = 10;
+    static constexpr int kSkillTreeLevels = kSkillTreeCount;
     static constexpr int kMaxAbilitySlots = 4;
     static constexpr float kQueenDamage = 50;
     static constexpr float kQueenHP = 300;

@@ -9,6 +9,7 @@
 #include "core/services/MyUserData.h"
 #include "platform/data/Assets.h"
 #include "platform/data/DateTime.h"
+#include "platform/data/JsonFlatListReader.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/Random.h"
@@ -71,7 +72,15 @@ bool PlayModeControl::CheckDateLeaderBoardSave() const {
 }
 
 std::vector<LeaderboarUserData> PlayModeControl::StoredList() {
-    return rs::SaveStore::Default().GetRecordList<LeaderboarUserData>(KeySave::ArenaDuelList);
+    // Read straight into the records: the arena asks for a long list several times per screen.
+    const std::optional<rs::StoreDatabase::Entry> stored =
+        rs::SaveStore::Default().database().Get(rs::SaveStore::kSpace, KeySave::ArenaDuelList);
+    if (!stored || stored->kind != rs::StoreDatabase::Kind::Record) {
+        return {};
+    }
+    std::optional<std::vector<LeaderboarUserData>> list =
+        rs::JsonFlatListReader::Read<LeaderboarUserData>(stored->text);
+    return list ? std::move(*list) : std::vector<LeaderboarUserData>{};
 }
 
 bool PlayModeControl::IsUserDataReady() const {

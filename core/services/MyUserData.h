@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/services/ESkillTree.h"
 #include "core/services/ETaskType.h"
 #include "core/services/UserData.h"
 #include "platform/runtime/Component.h"
@@ -13,7 +14,7 @@ class MyUserData : public rs::Component {
 public:
     static constexpr int kNewProfileChallenges = 120;
     static constexpr int kRepairChallenges = 20;
-    static constexpr int kSkillTreeNodes = 10;
+    static constexpr int kSkillTreeNodes = kSkillTreeCount;
     static constexpr int kPlayerIdLength = 20;
 
     // A fresh copy of the stored profile (created first when missing). A stored text that cannot

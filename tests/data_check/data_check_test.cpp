@@ -40,16 +40,17 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_EQ(Run(), 0) << err.str();
     for (const char* count :
          {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
-          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 70 sprites",
-          "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 93 sprites",
+          "localisation: 295 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
           "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
           "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
           "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
           "ListData/BlackListUser: 0 blocked players", "Prefab_Corvex/Bosses/BossList: 4 boss templates",
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
-          "ListData/AllLevelConfig: 20 chapters, 360 wave rows", "templates: 62 loaded",
-          "data check passed"}) {
+          "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
+          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 90 loaded",
+          "skills: 34 in-run skills, 17 combinations", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();
@@ -184,6 +185,16 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
         {"tank models with a turret pivot", "Prefab_Corvex/TankModels/TankModel3.json",
          set("/template/components", json::array()), nullptr, nullptr, "template.components",
          "carries no TankModel"},
+        {"a decor entry for every chapter", "ListData/AllLevelDecor.json", remove("/ListDecorData", 19),
+         nullptr, nullptr, "ListDecorData", "holds 19 entries, not 20"},
+        {"every prop names a template", "ListData/AllLevelDecor.json",
+         set("/ListDecorData/4/ListdecorPropItems/2/PropPrefab", nullptr), nullptr, nullptr,
+         "ListDecorData[4].ListdecorPropItems[2].PropPrefab", "names none"},
+        {"at least 24 floors (13 duel, 20 room, 23 boss)", "Scenes/MainGame/Decor.json",
+         remove("/template/components/0/fields/AllMaterial", 23), nullptr, nullptr, "AllMaterial",
+         "holds 23"},
+        {"boxes can be broken", "Prefab_Corvex/Decor/Boxes/WoodBox.json", remove("/template/components", 1),
+         nullptr, "Scenes/MainGame/Decor.json", "AllBoxProps[0]", "WoodBox carries no Unit"},
         {"every data file is checked", "ListData/Extra.json", nullptr, R"({"Extra": 1})", nullptr, "",
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,

@@ -8,8 +8,10 @@
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
 #include "platform/data/SaveStore.h"
+#include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 #include "run/InGameControler.h"
+#include "run/RoadMapControl.h"
 #include "run/TankModelControl.h"
 
 namespace run_test {
@@ -118,6 +120,27 @@ TEST_F(MainGameTest, AFreshSaveRunsWithoutAModelAndTheFirstWeapon) {
     EXPECT_EQ(tank->GetCurrentWeapon()->weaponName, MyGameData::Load()->AllWeapons[0]->weaponName);
     Frames(300);
     EXPECT_FALSE(tank->IsDestroyed());
+}
+
+TEST_F(MainGameTest, TheProgressBarStartsEmptyAndFillsWithTheWaveUntilFull) {
+    EnterMainGame();
+    RoadMapControl* roadMap = rs::FindObjectOfType<RoadMapControl>();
+    ASSERT_NE(roadMap, nullptr);
+    ASSERT_NE(roadMap->Slider.get(), nullptr);
+    EXPECT_EQ(roadMap->Fill(), 0);
+    struct Case {
+        int wave;
+        float fill;
+    };
+    for (const Case& c :
+         {Case{1, 1 / 17.2f}, Case{9, 9 / 17.2f}, Case{17, 17 / 17.2f}, Case{18, 1}, Case{0, 0}}) {
+        roadMap->ShowWave(c.wave);
+        EXPECT_FLOAT_EQ(roadMap->Slider->fillAmount, c.fill) << c.wave;
+    }
+    roadMap->SetFill(-0.5f);
+    EXPECT_EQ(roadMap->Fill(), 0);
+    roadMap->SetFill(3);
+    EXPECT_EQ(roadMap->Fill(), 1);
 }
 
 }  // namespace

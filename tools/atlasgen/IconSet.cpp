@@ -1,7 +1,9 @@
 #include "IconSet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -106,6 +108,25 @@ IconSpec Panel(const std::string& name, int fill, int rim, int radius) {
             }};
 }
 
+// A round avatar face: yellow head, two eyes and the mouth drawn by the given distance function.
+IconSpec Face(const std::string& name, std::function<float(glm::vec2 p, glm::vec2 m)> mouth) {
+    return {name, kIcon, kIcon, {}, [=](AtlasCanvas& c, int x, int y) {
+                const glm::vec2 m = Centre(x, y, kIcon, kIcon);
+                c.FillShape(
+                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m, 30); }, Rgb(0xC98A00));
+                c.FillShape(
+                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m, 27); }, Rgb(0xFFD23F));
+                for (const float side : {-10.0f, 10.0f}) {
+                    c.FillShape(
+                        x, y, kIcon, kIcon,
+                        [&](glm::vec2 p) { return Shape::Circle(p, m + glm::vec2(side, -8), 4); },
+                        Rgb(0x3B2A00));
+                }
+                c.FillShape(
+                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return mouth(p, m); }, Rgb(0x3B2A00));
+            }};
+}
+
 }  // namespace
 
 std::vector<IconSpec> AllIcons() {
@@ -186,5 +207,42 @@ std::vector<IconSpec> AllIcons() {
         icons.push_back(Tile("skill_" + std::to_string(i), wheel[static_cast<size_t>(i) % wheel.size()],
                              std::to_string(i), 1 + i % 3));
     }
+    // Gate and room icons, in the order the wave director lists them.
+    const std::array<std::tuple<const char*, int, int, const char*>, 8> rooms = {
+        {{"room_random", 0x8E24AA, 0x4A148C, "?"},
+         {"room_gold", 0xF2B01E, 0xB7770B, "$"},
+         {"room_heal", 0x4CD964, 0x23913A, "+"},
+         {"room_merchant", 0x8D6E63, 0x4E342E, "M"},
+         {"room_boss", 0xE53935, 0x8E1B1B, "B"},
+         {"room_x2boss", 0xB71C1C, 0x5D0A0A, "2B"},
+         {"room_skill", 0x1E88E5, 0x0D47A1, "S"},
+         {"room_droppin", 0x7E57C2, 0x311B92, "P"}}};
+    for (const auto& [name, fill, rim, glyph] : rooms) {
+        icons.push_back(Badge(name, fill, rim, glyph));
+    }
+    // Skill-tree abilities, in tree order.
+    const std::array<const char*, 10> tree = {"Revive",     "Damage",     "AttackSpeed", "Hp",    "HpRegen",
+                                              "CritChance", "CritDamage", "MoveSpeed",   "Lucky", "Rerool"};
+    const std::array<const char*, 10> treeGlyphs = {"+1", "AT", "AS", "HP", "RG",
+                                                    "CC", "CD", "MS", "LK", "RR"};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        icons.push_back(Tile(std::string("tree_") + tree[i], wheel[i % wheel.size()], treeGlyphs[i], 2));
+    }
+    // Avatar faces of the run's speech bubble.
+    icons.push_back(Face("face_Smile", [](glm::vec2 p, glm::vec2 m) {
+        return std::max(Shape::Ring(p, m + glm::vec2(0, 2), 13, 2.5f), m.y + 4 - p.y);
+    }));
+    icons.push_back(Face("face_Suprise", [](glm::vec2 p, glm::vec2 m) {
+        return Shape::Ring(p, m + glm::vec2(0, 12), 6, 2.5f);
+    }));
+    icons.push_back(Face("face_Sad", [](glm::vec2 p, glm::vec2 m) {
+        return std::max(Shape::Ring(p, m + glm::vec2(0, 22), 11, 2.5f), p.y - (m.y + 14));
+    }));
+    icons.push_back(Face("face_Happy", [](glm::vec2 p, glm::vec2 m) {
+        return std::max(Shape::Circle(p, m + glm::vec2(0, 4), 14), m.y + 6 - p.y);
+    }));
+    icons.push_back(Face("face_Nomal", [](glm::vec2 p, glm::vec2 m) {
+        return Shape::RoundBox(p, m + glm::vec2(0, 12), {10, 2}, 2);
+    }));
     return icons;
 }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "core/services/ESkillTree.h"
+#include "core/services/MyUserData.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/data/Assets.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Canvas.h"
+#include "run/RunFixture.h"
+#include "skills/SkillTreeCheck.h"
+#include "skills/SkillTreeControler.h"
+
+namespace skills_test {
+
+inline constexpr float kFrame = 0.005f;
+
+// The skill-tree screen from its shipped template on a test canvas, over a profile the test
+// seeds, with the headless sound recorder and the tween system running.
+class SkillTreeTest : public run_test::RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        audio = rs::AudioSystem::CreateHeadless();
+        engine.AddSystem(audio.get());
+        engine.AddSystem(&tweens);
+    }
+    void TearDown() override {
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&tweens);
+        engine.RemoveSystem(audio.get());
+        audio.reset();
+        RunTest::TearDown();
+    }
+
+    static std::vector<int> AllAtMaximum() {
+        std::vector<int> levels;
+        for (int id = 0; id < kSkillTreeCount; ++id) {
+            levels.push_back(CheckMaxLevelSkillTree(id));
+        }
+        return levels;
+    }
+    static int Sum(const std::vector<int>& levels) {
+        return std::accumulate(levels.begin(), levels.end(), 0);
+    }
+
+    void SeedProfile(int tokens, std::vector<int> levels = std::vector<int>(kSkillTreeCount, 0)) {
+        UserData profile = MyUserData::LoadUserData();
+        profile.UpgradeSkillTreeNum = tokens;
+        profile.ListLevelSkillTree = std::move(levels);
+        MyUserData::SaveUsetData(profile);
+    }
+    SkillTreeControler* OpenScreen() {
+        canvas = rs::GameObject::Create("TestCanvas");
+        canvas->AddComponent<rs::Canvas>();
+        const rs::GameObject* screenTemplate = rs::Assets::LoadTemplate(SkillTreeCheck::kScreen);
+        EXPECT_NE(screenTemplate, nullptr);
+        screen = rs::Instantiate(screenTemplate, canvas->transform())->GetComponent<SkillTreeControler>();
+        EXPECT_NE(screen, nullptr);
+        return screen;
+    }
+    rs::HeadlessAudioBackend& recorder() { return static_cast<rs::HeadlessAudioBackend&>(audio->backend()); }
+    bool Spinning() const { return rs::SoundPlayer::Get().IsPlaying("MenuUi_Spin"); }
+
+    // Taps the upgrade button and lets the roulette run to its end.
+    void SpinToTheEnd() {
+        screen->ButtonUpgrade->Press();
+        for (int frame = 0; frame < 4000 && screen->spinning(); ++frame) {
+            Frames(1, 0.01f);
+        }
+        ASSERT_FALSE(screen->spinning());
+    }
+    static std::vector<int> StoredLevels() { return MyUserData::LoadUserData().ListLevelSkillTree; }
+    static int StoredTokens() { return MyUserData::LoadUserData().UpgradeSkillTreeNum; }
+
+    std::unique_ptr<rs::AudioSystem> audio;
+    rs::TweenSystem tweens;
+    rs::GameObject* canvas = nullptr;
+    SkillTreeControler* screen = nullptr;
+};
+
+}  // namespace skills_test

@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "core/services/MyEventManager.h"
+#include "core/services/MyGameData.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/SpriteAtlas.h"
+#include "run/RunFixture.h"
+#include "skills/SelectSkillControler.h"
+#include "skills/SkillCombineManager.h"
+#include "skills/UiPlayerEmoji.h"
+
+namespace skills_test {
+namespace {
+
+class CombinationCheerTest : public run_test::RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        audio = rs::AudioSystem::CreateHeadless();
+        engine.AddSystem(audio.get());
+        engine.AddSystem(&tweens);
+    }
+    void TearDown() override {
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&tweens);
+        engine.RemoveSystem(audio.get());
+        audio.reset();
+        RunTest::TearDown();
+    }
+    std::unique_ptr<rs::AudioSystem> audio;
+    rs::TweenSystem tweens;
+};
+
+TEST_F(CombinationCheerTest, AMadeCombinationCheersWithTheSurprisedFaceForFourSeconds) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+    Frames(2);
+    UiPlayerEmoji* avatar = UiPlayerEmoji::_Instant.get();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(SkillCombineManager::_instance.get(), nullptr);
+    const CombineSkill& pair = MyGameData::Load()->ListCombineSkills.front();
+    for (const int part : {pair.CombineSkill1, pair.CombineSkill2}) {
+        const std::vector<GameSkill*>& owned = SelectSkillControler::_instance->ListActiveSkill;
+        if (std::none_of(owned.begin(), owned.end(),
+                         [part](const GameSkill* skill) { return skill->SkillID == part; })) {
+            MyEventManager::OnChooseSkillEvent(part);
+        }
+    }
+    ASSERT_TRUE(pair.IsSpawn);
+    Seconds(0.5f);
+    const rs::GameObject* face = avatar->AvataEmoji->gameObject();
+    EXPECT_TRUE(face->activeInHierarchy());
+    EXPECT_EQ(avatar->AvataEmoji->sprite, rs::SpriteAtlas::Find("face_Suprise"));
+    const auto& cheers = SkillCombineManager::kCheers;
+    EXPECT_NE(std::find(std::begin(cheers), std::end(cheers), avatar->ChatTxt->text), std::end(cheers))
+        << avatar->ChatTxt->text;
+    Seconds(3.8f);
+    EXPECT_TRUE(face->activeInHierarchy());
+    Seconds(0.2f);
+    EXPECT_FALSE(face->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace skills_test
