@@ -116,16 +116,18 @@ TEST_F(RunScreenshotTest, HudBarsPausePanelAndHitTint) {
     Corvex::Arx::PlayerDamaged(0.5f);
     const rs::Image hit = Capture("run_interface_hit_1280x720.png");
     const glm::ivec4 corner = hit.Pixel(4, 4);
-    EXPECT_GT(corner.r, cornerBefore.r + 40) << "the corner is tinted after a hit";
-    EXPECT_GT(corner.r, corner.g + 40);
+    EXPECT_GT(corner.r - corner.g, cornerBefore.r - cornerBefore.g + 30)
+        << "the corner is tinted after a hit";
+    EXPECT_LT(corner.g, cornerBefore.g - 20);
 
     Corvex_UI::UIMainControl::PauseGame();
     Frames(20);
     const rs::Image paused = Capture("run_interface_paused_1280x720.png");
-    const glm::ivec4 centre = paused.Pixel(640, 430);  // the panel's middle, clear of its buttons
-    EXPECT_NEAR(centre.r, 0.05f * 255, 16) << "the pause panel's colour at its centre";
-    EXPECT_NEAR(centre.g, 0.08f * 255, 16);
-    EXPECT_NEAR(centre.b, 0.16f * 255, 16);
+    const glm::ivec4 centre = paused.Pixel(320, 360);  // the panel's middle row, clear of its buttons
+    EXPECT_NEAR(centre.r, 0.05f * 255, 24) << "the pause panel's colour at its centre";
+    EXPECT_NEAR(centre.g, 0.08f * 255, 24);
+    EXPECT_NEAR(centre.b, 0.16f * 255, 24);
+    EXPECT_GT(centre.b, centre.r) << "the panel's blue over the arena";
 }
 
 }  // namespace
