@@ -1,11 +1,11 @@
 #include "app/sandbox/SandboxHarness.h"
 
 #include "app/sandbox/SandboxEnemies.h"
-#include "app/sandbox/SandboxNumbers.h"
 #include "app/sandbox/SandboxOrbs.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "progression/ui/UITextOverlay.h"
 
 SandboxHarness::SandboxHarness(uint32_t seed, bool driven)
     : audio_(rs::AudioSystem::CreateHeadless()), driver_(script_, seed), driven_(driven) {
@@ -35,8 +35,8 @@ SandboxEnemies* SandboxHarness::Enemies() {
     return engine_.world().FindObjectOfType<SandboxEnemies>();
 }
 
-SandboxNumbers* SandboxHarness::Numbers() {
-    return engine_.world().FindObjectOfType<SandboxNumbers>();
+Corvex::UITextOverlay* SandboxHarness::Numbers() {
+    return engine_.world().FindObjectOfType<Corvex::UITextOverlay>();
 }
 
 SandboxOrbs* SandboxHarness::Orbs() {

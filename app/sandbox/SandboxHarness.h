@@ -12,8 +12,10 @@
 #include "platform/runtime/Engine.h"
 #include "platform/tween/TweenSystem.h"
 
+namespace Corvex {
+class UITextOverlay;
+}
 class SandboxEnemies;
-class SandboxNumbers;
 class SandboxOrbs;
 
 // The Sandbox headless with the facilities it needs and a silent sound device, played by the
@@ -32,7 +34,7 @@ public:
     rs::ScriptedInput& script() { return script_; }
     rs::AudioSystem& audio() { return *audio_; }
     SandboxEnemies* Enemies();
-    SandboxNumbers* Numbers();
+    Corvex::UITextOverlay* Numbers();
     SandboxOrbs* Orbs();
 
 private:

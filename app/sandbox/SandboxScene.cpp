@@ -6,9 +6,7 @@
 #include <string>
 
 #include "app/sandbox/SandboxEnemies.h"
-#include "app/sandbox/SandboxInput.h"
 #include "app/sandbox/SandboxLoss.h"
-#include "app/sandbox/SandboxNumbers.h"
 #include "app/sandbox/SandboxOrbs.h"
 #include "core/framework/AbilityManager.h"
 #include "core/framework/Arx.h"
@@ -31,6 +29,10 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/ui/UIMainControl.h"
+#include "progression/ui/UITextOverlay.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ constexpr float kCameraPitch = 60;
 constexpr float kCameraDistance = 27.8f;  // 24 above and 14 behind the tank
 constexpr float kCameraTrackSpeed = 6;
 constexpr float kCameraReach = 14;  // the rig stops this far from the centre, short of the walls
+constexpr int kNumberFontSize = 22;
 
 rs::GameObject* Block(const std::string& name, const glm::vec3& position, const glm::vec3& size, int layer,
                       const glm::vec4& colour) {
@@ -109,6 +112,28 @@ Corvex::UnitPlayer* BuildTank() {
     return tank;
 }
 
+// The floating numbers drawn over the view from one authored text, placed in screen pixels.
+void BuildNumbers() {
+    rs::GameObject* canvas = rs::GameObject::Create("Numbers");
+    canvas->AddComponent<rs::Canvas>();
+    rs::GameObject* layer = rs::GameObject::Create("DamageNumbers", canvas->transform());
+    layer->SetActive(false);
+    auto* layerRect = layer->AddComponent<rs::RectTransform>();
+    layerRect->pivot = glm::vec2(0.0f);
+    layerRect->Stretch();
+    rs::GameObject* source = rs::GameObject::Create("Text", layer->transform());
+    auto* sourceRect = source->AddComponent<rs::RectTransform>();
+    sourceRect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    sourceRect->sizeDelta = {160, 40};
+    auto* text = source->AddComponent<rs::Text>();
+    text->fontSize = kNumberFontSize;
+    text->alignment = rs::TextAnchor::MiddleCenter;
+    text->horizontalOverflow = rs::Text::HorizontalOverflow::Overflow;
+    text->raycastTarget = false;
+    layer->AddComponent<Corvex::UITextOverlay>()->textOverlayList.emplace_back(text);
+    layer->SetActive(true);
+}
+
 void BuildSandbox() {
     rs::Input::SetMouseSimulatesTouch(false);  // a click fires; it is no touch that stops driving
     BuildCameraAndLight();
@@ -120,13 +145,12 @@ void BuildSandbox() {
     Corvex::GameControl::SetPlayer(tank);
     rs::GameObject::Create("GameAdsComtrol")->AddComponent<GameAdsComtrol>();
     rs::GameObject* harness = rs::GameObject::Create("Sandbox");
-    harness->AddComponent<SandboxInput>();
+    rs::GameObject::Create("UIMainControl")
+        ->AddComponent<Corvex_UI::UIMainControl>();  // keys and mouse drive
     harness->AddComponent<SandboxEnemies>();
     harness->AddComponent<SandboxOrbs>();
     harness->AddComponent<SandboxLoss>();
-    rs::GameObject* overlay = rs::GameObject::Create("Numbers");
-    overlay->AddComponent<rs::Canvas>();
-    overlay->AddComponent<SandboxNumbers>();
+    BuildNumbers();
 }
 
 const rs::SceneRegistration kSandbox("Sandbox", BuildSandbox);

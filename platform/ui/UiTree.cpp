@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/runtime/ComponentCast.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -60,17 +61,17 @@ void UiTree::Add(Transform& transform, uint32_t parent) {
         if (component->destroyPending()) {
             continue;
         }
-        if (auto* rect = dynamic_cast<RectTransform*>(component)) {
+        if (auto* rect = ComponentCast<RectTransform>(component)) {
             node.rect = node.rect ? node.rect : rect;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+        } else if (auto* graphic = ComponentCast<Graphic>(component)) {
             graphics_.push_back(graphic);
-        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component)) {
+        } else if (auto* fitter = ComponentCast<ContentSizeFitter>(component)) {
             node.fitter = node.fitter ? node.fitter : fitter;
-        } else if (auto* group = dynamic_cast<LayoutGroup*>(component)) {
+        } else if (auto* group = ComponentCast<LayoutGroup>(component)) {
             node.group = node.group ? node.group : group;
-        } else if (auto* mask = dynamic_cast<RectMask*>(component)) {
+        } else if (auto* mask = ComponentCast<RectMask>(component)) {
             node.mask = node.mask ? node.mask : mask;
-        } else if (auto* canvasGroup = dynamic_cast<CanvasGroup*>(component)) {
+        } else if (auto* canvasGroup = ComponentCast<CanvasGroup>(component)) {
             groups_.push_back(canvasGroup);
         } else if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && parent != kNoParent) {
             node.canvas = node.canvas ? node.canvas : canvas;

@@ -8,6 +8,7 @@
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
 #include "progression/ui/LevelPerkMenu.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/WeaponAbilityTab.h"
@@ -41,6 +42,9 @@ void ArxTouchInput::Awake() {
         canvasGroup = gameObject()->AddComponent<rs::CanvasGroup>();
     }
     transform()->SetLocalPosition(glm::vec3(0.0f));
+    if (menuButton) {
+        menuButton->onClick.Add(this, &ArxTouchInput::OnMenuButton);
+    }
 }
 
 void ArxTouchInput::OnDestroy() {
@@ -49,7 +53,19 @@ void ArxTouchInput::OnDestroy() {
     }
 }
 
+void ArxTouchInput::JoinNamedPopups() {
+    for (const std::string& name : listPopupNames) {
+        for (const auto& object : rs::World::Current()->objects()) {
+            if (object->name() == name && !object->destroyPending()) {
+                listPopup.emplace_back(object.get());
+                break;
+            }
+        }
+    }
+}
+
 void ArxTouchInput::Start() {
+    JoinNamedPopups();
     player = Corvex::GameControl::GetPlayer();
     const bool turret = player && player->enableTurretRotate;
     if (joystickAim && joystickAim->transform()->parent()) {

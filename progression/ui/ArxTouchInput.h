@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/ui/ArxJoystick.h"
@@ -38,8 +40,12 @@ public:
     rs::Ref<rs::RectTransform> rectT;
     rs::Ref<rs::CanvasGroup> canvasGroup;
     std::vector<rs::Ref<rs::GameObject>> listPopup;
+    // Popups authored in other parts of the scene, joined to listPopup by name on the first frame.
+    std::vector<std::string> listPopupNames;
+    rs::Ref<rs::Button> menuButton;  // bound by the scene to OnMenuButton
     RS_FIELDS(RS_F(TouchInput), RS_F(joystickMove), RS_F(joystickAim), RS_F(fireButton),
-              RS_F(weaponAbilityTabButton), RS_F(levelPerkButton), RS_F(PauseMenu), RS_F(listPopup))
+              RS_F(weaponAbilityTabButton), RS_F(levelPerkButton), RS_F(PauseMenu), RS_F(listPopup),
+              RS_F(listPopupNames), RS_F(menuButton))
 
     void CheckClose();
     void OnApplicationFocus(bool focused) override;
@@ -70,6 +76,7 @@ protected:
 private:
     Corvex::UnitPlayer* LivePlayer() const;
     bool PopupShown() const;
+    void JoinNamedPopups();
 
     std::optional<float> scaleBeforeFocusLoss_;
 };

@@ -10,6 +10,10 @@ RS_REGISTER_COMPONENT(JoystickValueHolder);
 
 void JoystickValueHolder::Start() {
     rs::Application::SetTargetFrameRate(kTargetFrameRate);
+    // The run's scene is built from several templates, so the controller learns of its stick here.
+    if (InGameControler* run = InGameControler::Instance.get(); run && !run->TouchInput) {
+        run->TouchInput = this;
+    }
 }
 
 void JoystickValueHolder::DynamicJoystickMovement(const glm::vec2& vector) {

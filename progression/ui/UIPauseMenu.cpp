@@ -26,7 +26,20 @@ void UIPauseMenu::Awake() {
     if (rs::RectTransform* rect = GetComponent<rs::RectTransform>()) {
         rect->SetAnchoredPosition(glm::vec2(0.0f));
     }
+    BindButtons();
     thisObj->SetActive(false);
+}
+
+void UIPauseMenu::BindButtons() {
+    if (resumeButton) {
+        resumeButton->onClick.Add(this, &UIPauseMenu::OnResumeButton);
+    }
+    if (restartButton) {
+        restartButton->onClick.Add(this, &UIPauseMenu::OnRestartButton);
+    }
+    if (menuButton) {
+        menuButton->onClick.Add(this, &UIPauseMenu::OnMenuButton);
+    }
 }
 
 void UIPauseMenu::OnDestroy() {

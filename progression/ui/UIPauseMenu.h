@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Corvex_UI {
@@ -16,6 +17,11 @@ public:
 
     rs::Ref<rs::GameObject> thisObj;
     rs::Ref<rs::CanvasGroup> canvasGroup;
+    // The panel's buttons as the scene binds them to the handlers below.
+    rs::Ref<rs::Button> resumeButton;
+    rs::Ref<rs::Button> restartButton;
+    rs::Ref<rs::Button> menuButton;
+    RS_FIELDS(RS_F(resumeButton), RS_F(restartButton), RS_F(menuButton))
 
     static void Show();
     static void Hide();
@@ -31,6 +37,9 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    void BindButtons();
 };
 
 }  // namespace Corvex_UI

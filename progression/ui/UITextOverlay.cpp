@@ -1,10 +1,10 @@
 #include "progression/ui/UITextOverlay.h"
 
-#include "platform/render/Camera.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Time.h"
+#include "progression/ui/ScreenProjection.h"
 #include "progression/ui/UI.h"
 #include "progression/ui/UIMainControl.h"
 
@@ -81,11 +81,7 @@ rs::Text* UITextOverlay::GetUnusedTextOverlay() {
 }
 
 glm::vec3 UITextOverlay::GetScreenPos(const glm::vec3& world) {
-    const rs::Camera* camera = rs::Camera::main();
-    if (!camera) {
-        return glm::vec3(0.0f);
-    }
-    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    const glm::vec3 screen = Corvex_UI::ScreenProjection::MainCameraScreenPoint(world);
     const float factor = Corvex_UI::UIMainControl::GetScaleFactor();
     return {screen.x * factor, screen.y * factor, 0};
 }
@@ -101,8 +97,7 @@ void UITextOverlay::NewTextOverlay(const TextOverlay& request) {
     text->text = request.msg;
     text->color = request.useColor ? request.color : defaultColor;
     text->fontSize = rs::Math::RoundToInt(static_cast<float>(defaultFontSize) * request.scale);
-    text->transform()->SetLocalPosition(GetScreenPos(request.pos));
-    text->gameObject()->SetActive(true);
+    text->gameObject()->SetActive(true);  // the rise's first step places it at its screen point
     StartRoutine(Float(text, request.pos));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
+#include "progression/ui/ScreenProjection.h"
 #include "progression/ui/UIMainControl.h"
 
 namespace Corvex_UI {
@@ -44,12 +45,11 @@ void UIUnitOverlay::LateUpdate() {
     if (image) {
         image->SetEnabled(hurt);
     }
-    const rs::Camera* camera = rs::Camera::main();
-    if (!camera || !rectT) {
+    if (!rectT || !rs::Camera::main()) {
         return;
     }
-    const glm::vec3 screen =
-        camera->WorldToScreenPoint(unit->transform()->position() + glm::vec3(0, kHeightOffset, 0));
+    const glm::vec3 screen = ScreenProjection::MainCameraScreenPoint(unit->transform()->position() +
+                                                                     glm::vec3(0, kHeightOffset, 0));
     const float factor = UIMainControl::GetScaleFactor();
     transform()->SetLocalPosition({screen.x * factor, screen.y * factor, 0});
     const float fraction =

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "InterfaceFixture.h"
+#include "core/framework/AbilityManager.h"
 #include "core/framework/db/Effect.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progression/ui/UIAbilityButton.h"
 #include "progression/ui/UIBuffIcons.h"
+#include "progression/ui/UICursor.h"
 #include "progression/ui/UIHUD.h"
 
 namespace progression_test {
@@ -155,6 +159,96 @@ TEST_F(HudTest, BuffIconsAreReusedClonedAndHidden) {
     EXPECT_EQ(buffs->itemList.size(), 3u) << "a hidden icon is reused";
     Frames(30);
     EXPECT_EQ(ShownIcons(), 0) << "hidden when its effect runs out";
+}
+
+}  // namespace
+}  // namespace progression_test
+
+namespace progression_test {
+namespace {
+
+TEST_F(HudTest, TheCursorFollowsTheMouseAndShowsTheReload) {
+    BuildHud();
+    rs::GameObject* root = Rect("Cursor", hud->transform())->gameObject();
+    root->SetActive(false);
+    auto* cursor = root->AddComponent<Corvex_UI::UICursor>();
+    cursor->cursorT = root->GetComponent<rs::RectTransform>();
+    rs::RectTransform* normal = Rect("Default", root->transform());
+    normal->sizeDelta = {32, 32};
+    cursor->defaultCursorObj = normal->gameObject();
+    rs::RectTransform* reload = Rect("Reloading", root->transform());
+    reload->gameObject()->SetActive(false);
+    cursor->reloadingCursorObj = reload->gameObject();
+    cursor->imgReloading = reload->gameObject()->AddComponent<rs::UiImage>();
+    root->SetActive(true);
+
+    script.MoveMouse({300, 200});
+    Frames(1);
+    EXPECT_EQ(glm::vec2(root->transform()->localPosition()), glm::vec2(300, 200));
+    EXPECT_EQ(normal->sizeDelta, glm::vec2(32 + 2 * tank->GetRecoil()));
+    EXPECT_FALSE(cursor->reloading);
+
+    Corvex::Weapon* weapon = tank->GetCurrentWeapon();
+    ASSERT_NE(weapon, nullptr);
+    weapon->currentClip = 0;
+    tank->Reload();
+    Frames(2);
+    ASSERT_TRUE(tank->Reloading());
+    EXPECT_TRUE(cursor->reloading);
+    EXPECT_FALSE(normal->gameObject()->activeSelf());
+    EXPECT_TRUE(reload->gameObject()->activeSelf());
+    const std::string reloading = hud->uiButtonWeapon.labelAlt->text;
+    EXPECT_EQ(reloading.rfind("Reloading", 0), 0u) << reloading;
+    EXPECT_EQ(reloading.size(), 12u) << "dots and blanks keep the text's length";
+    EXPECT_FALSE(hud->uiButtonWeapon.labelAlt2->text.empty()) << "the countdown";
+    EXPECT_NEAR(cursor->imgReloading->fillAmount, tank->GetCurrentReload() / tank->GetReloadDuration(),
+                0.02f);
+    Frames(static_cast<int>(tank->GetReloadDuration() * 60) + 5);
+    EXPECT_FALSE(cursor->reloading) << "the normal cursor is back after the reload";
+    EXPECT_TRUE(normal->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->reloading);
+    EXPECT_TRUE(hud->uiButtonWeapon.labelAlt2->text.empty());
+}
+
+}  // namespace
+}  // namespace progression_test
+
+namespace progression_test {
+namespace {
+
+TEST_F(HudTest, AbilityButtonsAreClonedFromTheFirstAndShowCooldowns) {
+    BuildHud();
+    battle->enableAbility = true;
+    rs::GameObject::Create("AbilityManager")->AddComponent<Corvex::AbilityManager>();
+    Corvex::AbilityManager::SetupAbility({}, true);
+    const auto& abilities = Corvex::AbilityManager::GetAbilityList();
+    ASSERT_GE(abilities.size(), 2u);
+
+    rs::GameObject* group = Rect("Abilities", hud->transform())->gameObject();
+    group->SetActive(false);
+    auto* buttons = group->AddComponent<Corvex_UI::UIAbilityButton>();
+    rs::RectTransform* first = Rect("AbilityButton1", group->transform());
+    first->gameObject()->AddComponent<rs::Button>();
+    Rect("Image", first->transform())->gameObject()->AddComponent<rs::UiImage>();
+    Label("Text", first->transform());
+    Label("TextAlt", first->transform());
+    buttons->buttonTemplate = first->gameObject();
+    buttons->selectT = Rect("Select", group->transform());
+    group->SetActive(true);
+    Frames(3);
+
+    ASSERT_EQ(buttons->buttonList.size(), abilities.size());
+    EXPECT_EQ(buttons->buttonList[1].rootObj->name(), "AbilityButton2");
+    EXPECT_EQ(buttons->buttonList[1].labelAlt->text, "2");
+    abilities[1]->currentCD = 1.25f;
+    Frames(1);
+    EXPECT_EQ(buttons->buttonList[1].label->text, "1.2s");
+    EXPECT_EQ(buttons->buttonList[0].label->text, "");
+
+    Corvex::Arx::NewAbility(abilities[0].get(), -1);
+    ASSERT_EQ(buttons->buttonList.size(), abilities.size() + 1);
+    EXPECT_EQ(buttons->buttonList.back().rootObj->name(),
+              "AbilityButton" + std::to_string(abilities.size() + 1));
 }
 
 }  // namespace

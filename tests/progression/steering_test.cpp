@@ -97,9 +97,12 @@ TEST_F(InterfaceTest, TheFrameworkStickFollowsTheFingerWithoutLimit) {
     EXPECT_EQ(moveStick->value, glm::vec2(0.0f));
 }
 
-TEST_F(InterfaceTest, TheHolderAsksForThreeHundredFramesASecond) {
+TEST_F(InterfaceTest, TheHolderAsksForThreeHundredFramesASecondAndServesTheRun) {
     StartPlaying();
     EXPECT_EQ(rs::Application::targetFrameRate(), 300);
+    script.PressKey(rs::KeyCode::D);
+    Frames(2);
+    EXPECT_NEAR(run->GetMoveMagnitude(), 1, 1e-4f) << "the run controller reads the holder's push";
 }
 
 }  // namespace

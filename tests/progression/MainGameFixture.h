@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitPlayer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/Screen.h"
+#include "progression/PlayerProgression.h"
+#include "progression/ui/UIPauseMenu.h"
+#include "run/InGameControler.h"
+#include "run/RunFixture.h"
+
+namespace progression_test {
+
+// "Main Game" as the game builds it, headless, with scripted keys and the interface facilities.
+class MainGameRunTest : public run_test::RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        rs::Screen::SetSize(1280, 720);
+        rs::EventSystem::Current().Reset();
+        audio = rs::AudioSystem::CreateHeadless();
+        input.AddSource(&script);
+        engine.AddSystem(&input);
+        engine.AddSystem(audio.get());
+        engine.AddSystem(&tweens);
+        engine.AddSystem(&ui);
+    }
+    void TearDown() override {
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&ui);
+        engine.RemoveSystem(&tweens);
+        engine.RemoveSystem(audio.get());
+        engine.RemoveSystem(&input);
+        input.RemoveSource(&script);
+        rs::EventSystem::Current().Reset();
+        RunTest::TearDown();
+    }
+    void EnterMainGame() {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        Frames(3);
+        run = InGameControler::Instance.get();
+        ASSERT_NE(run, nullptr);
+        tank = Corvex::GameControl::GetPlayer();
+        ASSERT_NE(tank, nullptr);
+        progression = dynamic_cast<Corvex_Progression::PlayerProgression*>(tank->GetPlayerProgression());
+        ASSERT_NE(progression, nullptr) << "the run's tank carries its progression";
+    }
+    bool PauseShown() const {
+        return Corvex_UI::UIPauseMenu::instance &&
+               Corvex_UI::UIPauseMenu::instance->gameObject()->activeSelf();
+    }
+
+    rs::InputSystem input;
+    rs::ScriptedInput script;
+    std::unique_ptr<rs::AudioSystem> audio;
+    rs::TweenSystem tweens;
+    rs::UiSystem ui;
+    InGameControler* run = nullptr;
+    Corvex::UnitPlayer* tank = nullptr;
+    Corvex_Progression::PlayerProgression* progression = nullptr;
+};
+
+}  // namespace progression_test

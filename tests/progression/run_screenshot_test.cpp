@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "MainGameFixture.h"
+#include "core/framework/Arx.h"
+#include "core/framework/UnitAI.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/window/Window.h"
+#include "progression/ui/UIHUD.h"
+#include "progression/ui/UIMainControl.h"
+#include "progression/ui/UIOverlayManager.h"
+
+namespace progression_test {
+namespace {
+
+// "Main Game" drawn through the real window and renderer (offscreen driver, hidden window) at
+// 1280x720 with a stand-in enemy, the pictures written next to the tests.
+class RunScreenshotTest : public MainGameRunTest {
+protected:
+    void SetUp() override {
+        MainGameRunTest::SetUp();
+        rs::WindowSettings settings;
+        settings.width = 1280;
+        settings.height = 720;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        if (!window.Open(settings, error)) {
+            GTEST_SKIP() << "no GL context here: " << error;
+        }
+        renderer = std::make_unique<rs::Renderer>(&window);
+        renderer->SetPresentEnabled(false);
+        engine.AddSystem(renderer.get());
+    }
+    void TearDown() override {
+        MainGameRunTest::TearDown();
+        if (renderer) {
+            engine.RemoveSystem(renderer.get());
+        }
+    }
+    rs::Image Capture(const std::string& file) {
+        renderer->CaptureNextFrame();
+        Frames(1);
+        const rs::Image& picture = renderer->capturedFrame();
+        std::string error;
+        EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/" + file, error)) << error;
+        return picture;
+    }
+    static glm::ivec4 At(const rs::Image& picture, glm::vec2 point) {
+        return picture.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+    // A point of a rectangle on screen, by its fractions of width and height.
+    static glm::vec2 Within(const rs::RectTransform& rect, float x, float y) {
+        const auto corners = rect.ScreenCorners();
+        return corners[0] + (corners[2] - corners[0]) * glm::vec2(x, y);
+    }
+    Corvex::UnitAI* StandInEnemy() {
+        rs::GameObject* object = rs::GameObject::Create("Stand-in Enemy");
+        object->SetActive(false);
+        object->transform()->SetPosition({5, 0.5f, 3});
+        auto* body = object->AddComponent<rs::MeshRenderer>();
+        body->mesh = rs::PrimitiveType::Box;
+        body->material.color = {0.3f, 0.3f, 0.8f, 1};
+        auto* unit = object->AddComponent<Corvex::UnitAI>();
+        unit->hitPointFull = 100;
+        unit->hitPoint = 100;
+        object->SetActive(true);
+        return unit;
+    }
+    static bool Red(const glm::ivec4& pixel) { return pixel.r > 150 && pixel.g < 90 && pixel.b < 90; }
+
+    rs::Window window;
+    std::unique_ptr<rs::Renderer> renderer;
+};
+
+TEST_F(RunScreenshotTest, HudBarsPausePanelAndHitTint) {
+    EnterMainGame();
+    Corvex::UnitAI* enemy = StandInEnemy();
+    Corvex::Arx::NewUnit(enemy);
+    enemy->hitPoint = 50;
+    tank->hpRegenRate = 0;
+    tank->hitPoint = tank->GetFullHitPoint() * 0.5f;
+    Frames(2);
+
+    const rs::Image hud = Capture("run_interface_1280x720.png");
+    ASSERT_EQ(hud.width, 1280);
+    const auto* hudPanel = rs::FindObjectOfType<Corvex_UI::UIHUD>();
+    ASSERT_NE(hudPanel, nullptr);
+    const rs::RectTransform& hpBar = *hudPanel->sliderHPBar->GetComponent<rs::RectTransform>();
+    EXPECT_TRUE(Red(At(hud, Within(hpBar, 0.25f, 0.5f)))) << "the hit-point bar is filled at a quarter";
+    EXPECT_FALSE(Red(At(hud, Within(hpBar, 0.75f, 0.5f)))) << "and empty at three quarters";
+
+    const Corvex_UI::UIUnitOverlay* bar = nullptr;
+    for (const auto& entry : Corvex_UI::UIOverlayManager::GetInstance()->unitOverlayList) {
+        bar = entry->unit.get() == enemy ? entry.get() : bar;
+    }
+    ASSERT_NE(bar, nullptr);
+    const glm::vec2 barLeft = Within(*bar->rectT, 0, 0.5f);
+    EXPECT_TRUE(Red(At(hud, barLeft + glm::vec2(bar->fullSize.x * 0.25f, 0)))) << "the enemy bar's left half";
+    EXPECT_FALSE(Red(At(hud, barLeft + glm::vec2(bar->fullSize.x * 0.75f, 0)))) << "not its right half";
+
+    const rs::RectTransform& level = *hudPanel->LevelText->GetComponent<rs::RectTransform>();
+    int bright = 0;
+    for (float x = 0.05f; x < 1; x += 0.05f) {
+        for (float y = 0.05f; y < 1; y += 0.05f) {
+            const glm::ivec4 pixel = At(hud, Within(level, x, y));
+            bright += pixel.r > 180 && pixel.g > 180 && pixel.b > 180 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bright, 3) << "the level label shows its number";
+    const glm::ivec4 cornerBefore = hud.Pixel(4, 4);
+
+    Corvex::Arx::PlayerDamaged(0.5f);
+    const rs::Image hit = Capture("run_interface_hit_1280x720.png");
+    const glm::ivec4 corner = hit.Pixel(4, 4);
+    EXPECT_GT(corner.r - corner.g, cornerBefore.r - cornerBefore.g + 30)
+        << "the corner is tinted after a hit";
+    EXPECT_LT(corner.g, cornerBefore.g - 20);
+
+    Corvex_UI::UIMainControl::PauseGame();
+    Frames(20);
+    const rs::Image paused = Capture("run_interface_paused_1280x720.png");
+    const glm::ivec4 centre = paused.Pixel(320, 360);  // the panel's middle row, clear of its buttons
+    EXPECT_NEAR(centre.r, 0.05f * 255, 24) << "the pause panel's colour at its centre";
+    EXPECT_NEAR(centre.g, 0.08f * 255, 24);
+    EXPECT_NEAR(centre.b, 0.16f * 255, 24);
+    EXPECT_GT(centre.b, centre.r) << "the panel's blue over the arena";
+}
+
+}  // namespace
+}  // namespace progression_test
