@@ -260,6 +260,12 @@ UnitAI* UnitSpawner::SpawnUnit(Unit* unitTemplate, const glm::vec3& position, co
     }
     object->SetLayer(Arx::GetLayerAIUnit());
     object->SetName(unitName);
+    // A pooled unit comes back with its last life's state: it starts again from its template's.
+    unit->ResetSpawn();
+    unit->hitPointFull = unitTemplate->hitPointFull;
+    unit->hitPoint = unitTemplate->hitPointFull;
+    // Units split off this one report to this spawner; a wave group sets its wave afterwards.
+    unit->SetWaveID(this, -1);
     unit->target = GameControl::GetPlayer();
     if (overrideHitPoint) {
         unit->OverrideHitPoint(spawnHP, overrideHPMode);
