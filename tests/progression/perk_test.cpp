@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "core/framework/AbilityManager.h"
 #include "core/framework/Arx.h"
+#include "core/framework/db/Ability.h"
 #include "platform/data/Preferences.h"
 #include "progression/PerkUnlockingAtLevel.h"
 #include "progression/Perk_DB.h"
@@ -269,6 +271,29 @@ TEST_F(PerkTest, ModifyPerksAddToTheirRecords) {
     EXPECT_FLOAT_EQ(store->GetWeaponCDMul(5), -0.1f);
     EXPECT_FLOAT_EQ(store->GetAbilityDamageMul(2), 0.4f);
     EXPECT_FLOAT_EQ(store->GetAbilityDamageMul(1), 0);
+}
+
+TEST_F(PerkTest, AModifyAbilityPerkGivesEveryAbilityItsEffect) {
+    rs::GameObject::Create("AbilityManager")->AddComponent<Corvex::AbilityManager>();
+    Corvex::AbilityManager::SetupAbility({0, 1}, false);
+    ASSERT_EQ(Corvex::AbilityManager::GetAbilityCount(), 2);
+    Perk four = MakePerk(1, "Four", 0);
+    four.type = _PerkType::ModifyAbility;
+    four.abEffectID = 4;
+    Perk none = MakePerk(2, "None", 0);
+    none.type = _PerkType::ModifyAbility;
+    none.abEffectID = -1;
+    none.abCost = 0.5f;
+    StartPerkRun({four, none});
+    ASSERT_EQ(store->PurchasePerk(1, false), "");
+    for (const auto& ability : Corvex::AbilityManager::GetAbilityList()) {
+        EXPECT_EQ(ability->aStats.effectID, 4) << ability->name;
+    }
+    ASSERT_EQ(store->PurchasePerk(2, false), "");
+    for (const auto& ability : Corvex::AbilityManager::GetAbilityList()) {
+        EXPECT_EQ(ability->aStats.effectID, 4) << "an effect id of -1 changes nothing";
+    }
+    EXPECT_FLOAT_EQ(store->GetAbilityCostMul(0), 0.5f);
 }
 
 TEST_F(PerkTest, LevelUpsGrantTheirFreePerks) {
