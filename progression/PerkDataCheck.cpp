@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/framework/db/Ability_DB.h"
+#include "core/framework/db/Weapon.h"
 #include "core/framework/db/Weapon_DB.h"
 #include "core/services/DataCheck.h"
 #include "progression/Perk_DB.h"
@@ -12,6 +13,20 @@ namespace {
 
 const DataCheck::Registration kRegistration(std::string(Corvex::Perk_DB::kPath) + ".json",
                                             &PerkDataCheck::Check);
+
+// Read without the database's own tidying, which would drop the entries its own check reports.
+bool WeaponListed(int id) {
+    const Corvex::Weapon_DB* weapons = Corvex::Weapon_DB::LoadDB();
+    if (weapons == nullptr) {
+        return false;
+    }
+    for (const rs::Ref<Corvex::Weapon>& weapon : weapons->weaponList) {
+        if (weapon && weapon->ID == id) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string At(size_t index, const char* field) {
     return "perkList[" + std::to_string(index) + "]." + field;
@@ -50,8 +65,7 @@ void PerkDataCheck::Check(DataCheckReport& report) {
                             "names " + std::to_string(needed));
             }
         }
-        if (perk.type == Corvex::_PerkType::AddWeapon &&
-            Corvex::Weapon_DB::GetPrefab(perk.newWeaponID) == nullptr) {
+        if (perk.type == Corvex::_PerkType::AddWeapon && !WeaponListed(perk.newWeaponID)) {
             report.Fail(file, At(i, "newWeaponID"), "a weapon of the weapon database",
                         "is " + std::to_string(perk.newWeaponID));
         }

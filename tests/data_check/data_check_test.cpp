@@ -38,19 +38,26 @@ protected:
 
 TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_EQ(Run(), 0) << err.str();
-    for (const char* count :
-         {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
-          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 78 sprites",
-          "localisation: 13 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
-          "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
-          "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
-          "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
-          "ListData/BlackListUser: 0 blocked players", "Prefab_Corvex/Bosses/BossList: 4 boss templates",
-          "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
-          "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
-          "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
-          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 89 loaded",
-          "data check passed"}) {
+    for (const char* count : {"ListData/MyGameData: 18 catalogue items",
+                              "DB_Corvex/WeaponDB: 7 weapons",
+                              "DB_Corvex/EffectDB: 6 effects",
+                              "sounds/cues: 65 cues",
+                              "ui/atlas: 78 sprites",
+                              "localisation: 13 terms in 1 languages",
+                              "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+                              "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
+                              "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
+                              "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
+                              "ListData/BlackListUser: 0 blocked players",
+                              "Prefab_Corvex/Bosses/BossList: 4 boss templates",
+                              "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
+                              "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
+                              "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
+                              "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
+                              "templates: 98 loaded",
+                              "DB_Corvex/PerkDB: 9 perks",
+                              "DB_Corvex/CollectibleDB: 9 pickups",
+                              "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();
@@ -195,6 +202,11 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
          "holds 23"},
         {"boxes can be broken", "Prefab_Corvex/Decor/Boxes/WoodBox.json", remove("/template/components", 1),
          nullptr, "Scenes/MainGame/Decor.json", "AllBoxProps[0]", "WoodBox carries no Unit"},
+        {"ids of other listed perks", "DB_Corvex/PerkDB.json", set("/perkList/2/prereq/0", 77), nullptr,
+         nullptr, "perkList[2].prereq", "names 77"},
+        {"an ability of the ability database", "Prefab_Corvex/Collectibles/AbilityCharge.json",
+         set("/template/components/1/fields/abilityID", 42), nullptr, "DB_Corvex/CollectibleDB.json",
+         "collectibleList[8].abilityID", "is 42"},
         {"every data file is checked", "ListData/Extra.json", nullptr, R"({"Extra": 1})", nullptr, "",
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,
