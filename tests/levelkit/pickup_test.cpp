@@ -3,6 +3,7 @@
 #include "LevelKitFixture.h"
 #include "QueuedDraws.h"
 #include "RecordingObjective.h"
+#include "core/framework/db/Weapon_DB.h"
 #include "core/framework/hooks/DropManagerHook.h"
 #include "core/framework/hooks/HookSlot.h"
 #include "platform/physics/SphereCollider.h"
@@ -195,6 +196,40 @@ TEST_F(PickupTest, SelfGrantsComeInOrderWithTheirTexts) {
     EXPECT_FLOAT_EQ(tank->hitPoint, 100);
     EXPECT_EQ(Corvex::GameControl::GetCredits(), 7);
     EXPECT_FALSE(out->activeSelf()) << "returned at once";
+}
+
+TEST_F(PickupTest, ARandomWeaponAvoidsTheOneInHandWhileItCan) {
+    Corvex::Weapon* cannon = Corvex::Weapon_DB::GetPrefab(1);
+    Corvex::Weapon* machineGun = Corvex::Weapon_DB::GetPrefab(2);
+    ASSERT_NE(cannon, nullptr);
+    ASSERT_NE(machineGun, nullptr);
+    tank->weaponList = {cannon};
+    Frames(2);
+    ASSERT_EQ(tank->GetCurrentWeapon()->ID, 1);
+    struct Case {
+        std::vector<Corvex::Weapon*> list;
+        int lowDraws;  // draws landing on the first entry before one lands on the second
+        int expected;
+    };
+    for (const Case& c :
+         {Case{{cannon}, 1, 1}, Case{{cannon, machineGun}, 3, 2}, Case{{cannon, machineGun}, 52, 1}}) {
+        Collectible* item = PickupTemplate([&](Collectible& p) {
+            p.gainWeapon = true;
+            p.enableAllWeapon = false;
+            p.weaponList.assign(c.list.begin(), c.list.end());
+        });
+        rs::GameObject* out =
+            ObjectPoolManager::Spawn(item->gameObject(), glm::vec3(0.0f), glm::quat(1, 0, 0, 0), -1);
+        draws.queued.assign(static_cast<size_t>(c.lowDraws), 0.0);
+        draws.queued.push_back(0.99);
+        Touch(*out->GetComponent<Collectible>(), *tank);
+        EXPECT_EQ(tank->GetCurrentWeapon()->ID, c.expected) << c.list.size() << " " << c.lowDraws;
+        Frames(1);
+        if (tank->GetCurrentWeapon()->ID != 1) {
+            tank->AddWeapon(cannon, true, false, 0);  // back to the cannon for the next case
+            Frames(1);
+        }
+    }
 }
 
 TEST_F(PickupTest, OnlyThePlayerCollects) {
