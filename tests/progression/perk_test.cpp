@@ -7,6 +7,7 @@
 #include "core/framework/AbilityManager.h"
 #include "core/framework/Arx.h"
 #include "core/framework/db/Ability.h"
+#include "core/framework/db/Weapon.h"
 #include "platform/data/Preferences.h"
 #include "progression/PerkUnlockingAtLevel.h"
 #include "progression/Perk_DB.h"
@@ -294,6 +295,31 @@ TEST_F(PerkTest, AModifyAbilityPerkGivesEveryAbilityItsEffect) {
         EXPECT_EQ(ability->aStats.effectID, 4) << "an effect id of -1 changes nothing";
     }
     EXPECT_FLOAT_EQ(store->GetAbilityCostMul(0), 0.5f);
+}
+
+TEST_F(PerkTest, AnAddedWeaponTakesTheListingModifiersEffectAndAbility) {
+    Perk modifier = MakePerk(1, "Tuned Guns", 0);
+    modifier.type = _PerkType::ModifyWeapon;
+    modifier.weaponIDList = {2};
+    modifier.weapEffectID = 1;
+    modifier.weapAbilityID = 0;
+    Perk unrelated = MakePerk(2, "Other Guns", 0);
+    unrelated.type = _PerkType::ModifyWeapon;
+    unrelated.weaponIDList = {5};
+    unrelated.weapEffectID = 3;
+    Perk adds = MakePerk(3, "Machine Gun", 0);
+    adds.type = _PerkType::AddWeapon;
+    adds.newWeaponID = 2;
+    StartPerkRun({modifier, unrelated, adds});
+    Frames(2);
+    ASSERT_EQ(store->PurchasePerk(1, false), "");
+    ASSERT_EQ(store->PurchasePerk(2, false), "");
+    ASSERT_EQ(store->PurchasePerk(3, false), "");
+    const Corvex::Weapon* added = tank->GetCurrentWeapon();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->ID, 2);
+    EXPECT_EQ(added->aStats.effectID, 1);
+    EXPECT_EQ(added->abilityID, 0);
 }
 
 TEST_F(PerkTest, LevelUpsGrantTheirFreePerks) {
