@@ -38,20 +38,28 @@ protected:
 
 TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_EQ(Run(), 0) << err.str();
-    for (const char* count :
-         {"ListData/MyGameData: 18 catalogue items", "DB_Corvex/WeaponDB: 7 weapons",
-          "DB_Corvex/EffectDB: 6 effects", "sounds/cues: 65 cues", "ui/atlas: 93 sprites",
-          "localisation: 347 terms in 1 languages", "Prefab_Corvex/Shots/ShotList: 9 shot templates",
-          "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
-          "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
-          "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
-          "ListData/BlackListUser: 0 blocked players", "Prefab_Corvex/Bosses/BossList: 4 boss templates",
-          "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
-          "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
-          "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
-          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 104 loaded",
-          "skills: 34 in-run skills, 17 combinations",
-          "localisation/run_endings.csv: 6 result and story terms checked", "data check passed"}) {
+    for (const char* count : {"ListData/MyGameData: 18 catalogue items",
+                              "DB_Corvex/WeaponDB: 7 weapons",
+                              "DB_Corvex/EffectDB: 6 effects",
+                              "sounds/cues: 65 cues",
+                              "ui/atlas: 93 sprites",
+                              "localisation: 347 terms in 1 languages",
+                              "Prefab_Corvex/Shots/ShotList: 9 shot templates",
+                              "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
+                              "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
+                              "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
+                              "ListData/BlackListUser: 0 blocked players",
+                              "Prefab_Corvex/Bosses/BossList: 4 boss templates",
+                              "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
+                              "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
+                              "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
+                              "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
+                              "templates: 104 loaded",
+                              "skills: 34 in-run skills, 17 combinations",
+                              "DB_Corvex/PerkDB: 9 perks",
+                              "DB_Corvex/CollectibleDB: 9 pickups",
+                              "localisation/run_endings.csv: 6 result and story terms checked",
+                              "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();
@@ -211,6 +219,11 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
          "_PinSlots[0]", "does not hold"},
         {"a room picture is a PNG in the data directory", "ui/rooms/gem.png", nullptr, "not a picture",
          nullptr, "gem.png", "\"ui/rooms/gem.png\" is not"},
+        {"ids of other listed perks", "DB_Corvex/PerkDB.json", set("/perkList/2/prereq/0", 77), nullptr,
+         nullptr, "perkList[2].prereq", "names 77"},
+        {"an ability of the ability database", "Prefab_Corvex/Collectibles/AbilityCharge.json",
+         set("/template/components/1/fields/abilityID", 42), nullptr, "DB_Corvex/CollectibleDB.json",
+         "collectibleList[8].abilityID", "is 42"},
         {"every data file is checked", "ListData/Extra.json", nullptr, R"({"Extra": 1})", nullptr, "",
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/framework/Trigger.h"
+#include "core/framework/UnitAI.h"
+#include "core/framework/UnitPlayer.h"
+#include "platform/runtime/Ref.h"
+#include "progression/UnitSpawner.h"
+
+namespace Corvex {
+
+// Starts the listed unit spawners when the player tank reaches it.
+class TriggerPlayer_UnitSpawner : public Trigger {
+    RS_COMPONENT(TriggerPlayer_UnitSpawner, Trigger)
+public:
+    std::vector<rs::Ref<UnitSpawner>> spawnerList;
+    RS_FIELDS(RS_F(spawnerList))
+
+    std::string GetEditorDescription() const override;
+    void OnTriggerEnter(rs::Collider& other) override;
+};
+
+}  // namespace Corvex
