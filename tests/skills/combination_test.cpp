@@ -36,6 +36,10 @@ protected:
     void SetUp() override {
         SkillArena::SetUp();
         EquipWeapon(EWeaponType::Cannon);
+    }
+    // The run scene brings its own avatar bubble; the cheers are heard in its place.
+    void EnterArena() {
+        SkillArena::EnterArena();
         Corvex::HookSlot<EmojiBubble>::Install(&cheers);
     }
     void TearDown() override {
