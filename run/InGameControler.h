@@ -9,9 +9,10 @@
 #include "core/services/ESkillTree.h"
 #include "core/services/ItemEnums.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Text.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
+#include "platform/ui/Text.h"
+#include "run/AtkDamageInstant.h"
 
 namespace Corvex {
 class Unit;
@@ -111,6 +112,7 @@ public:
     bool ImotalHoisinh = false;
     float TimeImotalHoisinh = 0;
     bool IsLastHp = true;
+    AtkDamageInstant _atkDamageInstant;
 
     RS_FIELDS(RS_F(MainCharacter), RS_F(ExpPrefab), RS_F(ItemSkill_Shield), RS_F(ItemSkill_FireRoad),
               RS_F(ItemSkill_SHockWave), RS_F(ItemSkill_Lighting), RS_F(ExplosionDeadPrefab),

@@ -18,7 +18,7 @@ public:
     virtual int SkillState() const { return 0; }
     // A fresh list, the caller's to change: the skills that may be offered in that slot state.
     virtual std::vector<GameSkill*> SwitchSkillList(int /*slotState*/) { return {}; }
-    // Up to count draws from the current pool (the same skill may come twice).
+    // Up to count different skills of the current pool; a short pool gives fewer.
     virtual std::vector<GameSkill*> GetListSkillGate(int /*count*/) { return {}; }
     // Drops count skill orbs near the build point, each of a different skill of the pool.
     virtual void GetCollectSkill(int /*count*/) {}

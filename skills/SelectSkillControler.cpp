@@ -12,9 +12,11 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
+#include "core/services/ObjectPoolManager.h"
 #include "platform/data/Analytics.h"
 #include "platform/data/Localization.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Random.h"
@@ -23,6 +25,7 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "run/CollectibleItem.h"
 #include "run/InGameControler.h"
 #include "skills/SkillCombineManager.h"
 #include "skills/SkillManager.h"
@@ -308,9 +311,7 @@ void SelectSkillControler::BuildCards() {
         SetShown(ClosePopupBtn, true);
         return;
     }
-    if (ListLv6 >= kFewestLv6ForFewerCards) {
-        MaxSkill = MaxActiveSkill - ListLv6;
-    }
+    FitCardsToLevel6();
     SetShown(ClosePopupBtn, MaxSkill < 2);
     SetShown(BtnReset, MaxSkill >= 2);
 
@@ -570,4 +571,100 @@ void SelectSkillControler::RefreshSlots() {
     };
     refresh(SelectedActiveSKill, UIActiveImages, UIActiveInGame);
     refresh(SelectedbuffSKill, UIBuffImages, UIBuffInGame);
+}
+
+// Draws --------------------------------------------------------------------------------------------
+
+void SelectSkillControler::FitCardsToLevel6() {
+    if (ListLv6 >= kFewestLv6ForFewerCards && ListLv6 < kAllLevel6) {
+        MaxSkill = MaxActiveSkill - ListLv6;
+    }
+}
+
+std::vector<GameSkill*> SelectSkillControler::DrawDistinct(const std::vector<GameSkill*>& pool, int count) {
+    std::vector<GameSkill*> left;
+    for (GameSkill* skill : pool) {
+        const bool seen = std::any_of(left.begin(), left.end(),
+                                      [skill](const GameSkill* s) { return s->SkillID == skill->SkillID; });
+        if (!seen) {
+            left.push_back(skill);
+        }
+    }
+    std::vector<GameSkill*> drawn;
+    while (static_cast<int>(drawn.size()) < count && !left.empty()) {
+        const int at = rs::Random::Range(0, static_cast<int>(left.size()));
+        drawn.push_back(left[at]);
+        left.erase(left.begin() + at);
+    }
+    return drawn;
+}
+
+void SelectSkillControler::GetCollectSkill(int SkillNum) {
+    const std::vector<GameSkill*> pool = SwitchSkillList(SkillState);
+    if (ListLv6 >= kAllLevel6) {
+        return;
+    }
+    FitCardsToLevel6();
+    const std::vector<GameSkill*> drawn = DrawDistinct(pool, SkillNum);
+    if (static_cast<int>(drawn.size()) < SkillNum) {
+        return;
+    }
+    for (GameSkill* skill : drawn) {
+        ReleaseGameSkillItem(*skill);
+    }
+}
+
+rs::GameObject* SelectSkillControler::TakeOrb(GameSkill& gameSkill, const glm::vec3& position) {
+    if (!SkillCollectItem) {
+        rs::DevLog().warn("no skill-orb template: no orb for skill {}", gameSkill.SkillID);
+        return nullptr;
+    }
+    rs::GameObject* orb = ObjectPoolManager::Spawn(SkillCollectItem.get(), position, glm::quat(1, 0, 0, 0));
+    if (orb == nullptr) {
+        return nullptr;
+    }
+    if (auto* item = orb->GetComponent<CollectibleItem>()) {
+        item->_gameSkill = gameSkill;
+        if (item->_SkillSprite) {
+            item->_SkillSprite->sprite = gameSkill.ImageThump;
+        }
+    }
+    return orb;
+}
+
+void SelectSkillControler::ReleaseGameSkillItem(GameSkill& gameSkill) {
+    const glm::vec3 build =
+        InGameControler::Instance ? InGameControler::Instance->GetBuildPoint() : glm::vec3(0);
+    const float side = rs::Random::Range(-kOrbSideSpread, kOrbSideSpread);
+    TakeOrb(gameSkill, {build.x + side, build.y, build.z - kOrbTowardCamera});
+}
+
+std::vector<GameSkill*> SelectSkillControler::GetListSkillGate(int SelectNum) {
+    const std::vector<GameSkill*> pool = SwitchSkillList(SkillState);
+    rs::DevLog().info("UseList: {}", pool.size());
+    return DrawDistinct(pool, SelectNum);
+}
+
+void SelectSkillControler::SpawnSkillByPos(GameSkill& gameSkill, float pos_x, float pos_y, float pos_z) {
+    rs::GameObject* orb = TakeOrb(gameSkill, {pos_x, pos_y, pos_z});
+    if (orb != nullptr && WarpSkillChallenge) {
+        orb->transform()->SetParent(WarpSkillChallenge->transform(), true);
+    }
+}
+
+void SelectSkillControler::UnspawnListChallengeSkill() {
+    SetShown(WarpSkillChallenge, false);
+}
+
+int SelectSkillControler::SkillSlotAvaliable() {
+    if (ListLv6 >= kAllLevel6) {
+        return 0;
+    }
+    FitCardsToLevel6();
+    return MaxSkill;
+}
+
+GameSkill* SelectSkillControler::CheckMaxLevel(const GameSkill& /*gameSkill*/) const {
+    const std::vector<GameSkill*> pool = SwitchSkillList(SkillState);
+    return pool.empty() ? nullptr : pool[rs::Random::Range(0, static_cast<int>(pool.size()))];
 }

@@ -83,6 +83,22 @@ public:
     // Whether the card popup is up.
     bool PopupShown() const;
 
+    // Draws behind wave rewards, gates, rooms, the merchant and the opening pick; each builds the
+    // pool afresh and never draws one skill twice in a call.
+    static constexpr float kOrbSideSpread = 4;
+    static constexpr float kOrbTowardCamera = 6;
+    void GetCollectSkill(int SkillNum);
+    void ReleaseGameSkillItem(GameSkill& gameSkill);
+    std::vector<GameSkill*> GetListSkillGate(int SelectNum);
+    void SpawnSkillByPos(GameSkill& gameSkill, float pos_x, float pos_y, float pos_z);
+    void UnspawnListChallengeSkill();
+    int SkillSlotAvaliable();
+    const std::vector<GameSkill*>& GetListSkillUse() const { return ListActiveSkill; }
+    std::vector<GameSkill*> GetFullListSkill() const { return SwitchSkillList(SkillState); }
+    GameSkill* CheckMaxLevel(const GameSkill& gameSkill) const;
+    // Up to count different skills of the pool, each uniform among those not drawn yet.
+    static std::vector<GameSkill*> DrawDistinct(const std::vector<GameSkill*>& pool, int count);
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -92,7 +108,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // What the wave director, rooms and merchant see of this controller; draws stay neutral here.
+    // What the wave director, rooms and merchant see of this controller.
     class OfferHook : public SkillOffer {
     public:
         explicit OfferHook(SelectSkillControler& owner) : owner_(owner) {}
@@ -105,6 +121,21 @@ private:
             return owner_.SelectedActiveSKill;
         }
         const std::vector<GameSkill*>& SelectedbuffSKill() const override { return owner_.SelectedbuffSKill; }
+        std::vector<GameSkill*> GetListSkillGate(int count) override {
+            return owner_.GetListSkillGate(count);
+        }
+        void GetCollectSkill(int count) override { owner_.GetCollectSkill(count); }
+        void ReleaseGameSkillItem(GameSkill* skill) override {
+            if (skill != nullptr) {
+                owner_.ReleaseGameSkillItem(*skill);
+            }
+        }
+        void SpawnSkillByPos(GameSkill* skill, const glm::vec3& position) override {
+            if (skill != nullptr) {
+                owner_.SpawnSkillByPos(*skill, position.x, position.y, position.z);
+            }
+        }
+        void UnspawnListChallengeSkill() override { owner_.UnspawnListChallengeSkill(); }
 
     private:
         SelectSkillControler& owner_;
@@ -125,6 +156,8 @@ private:
     static void ShowHudSlot(rs::Transform* frame, const GameSkill& skill);
     static std::string LevelText(const GameSkill& skill);
     bool Owns(int SkillID) const;
+    rs::GameObject* TakeOrb(GameSkill& gameSkill, const glm::vec3& position);
+    void FitCardsToLevel6();
     int CountLevel6() const;
     void RaiseSkillState();
 

@@ -309,7 +309,7 @@ TEST_F(OfferHookTest, TheRunSeesThePoolStateAndOwnedListsThroughItsHookUntilTheS
     EXPECT_EQ(hook.ListActiveSkill().size(), 2u);
     EXPECT_EQ(hook.SelectedbuffSKill(), std::vector<GameSkill*>{database->FindSkill(25)});
     EXPECT_EQ(hook.SkillState(), 0);
-    EXPECT_TRUE(hook.GetListSkillGate(3).empty()) << "draws keep their neutral answer for now";
+    EXPECT_EQ(hook.GetListSkillGate(3).size(), 3u);
 
     ASSERT_TRUE(engine.LoadSceneNow("Empty Test Scene"));
     EXPECT_FALSE(Corvex::HookSlot<SkillOffer>::Installed());
