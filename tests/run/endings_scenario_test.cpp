@@ -3,6 +3,7 @@
 #include "core/framework/Arx.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
+#include "core/framework/hooks/HookSlot.h"
 #include "core/services/KeySave.h"
 #include "core/services/ListDuelSelect.h"
 #include "core/services/MyEventManager.h"
@@ -15,6 +16,7 @@
 #include "run/InGameControler.h"
 #include "run/PlayModeControl.h"
 #include "run/RespawnControl.h"
+#include "run/SkillOffer.h"
 #include "run/SpawnControler.h"
 #include "run/SpawnOtherModeControl.h"
 #include "run/StoryControl.h"
@@ -32,6 +34,7 @@ protected:
         buildMenu = [this] { ++menuLoads; };
     }
     void TearDown() override {
+        Corvex::HookSlot<SkillOffer>::Uninstall(&noOffer);
         engine.world().DestroyAll();
         engine.RemoveSystem(&tweens);
         RunTest::TearDown();
@@ -48,8 +51,12 @@ protected:
         request->_PlayMode = mode;
         request->LevelSelect = level;
     }
-    void EnterMainGame() {
+    // standIn: an offer put in place of the scene's own before the first frame.
+    void EnterMainGame(SkillOffer* standIn = nullptr) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Install(standIn);
+        }
         Frames(1);
         run = InGameControler::Instance.get();
         director = SpawnControler::_instance.get();
@@ -93,6 +100,7 @@ protected:
         button->Press();
     }
 
+    SkillOffer noOffer;  // the neutral offer: an empty pool, so no opening pick
     rs::TweenSystem tweens;
     test_support::ScriptedRunDriver driver;
     PlayModeControl* request = nullptr;
@@ -191,7 +199,7 @@ TEST_F(EndingsScenarioTest, AScriptedDuelEndsWithItsViewAndPayout) {
     rs::SaveStore::Default().SetRecord(KeySave::DuelListUse, list);
     Request(MyPlayMode::DuelMode, 1);
     request->DuelUidSelectBattle = "rival";
-    EnterMainGame();
+    EnterMainGame(&noOffer);  // no opening pick: the duel starts once the pick ends
     SpawnOtherModeControl* modes = SpawnOtherModeControl::Instance.get();
     ASSERT_NE(modes, nullptr);
     const int gems = Wallet::GetCurrency("gems");
@@ -214,7 +222,7 @@ TEST_F(EndingsScenarioTest, AScriptedDuelEndsWithItsViewAndPayout) {
 TEST_F(EndingsScenarioTest, ANinetySecondSeasonalRunEndsWithItsTreePoints) {
     PastFirstPlay();
     Request(MyPlayMode::eventNoel, 1);
-    EnterMainGame();
+    EnterMainGame(&noOffer);
     SpawnOtherModeControl* modes = SpawnOtherModeControl::Instance.get();
     ASSERT_NE(modes, nullptr);
     for (int second = 0; second < 92 && !results->_WinNoelUi->gameObject()->activeSelf(); ++second) {

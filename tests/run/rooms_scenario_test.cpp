@@ -46,7 +46,7 @@ protected:
         MyUserData::SaveUsetData(profile);
     }
     void TearDown() override {
-        Corvex::HookSlot<SkillOffer>::Uninstall(&offer);
+        Corvex::HookSlot<SkillOffer>::Uninstall(standIn);
         rs::RewardedVideo::SetProvider(nullptr);
         MyEventManager::EvtWinLose.Remove(this);
         MyEventManager::ChooseSkillEvent.Remove(this);
@@ -56,6 +56,7 @@ protected:
     }
     void Play(float limitSeconds) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        Corvex::HookSlot<SkillOffer>::Install(standIn);  // in place of the scene's own offer
         const int frames = static_cast<int>(limitSeconds * 30);
         for (int frame = 0; frame < frames && results.empty(); ++frame) {
             engine.Tick(1.0f / 30.0f);
@@ -100,6 +101,8 @@ protected:
 
     rs::TweenSystem tweens;
     SixSkillOffer offer;
+    SkillOffer noOffer;              // the neutral offer: an empty pool
+    SkillOffer* standIn = &noOffer;  // installed once the scene is built
     test_support::ScriptedRunDriver driver{test_support::ScriptedRunDriver::Settings{0.5f, 5.0f, 0.25f}};
     test_support::ScriptedRoomVisitor visitor;
     std::vector<bool> results;
@@ -108,7 +111,7 @@ protected:
 };
 
 TEST_F(RoomsScenarioTest, WithSixOfferedSkillsEveryRoomIsPlayedAndPaysThroughToTheResults) {
-    Corvex::HookSlot<SkillOffer>::Install(&offer);
+    standIn = &offer;
     const int gemsBefore = Wallet::GetCurrency("gems");
     Play(1800);
     ASSERT_EQ(results, std::vector<bool>{true});

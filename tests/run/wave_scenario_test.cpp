@@ -89,6 +89,9 @@ protected:
     // Plays "Main Game" from its start until the run is won or the game-time limit passes.
     void Play(float limitSeconds) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Install(standIn);  // in place of the scene's own offer
+        }
         const int frames = static_cast<int>(limitSeconds * 30);
         for (int frame = 0; frame < frames && results.empty(); ++frame) {
             engine.Tick(1.0f / 30.0f);
@@ -97,6 +100,7 @@ protected:
         Frames(30);  // anything raised just after the victory is seen
     }
 
+    SkillOffer* standIn = nullptr;  // installed once the scene is built
     rs::TweenSystem tweens;
     test_support::ScriptedRunDriver driver;
     std::vector<bool> results;
@@ -139,7 +143,7 @@ TEST_F(WaveScenarioTest, TheLastChapterIsWonWithoutUnlockingPastTheTables) {
 TEST_F(WaveScenarioTest, AFirstChallengeRunPicksItsSkillsThenFightsFromRowTwelve) {
     SaveProfile(5);
     OrbOffer offer;
-    Corvex::HookSlot<SkillOffer>::Install(&offer);
+    standIn = &offer;
     Request(MyPlayMode::Challenge1Mode, 3);
     Play(900);
     Corvex::HookSlot<SkillOffer>::Uninstall(&offer);

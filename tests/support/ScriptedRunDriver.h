@@ -17,13 +17,16 @@
 #include "run/CollectibleItem.h"
 #include "run/GateWayControl.h"
 #include "run/SpawnControler.h"
+#include "skills/BtnSelectSkill.h"
+#include "skills/SelectSkillControler.h"
 
 namespace test_support {
 
 // Plays a run headless through the wave director: every director enemy is destroyed a set time
 // after it came in, the tank never dies, the tank drives into the first gate of each set once it
 // has risen, and opening-pick orbs are collected as the tank's magnet would. Call Step() after
-// every engine frame; the rows fought and the rooms met are logged in order.
+// every engine frame; the rows fought and the rooms met are logged in order. A level-up's card
+// popup is answered with its first card (or closed when it offers none), so a run never stays stopped.
 class ScriptedRunDriver {
 public:
     struct Settings {
@@ -40,6 +43,7 @@ public:
     int kills = 0;
     int gatesEntered = 0;
     int orbsCollected = 0;
+    int cardsTaken = 0;
 
     void Step() {
         SpawnControler* director = SpawnControler::_instance.get();
@@ -52,6 +56,7 @@ public:
         KillDueEnemies(*director, now);
         CollectOpeningOrb(*director, now);
         EnterFirstGate(*director, now);
+        TakeFirstCard();
     }
 
 private:
@@ -91,6 +96,24 @@ private:
                 enemy->ApplyDamage(enemy->hitPoint + 1e9f);
                 kills += enemy && enemy->IsDestroyed() ? 1 : 0;
             }
+        }
+    }
+
+    void TakeFirstCard() {
+        SelectSkillControler* offer = SelectSkillControler::_instance.get();
+        if (offer == nullptr || !offer->PopupShown() || !offer->BtnGroupObj) {
+            return;
+        }
+        for (rs::Transform* card : offer->BtnGroupObj->children()) {
+            BtnSelectSkill* button = card->gameObject()->GetComponent<BtnSelectSkill>();
+            if (button != nullptr && card->gameObject()->activeInHierarchy()) {
+                ++cardsTaken;
+                button->ClickBtn();
+                return;
+            }
+        }
+        if (offer->ClosePopupBtn && offer->ClosePopupBtn->activeInHierarchy()) {
+            offer->ClosePopup();
         }
     }
 
