@@ -2,6 +2,7 @@
 
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
+#include "core/services/MyUserData.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
@@ -40,7 +41,12 @@ protected:
         rs::EventSystem::Current().Reset();
         RunTest::TearDown();
     }
+    // A profile past its first play, so the run starts with its first fight rather than the story.
     void EnterMainGame() {
+        UserData profile = MyUserData::LoadUserData();
+        profile.IsFirstPlay = false;
+        profile.CurrentStoryID = 2;
+        MyUserData::SaveUsetData(profile);
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
         Frames(3);
         run = InGameControler::Instance.get();
