@@ -35,6 +35,7 @@ void SkillManager::activeSkill(GameSkill& gameSkill) {
     rs::GameObject* made = rs::Instantiate(gameSkill.SkillObject.get(), at, transform()->rotation());
     if (made != nullptr) {
         made->transform()->SetParent(HolderFor(gameSkill.SkillParrent), true);
+        made->SetActive(true);  // the handler subscribes before the level-1 event below
     }
     gameSkill.IsObjActive = true;
     MyEventManager::OnClickUpgradeSkill(gameSkill.SkillID);

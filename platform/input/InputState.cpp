@@ -116,7 +116,7 @@ void InputState::Apply(const InputEvent& event) {
         case InputEvent::Kind::MouseMove:
             mousePosition_ = event.position;
             if (mouseSimulatesTouch_ && mouseHeld_[0]) {
-                ApplyTouch(0, event.position, TouchPhase::Moved);
+                ApplyTouch(kMouseFinger, event.position, TouchPhase::Moved);
             }
             break;
         case InputEvent::Kind::MouseButton:
@@ -163,13 +163,13 @@ void InputState::ApplyMouseButton(int button, bool pressed) {
     mouseHeld_[button] = pressed;
     (pressed ? mouseDown_ : mouseUp_)[button] = true;
     if (button == 0 && mouseSimulatesTouch_) {
-        ApplyTouch(0, mousePosition_, pressed ? TouchPhase::Began : TouchPhase::Ended);
+        ApplyTouch(kMouseFinger, mousePosition_, pressed ? TouchPhase::Began : TouchPhase::Ended);
     }
 }
 
 void InputState::SetMouseSimulatesTouch(bool on) {
     if (mouseSimulatesTouch_ && !on && mouseHeld_[0]) {
-        ApplyTouch(0, mousePosition_, TouchPhase::Ended);  // no finger left down for good
+        ApplyTouch(kMouseFinger, mousePosition_, TouchPhase::Ended);  // no finger left down for good
     }
     mouseSimulatesTouch_ = on;
 }

@@ -50,11 +50,12 @@ public:
     // desktop the mouse aims and fires while no finger is down; switching it off lifts that finger.
     void SetMouseSimulatesTouch(bool on);
     bool mouseSimulatesTouch() const { return mouseSimulatesTouch_; }
+    // The finger id of the mouse standing in for a touch, apart from every real finger's.
+    static constexpr int kMouseFinger = -1;
 
 private:
     static constexpr int kMouseButtons = 3;
     static constexpr size_t kPadButtons = static_cast<size_t>(GamepadButton::Count);
-    static constexpr int kMouseFinger = -1;
 
     static bool Valid(int code) { return code >= 0 && code < kKeyCodeCount; }
     static bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }

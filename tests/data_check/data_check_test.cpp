@@ -50,7 +50,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
           "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
           "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 89 loaded",
-          "data check passed"}) {
+          "skills: 34 in-run skills, 17 combinations", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
     EXPECT_TRUE(err.str().empty()) << err.str();

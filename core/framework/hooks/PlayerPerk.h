@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace Corvex {
@@ -52,6 +53,8 @@ public:
     virtual int GetPerkPoint() const { return 0; }
     virtual void GainCurrency(int /*value*/) {}
     virtual std::vector<Perk*> GetPerkList() { return {}; }
+    // Buys the first perk with that id; empty on success, else the refusal.
+    virtual std::string PurchasePerk(int /*perkID*/, bool /*useCurrency*/) { return "no perks"; }
 
     virtual void Save() {}
     virtual void Load() {}

@@ -1,0 +1,109 @@
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/DataCopyFixture.h"
+
+namespace skills_test {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDatabase = "ListData/MyGameData.json";
+constexpr const char* kOfferPart = "Scenes/MainGame/SkillOffer.json";
+
+// The offer controller's fields in the run scene's skill part.
+json* ControllerFields(json& node) {
+    if (node.contains("components")) {
+        for (json& component : node["components"]) {
+            if (component["type"] == "SelectSkillControler") {
+                return &component["fields"];
+            }
+        }
+    }
+    if (node.contains("children")) {
+        for (json& child : node["children"]) {
+            if (json* found = ControllerFields(child)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class SkillRecordDataCheckTest : public test_support::DataCopyTest {
+public:
+    using DataCopyTest::Edit;
+    using DataCopyTest::Overwrite;
+    using DataCopyTest::Read;
+};
+
+TEST_F(SkillRecordDataCheckTest, EachBrokenRuleFailsNamingTheRecord) {
+    struct Case {
+        const char* name;
+        std::function<void(SkillRecordDataCheckTest&)> breakIt;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {"a first-offer gun",
+         [](SkillRecordDataCheckTest& t) {
+             t.Edit(kOfferPart,
+                    [](json& part) { (*ControllerFields(part["template"]))["ListFirstPlayerSkill"][1] = 3; });
+         },
+         {kOfferPart, "ListFirstPlayerSkill[1]", "skill 3 (Laser Blaster)", "ready list"}},
+        {"a first-offer skill no record has",
+         [](SkillRecordDataCheckTest& t) {
+             t.Edit(kOfferPart, [](json& part) {
+                 (*ControllerFields(part["template"]))["ListFirstPlayerSkill"][0] = 99;
+             });
+         },
+         {"ListFirstPlayerSkill[0]", "skill 99, which no record has"}},
+        {"a gun out of place",
+         [](SkillRecordDataCheckTest& t) {
+             t.Edit(kDatabase,
+                    [](json& data) { std::swap(data["listGameSkill"][2], data["listGameSkill"][9]); });
+         },
+         {kDatabase, "listGameSkill[2].skillType", "main guns at positions 0 to 6"}},
+        {"a repeated id",
+         [](SkillRecordDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) { data["listGameSkill"][20]["SkillID"] = 8; });
+         },
+         {"listGameSkill[20].SkillID", "repeats the id 8"}},
+        {"too few combinations",
+         [](SkillRecordDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) { data["ListCombineSkills"].erase(16); });
+         },
+         {"ListCombineSkills", "holds only 16"}},
+        {"a combination id off its position",
+         [](SkillRecordDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) { data["ListCombineSkills"][4]["CombineID"] = 5; });
+         },
+         {"ListCombineSkills[4].CombineID", "id is its position"}},
+        {"a missing level text",
+         [](SkillRecordDataCheckTest& t) {
+             std::string csv = t.Read("localisation/skills.csv");
+             const size_t at = csv.find("GameSkillTxt_0705,");
+             csv.erase(at, csv.find('\n', at) - at + 1);
+             t.Overwrite("localisation/skills.csv", csv);
+         },
+         {"GameSkillTxt_0705", "has no English text"}},
+    };
+    ASSERT_EQ(Run(), 0) << err.str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(File(""));
+        std::filesystem::copy(shipped, File(""), std::filesystem::copy_options::recursive);
+        c.breakIt(*this);
+        EXPECT_EQ(Run(), 1);
+        for (const std::string& piece : c.named) {
+            EXPECT_NE(err.str().find(piece), std::string::npos) << piece << "\n" << err.str();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace skills_test
