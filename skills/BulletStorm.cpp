@@ -33,7 +33,8 @@ void BulletStorm::FireRound() const {
     if (!spinObject) {
         return;
     }
+    PlayerShot volley;
     for (rs::Transform* point : spinObject->children()) {
-        PlayerShot::Fire(shootObject.get(), point->position(), point->rotation(), range, point, stats_);
+        volley.Fire(shootObject.get(), point->position(), point->rotation(), range, point, stats_);
     }
 }

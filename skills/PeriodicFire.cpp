@@ -24,8 +24,9 @@ rs::Routine PeriodicFire::FireRings() {
 void PeriodicFire::FireRing() {
     const glm::vec3 at = transform()->position() + glm::vec3(0, kRingHeight, 0);
     constexpr float kStep = 360.0f / static_cast<float>(kRingShots);
+    PlayerShot volley;
     for (int i = 0; i < kRingShots; ++i) {
-        PlayerShot::Fire(shootObject.get(), at, rs::Math::Euler(0, kStep * static_cast<float>(i), 0), range,
-                         thisT.get(), stats_);
+        volley.Fire(shootObject.get(), at, rs::Math::Euler(0, kStep * static_cast<float>(i), 0), range,
+                    thisT.get(), stats_);
     }
 }

@@ -6,6 +6,7 @@
 #include "core/framework/GameControl.h"
 #include "core/framework/ShootObject.h"
 #include "core/framework/UnitPlayer.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/World.h"
 
 Corvex::AttackStats PlayerShot::FixedDamage(float damage) {
@@ -28,6 +29,10 @@ bool PlayerShot::Fire(const rs::GameObject* shootObject, const glm::vec3& positi
         return false;
     }
     shot->IgnoreCollider(player->GetCollider());
+    for (const rs::Ref<rs::Collider>& other : volley_) {
+        shot->IgnoreCollider(other.get());
+    }
+    volley_.emplace_back(shot->GetCollider());
     shot->Shoot(player->gameObject()->layer(), range, shootPoint, Corvex::AttackInstance(player, stats),
                 std::nullopt);
     return true;
