@@ -18,6 +18,8 @@ namespace skills_test {
 // record; every TankShooting and every shot the weapon lets out is logged with its game time.
 class GunArena : public SkillArena {
 protected:
+    GunArena() { withMainGun = true; }
+
     struct Gun {
         EWeaponType family;
         const char* handler;
