@@ -14,7 +14,6 @@
 #include "core/framework/UnitAI.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/BoxDropHook.h"
-#include "core/framework/hooks/PlayerProgression.h"
 #include "core/services/GetItemValue.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
@@ -62,17 +61,6 @@ protected:
 // A skill volume reporting to its handler.
 class TestSkillVolume : public SkillTrigger {
     RS_COMPONENT(TestSkillVolume, SkillTrigger)
-};
-
-// Ten experience make a level; every level is a pending pick of the run.
-class TestProgression : public rs::Component, public Corvex::PlayerProgression {
-    RS_COMPONENT(TestProgression, rs::Component)
-public:
-    static constexpr int kExpPerLevel = 10;
-    int exp = 0;
-    int level = 1;
-    void GainExp(int gain) override;
-    int GetLevel() const override { return level; }
 };
 
 // A breakable box's drop, counted.
@@ -168,7 +156,7 @@ protected:
 
     void EnterArena() {
         ASSERT_TRUE(engine.LoadSceneNow(kArenaScene));
-        Frames(1);
+        Frames(2);  // the tank's progression takes its first level on its second frame
         run = InGameControler::Instance.get();
         tank = Corvex::GameControl::GetPlayer();
         offer = SelectSkillControler::_instance.get();
@@ -180,7 +168,7 @@ protected:
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(combine, nullptr);
         SpawnControler::_instance->IsEndWave = false;
-        run->LevelAvariable = 0;  // as after the tank's first level, which offers no pick
+        ASSERT_EQ(run->LevelAvariable, 0) << "the first level offers no pick";
     }
 
     Corvex::UnitAI* PlaceEnemy(const glm::vec3& at) {
@@ -265,7 +253,7 @@ protected:
 
 private:
     void BuildArena() {
-        rs::GameObject* scene = rs::Instantiate(rs::Assets::LoadTemplate("Scenes/MainGame"));
+        rs::Instantiate(rs::Assets::LoadTemplate("Scenes/MainGame"));
         std::vector<std::string> parts;
         for (const auto& entry :
              std::filesystem::directory_iterator(rs::Paths::dataDir() / "Scenes/MainGame")) {
@@ -276,11 +264,6 @@ private:
             rs::Instantiate(rs::Assets::LoadTemplate(part));
         }
         rs::GameObject::Create("Sound")->AddComponent<Corvex::AudioManager>();
-        for (rs::Transform* child : scene->transform()->children()) {
-            if (child->gameObject()->GetComponent<Corvex::UnitPlayer>() != nullptr) {
-                child->gameObject()->AddComponent<TestProgression>();
-            }
-        }
         rs::GameObject* director = rs::GameObject::Create("SpawnControler");
         auto* wave = director->AddComponent<SpawnControler>();
         wave->EnemyCountTxt = rs::GameObject::Create("EnemyCount")->AddComponent<rs::Text>();

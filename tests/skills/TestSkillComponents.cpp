@@ -5,7 +5,6 @@ namespace skills_test {
 
 RS_REGISTER_COMPONENT(TestSkillHandler);
 RS_REGISTER_COMPONENT(TestSkillVolume);
-RS_REGISTER_COMPONENT(TestProgression);
 RS_REGISTER_COMPONENT(TestBoxDrop);
 
 void TestSkillHandler::ApplyLevel(int level) {
@@ -15,17 +14,6 @@ void TestSkillHandler::ApplyLevel(int level) {
                    ->IsSpawn;
     }
     applied.push_back({level, !started(), made});
-}
-
-void TestProgression::GainExp(int gain) {
-    exp += gain;
-    while (exp >= kExpPerLevel) {
-        exp -= kExpPerLevel;
-        ++level;
-        if (InGameControler::Instance) {
-            ++InGameControler::Instance->LevelAvariable;
-        }
-    }
 }
 
 }  // namespace skills_test

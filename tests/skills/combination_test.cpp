@@ -5,8 +5,10 @@
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/Button.h"
 #include "run/EmojiBubble.h"
 #include "skills/CheckCloseIngame.h"
+#include "skills/CombineListButton.h"
 
 namespace skills_test {
 namespace {
@@ -133,12 +135,12 @@ TEST_F(CombinationTest, ASecondTapReArmsTheInfoPopupsFiveSeconds) {
     EXPECT_FALSE(popup->activeSelf());
 }
 
-TEST_F(CombinationTest, TheListPanelStopsTimeAndTheBackKeyResumesAtOne) {
+TEST_F(CombinationTest, TheHudButtonOpensTheListPanelWhichStopsTimeUntilTheBackKeyResumesAtOne) {
     EnterArena();
     auto* panel = engine.world().FindObjectOfType<CheckCloseIngame>(true);
     ASSERT_NE(panel, nullptr);
     run->PauseReady = true;
-    panel->OpenCombineSkill();
+    engine.world().FindObjectOfType<CombineListButton>()->GetComponent<rs::Button>()->Press();
     EXPECT_EQ(rs::Time::timeScale(), 0);
     EXPECT_FALSE(run->PauseReady);
     EXPECT_TRUE(panel->GuideObj->activeSelf());

@@ -1,5 +1,6 @@
 #include "SkillArena.h"
 #include "platform/runtime/Time.h"
+#include "progression/PlayerProgression.h"
 
 namespace skills_test {
 namespace {
@@ -11,7 +12,11 @@ using ThreeLevelsTest = SkillArena;
 TEST_F(ThreeLevelsTest, ThreeLevelsGainedAtOnceAreThreePopupsWhoseChoicesLandInTheRows) {
     EquipWeapon(EWeaponType::Cannon);
     EnterArena();
-    tank->GainExp(3 * TestProgression::kExpPerLevel);
+    auto* progression = tank->GetComponent<Corvex_Progression::PlayerProgression>();
+    ASSERT_NE(progression, nullptr);
+    const size_t threeUp = static_cast<size_t>(progression->level) + 2;
+    ASSERT_LT(threeUp, progression->stats.expThresholdList.size());
+    tank->GainExp(progression->stats.expThresholdList[threeUp] - progression->exp);
     ASSERT_EQ(run->LevelAvariable, 3);
 
     std::vector<int> chosen;
