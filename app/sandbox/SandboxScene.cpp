@@ -1,11 +1,12 @@
 // "Sandbox": the player tank on an arena floor with a few walls, the Cannon on its turret aimed at
-// the nearest enemy and fired by the main-gun stand-in, the database abilities on the right button
+// the nearest enemy and fired by the harness gun, the database abilities on the right button
 // and the digit keys, a camera rig that follows within a rectangle and pulls back with speed, hit,
 // loss and engine sounds, two dozen enemies kept in play, floating damage numbers, enemy drops,
 // and a reload two seconds after a loss.
 #include <string>
 
 #include "app/sandbox/SandboxEnemies.h"
+#include "app/sandbox/SandboxGun.h"
 #include "app/sandbox/SandboxLoss.h"
 #include "app/sandbox/SandboxOrbs.h"
 #include "core/framework/AbilityManager.h"
@@ -13,10 +14,10 @@
 #include "core/framework/AudioManager.h"
 #include "core/framework/CameraControl.h"
 #include "core/framework/GameControl.h"
-#include "core/framework/MainGunStandIn.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/ads/GameAdsComtrol.h"
 #include "core/framework/db/Weapon.h"
+#include "core/services/KeyAudio.h"
 #include "platform/data/Assets.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -39,7 +40,7 @@ namespace {
 constexpr float kArenaSize = 50;
 constexpr const char* kTankTemplate = "Prefab_Corvex/PlayerTank";
 constexpr const char* kCannon = "Prefab_Corvex/Weapons/Cannon";
-constexpr float kStandInMargin = 0.05f;  // the stand-in pulls a little after the cooldown ends
+constexpr float kGunInterval = 0.65f;  // the harness gun pulls a little after the cannon's cooldown ends
 constexpr float kCameraPitch = 60;
 constexpr float kCameraDistance = 27.8f;  // 24 above and 14 behind the tank
 constexpr float kCameraTrackSpeed = 6;
@@ -107,8 +108,9 @@ Corvex::UnitPlayer* BuildTank() {
     tank->enableAbility = true;  // the database abilities, set up on the tank's first frame
     const Corvex::Weapon* cannon = rs::Assets::Load<Corvex::Weapon>(kCannon);
     tank->AddWeapon(cannon, false, false, 0);
-    auto* gun = copy->AddComponent<Corvex::MainGunStandIn>();
-    gun->interval = (cannon ? cannon->GetCoolDown() : 0.6f) + kStandInMargin;
+    auto* gun = copy->AddComponent<SandboxGun>();
+    gun->interval = kGunInterval;
+    gun->cue = KeyAudio::Weapon1Shoot;
     return tank;
 }
 

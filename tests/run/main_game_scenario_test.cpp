@@ -86,7 +86,7 @@ TEST_F(MainGameTest, AnEquippedProfileEntersTheRunWithItsHandComputedStats) {
     EXPECT_NEAR(glm::distance(muzzle, tank->transform()->position() + glm::vec3(0, 0.6f, 1.5f)), 0, 1e-4f);
 }
 
-TEST_F(MainGameTest, TheStarterTankShowsItsModelAndRecoilsAtEachStandInShot) {
+TEST_F(MainGameTest, TheStarterTankShowsItsModelAndRecoilsAtEachShot) {
     std::vector<std::string> starter;
     for (int i = 0; i < 6; ++i) {
         starter.push_back(*GetItemValue::NewItemString(i, i, 1, 0, true, false));
@@ -105,7 +105,7 @@ TEST_F(MainGameTest, TheStarterTankShowsItsModelAndRecoilsAtEachStandInShot) {
 
     int recoils = 0;
     bool away = false;
-    for (int frame = 0; frame < 200; ++frame) {  // 3.3 s: about five shots of the stand-in gun
+    for (int frame = 0; frame < 300; ++frame) {  // 5 s: four shots of the Cannon, one a second
         Frames(1);
         const bool moved = glm::distance(barrel->localPosition(), rest) > 1e-3f;
         recoils += moved && !away;

@@ -79,6 +79,9 @@ protected:
     static constexpr float kEnemyHitPoints = 1e6f;
     static constexpr const char* kEnemyTemplate = "Prefab_Corvex/Enemies/Guard";
     static constexpr const char* kArenaScene = "Skill Arena";
+    static constexpr size_t kGunRecords = 7;
+
+    bool withMainGun = false;  // whether the run start makes the equipped gun's handler
 
     struct Hit {
         float time;
@@ -94,6 +97,12 @@ protected:
         input.AddSource(&script);
         database = MyGameData::Load();
         ASSERT_NE(database, nullptr);
+        if (!withMainGun) {
+            // The shipped guns' handlers would fire at the test's enemies; these tests leave them out.
+            for (size_t i = 0; i < kGunRecords && i < database->listGameSkill.size(); ++i) {
+                database->listGameSkill[i].SkillObject = nullptr;
+            }
+        }
         rs::SceneManager::Register(kArenaScene, [this] { BuildArena(); });
         rs::SceneManager::Register("Empty Test Scene", [] {});
     }

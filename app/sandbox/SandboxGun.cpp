@@ -1,5 +1,6 @@
-#include "core/framework/MainGunStandIn.h"
+#include "app/sandbox/SandboxGun.h"
 
+#include "core/framework/AudioManager.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/HookSlot.h"
@@ -7,36 +8,33 @@
 #include "core/services/MyEventManager.h"
 #include "platform/runtime/ComponentRegistry.h"
 
-namespace Corvex {
+RS_REGISTER_COMPONENT(SandboxGun);
 
-RS_REGISTER_COMPONENT(MainGunStandIn);
-
-void MainGunStandIn::Start() {
-    const UnitPlayer* player = GameControl::GetPlayer();
+void SandboxGun::Start() {
+    const Corvex::UnitPlayer* player = Corvex::GameControl::GetPlayer();
     weapon = player ? player->GetCurrentWeapon() : nullptr;
     StartRoutine(FireLoop());
 }
 
-rs::Routine MainGunStandIn::FireLoop() {
+rs::Routine SandboxGun::FireLoop() {
     while (true) {
         co_await rs::WaitForSeconds{interval};
-        if (!HookSlot<WaveDirectorHook>::Get().IsEndWave()) {
+        if (!Corvex::HookSlot<Corvex::WaveDirectorHook>::Get().IsEndWave()) {
             PullTrigger();
         }
     }
 }
 
-void MainGunStandIn::PullTrigger() {
-    UnitPlayer* player = GameControl::GetPlayer();
+void SandboxGun::PullTrigger() {
+    Corvex::UnitPlayer* player = Corvex::GameControl::GetPlayer();
     if (!player) {
         return;
     }
-    const bool ready = player->CanFire() == UnitPlayer::kNoFailure && !player->IsDestroyed() &&
+    const bool ready = player->CanFire() == Corvex::UnitPlayer::kNoFailure && !player->IsDestroyed() &&
                        !player->IsStunned() && player->gameObject()->activeInHierarchy();
     player->FireWeapon();
     if (ready) {
+        Corvex::AudioManager::PlaySound(cue);
         MyEventManager::OnTankShooting();
     }
 }
-
-}  // namespace Corvex

@@ -1,0 +1,130 @@
+// Main-gun benchmark: the run scene with one gun at level 6 firing at 90 enemies.
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/framework/UnitAI.h"
+#include "core/services/GetItemValue.h"
+#include "core/services/MyGameData.h"
+#include "core/services/MyUserData.h"
+#include "platform/data/Assets.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Text.h"
+#include "run/InGameControler.h"
+#include "run/SpawnControler.h"
+#include "skills/SelectSkillControler.h"
+#include "skills/SkillManager.h"
+
+namespace {
+
+constexpr int kEnemies = 90;
+constexpr int kFrames = 600;  // 10 s of game time at 60 frames a second
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GunScratchDir {
+public:
+    GunScratchDir()
+        : dir_(std::filesystem::temp_directory_path() / ("rs-bench-guns-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        previous_ = rs::Paths::saveDir();
+        rs::Paths::SetSaveDir(dir_);
+    }
+    ~GunScratchDir() {
+        rs::Paths::SetSaveDir(previous_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+// Equips the first catalogue weapon of the family.
+void Equip(int family) {
+    const MyGameData* data = MyGameData::Load();
+    for (size_t i = 0; i < data->AllItemData.size(); ++i) {
+        const MyIten& item = data->AllItemData[i];
+        if (item.ItemType == EItemType::Weapon && static_cast<int>(item.TypeWeapon) == family) {
+            const std::vector<std::string> records{
+                *GetItemValue::NewItemString(0, static_cast<int>(i), 1, 0, true, false)};
+            UserData profile = MyUserData::LoadUserData();
+            profile.ListAllItem = records;
+            MyUserData::SaveUsetData(profile);
+            GetItemValue::SaveListItemString(records);
+            return;
+        }
+    }
+}
+
+void PlaceEnemies(const glm::vec3& centre, SpawnControler& director) {
+    const rs::GameObject* original = rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Guard");
+    for (int i = 0; i < kEnemies; ++i) {
+        const float angle = glm::radians(4.0f * static_cast<float>(i));
+        const float distance = 5 + static_cast<float>(i % 10);
+        rs::GameObject* object =
+            rs::Instantiate(original, centre + distance * glm::vec3(std::sin(angle), 0, std::cos(angle)),
+                            glm::quat(1, 0, 0, 0));
+        auto* enemy = object->GetComponent<Corvex::UnitAI>();
+        enemy->hitPointFull = enemy->hitPoint = 1e9f;
+        enemy->moveSpeed = 0;
+        if (auto* agent = object->GetComponent<rs::NavMeshAgent>()) {
+            agent->SetEnabled(false);
+        }
+        director.ListActiveEnemy.emplace_back(enemy);
+    }
+}
+
+// One headless logic frame of the run scene while the gun of the family (argument, 1 to 7) fires
+// at level 6; each run of the benchmark is 10 s of game time.
+void BM_MainGunL6Enemies90(benchmark::State& state) {
+    const GunScratchDir scratch;
+    Equip(static_cast<int>(state.range(0)));
+    rs::Engine engine;
+    rs::PhysicsWorld physics{engine};
+    rs::TweenSystem tweens;
+    engine.AddSystem(&tweens);
+    if (!engine.LoadSceneNow("Main Game")) {
+        state.SkipWithError("the run scene cannot be built");
+        return;
+    }
+    auto* director = rs::GameObject::Create("SpawnControler")->AddComponent<SpawnControler>();
+    director->EnemyCountTxt = rs::GameObject::Create("EnemyCount")->AddComponent<rs::Text>();
+    director->TextTimer = rs::GameObject::Create("TextTimer")->AddComponent<rs::Text>();
+    director->WaveTxt = rs::GameObject::Create("WaveTxt")->AddComponent<rs::Text>();
+    engine.Tick(kFrame);
+    engine.Tick(kFrame);
+    SelectSkillControler* offer = SelectSkillControler::_instance.get();
+    InGameControler* run = InGameControler::Instance.get();
+    if (offer == nullptr || run == nullptr || offer->WeaponSkill == nullptr || !SkillManager::_instant) {
+        state.SkipWithError("the run scene has no main gun");
+        return;
+    }
+    run->LevelAvariable = 0;
+    offer->StopAllRoutines();
+    offer->ClosePopup();
+    director->IsEndWave = false;
+    while (offer->WeaponSkill->SkillLevel < GameSkill::kMaxLevel) {
+        ++offer->WeaponSkill->SkillLevel;
+        SkillManager::_instant->SetSkill(*offer->WeaponSkill);
+    }
+    PlaceEnemies(run->MainCharacter->transform()->position(), *director);
+    for (auto _ : state) {
+        engine.Tick(kFrame);
+    }
+    state.counters["frames"] = static_cast<double>(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_MainGunL6Enemies90)->DenseRange(1, 7)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
