@@ -49,7 +49,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
           "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
           "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
           "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
-          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 104 loaded",
+          "ListData/AllLevelDecor: 20 chapters, 80 prop kinds", "templates: 119 loaded",
           "skills: 34 in-run skills, 17 combinations",
           "localisation/run_endings.csv: 6 result and story terms checked", "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
