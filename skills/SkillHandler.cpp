@@ -8,6 +8,7 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
 #include "run/InGameControler.h"
+#include "skills/SkillCombineManager.h"
 
 float SkillHandler::DefaultDmgSkillLv(int level, float authored) {
     static constexpr std::array<float, GameSkill::kMaxLevel> kRow{0, 0.5f, 1, 1.5f, 2, 3};
@@ -15,6 +16,15 @@ float SkillHandler::DefaultDmgSkillLv(int level, float authored) {
         return authored;
     }
     return level >= 2 && level <= GameSkill::kMaxLevel ? kRow[level - 1] : authored;
+}
+
+bool SkillHandler::CombinationMade(int position) {
+    if (!SkillCombineManager::_instance || position < 0) {
+        return false;
+    }
+    const std::vector<CombineSkill*>& list = SkillCombineManager::_instance->ListCombineSkills;
+    const auto index = static_cast<size_t>(position);
+    return index < list.size() && list[index] != nullptr && list[index]->IsSpawn;
 }
 
 void SkillHandler::Awake() {

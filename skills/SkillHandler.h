@@ -33,6 +33,8 @@ public:
 
     // The default level factor of a level, 1 to 6; level 1 keeps the authored value.
     static float DefaultDmgSkillLv(int level, float authored);
+    // Whether the run has made the combination at a position of the combination list.
+    static bool CombinationMade(int position);
 
     // The upgrade hook: ignores every id but its own skill's.
     void MyEventManagerOnClickSkillIngame(int IDSkill);

@@ -53,6 +53,15 @@ rs::GameObject* ObjectPoolManager::Spawn(rs::GameObject* obj, const glm::vec3& p
     return instance->_Spawn(obj, position, rotation, activeDuration);
 }
 
+rs::GameObject* ObjectPoolManager::Spawn(rs::GameObject* obj, const glm::vec3& position,
+                                         const glm::quat& rotation, const Pool::SetUp& setUp) {
+    if (obj == nullptr) {
+        return nullptr;
+    }
+    Init();
+    return instance->_Spawn(obj, position, rotation, -1, setUp);
+}
+
 rs::GameObject* ObjectPoolManager::Spawn(rs::GameObject* obj, float activeDuration) {
     return Spawn(obj, glm::vec3(0.0f), kNoRotation, activeDuration);
 }
@@ -68,12 +77,14 @@ rs::Transform* ObjectPoolManager::Spawn(rs::Transform* obj, float activeDuration
 }
 
 rs::GameObject* ObjectPoolManager::_Spawn(rs::GameObject* obj, const glm::vec3& position,
-                                          const glm::quat& rotation, float activeDuration) {
+                                          const glm::quat& rotation, float activeDuration,
+                                          const Pool::SetUp& setUp) {
     int id = GetPoolID(obj);
     if (id < 0) {
         id = _New(obj, 2);
     }
-    rs::GameObject* spawned = poolList[static_cast<size_t>(id)].Spawn(position, rotation);
+    Pool& pool = poolList[static_cast<size_t>(id)];
+    rs::GameObject* spawned = setUp ? pool.Spawn(position, rotation, setUp) : pool.Spawn(position, rotation);
     if (spawned == nullptr) {
         return nullptr;
     }

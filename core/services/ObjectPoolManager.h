@@ -29,6 +29,9 @@ public:
     static rs::GameObject* Spawn(rs::GameObject* obj, const glm::vec3& position, const glm::quat& rotation,
                                  float activeDuration = -1);
     static rs::GameObject* Spawn(rs::GameObject* obj, float activeDuration = -1);
+    // Hands out an instance readied by setUp before it is activated.
+    static rs::GameObject* Spawn(rs::GameObject* obj, const glm::vec3& position, const glm::quat& rotation,
+                                 const Pool::SetUp& setUp);
     static rs::Transform* Spawn(rs::Transform* obj, const glm::vec3& position, const glm::quat& rotation,
                                 float activeDuration = -1);
     static rs::Transform* Spawn(rs::Transform* obj, float activeDuration = -1);
@@ -56,7 +59,7 @@ protected:
 
 private:
     rs::GameObject* _Spawn(rs::GameObject* obj, const glm::vec3& position, const glm::quat& rotation,
-                           float activeDuration);
+                           float activeDuration, const Pool::SetUp& setUp = {});
     void _Unspawn(rs::GameObject* obj);
     bool ReturnToHandingPool(rs::GameObject* obj);
     void _UnspawnLater(rs::GameObject* obj, float delay);

@@ -10,6 +10,20 @@ rs::GameObject* Pool::Spawn(const glm::vec3& position, const glm::quat& rotation
     return inactiveList.empty() ? CreateActive(position, rotation) : TakeWaiting(position, rotation);
 }
 
+// A set-up instance always comes from the waiting queue, grown by one when it is empty, so it
+// is readied while still inactive.
+rs::GameObject* Pool::Spawn(const glm::vec3& position, const glm::quat& rotation, const SetUp& setUp) {
+    DropDestroyedHead();
+    if (inactiveList.empty()) {
+        rs::GameObject* instance = CreateWaiting();
+        if (instance == nullptr) {
+            return nullptr;
+        }
+        inactiveList.emplace_back(instance);
+    }
+    return TakeWaiting(position, rotation, setUp);
+}
+
 void Pool::DropDestroyedHead() {
     while (!inactiveList.empty() && !inactiveList.front()) {
         inactiveList.pop_front();
@@ -17,7 +31,7 @@ void Pool::DropDestroyedHead() {
 }
 
 // The instance is listed as active before it is activated, so its enable step may already return it.
-rs::GameObject* Pool::TakeWaiting(const glm::vec3& position, const glm::quat& rotation) {
+rs::GameObject* Pool::TakeWaiting(const glm::vec3& position, const glm::quat& rotation, const SetUp& setUp) {
     rs::GameObject* instance = inactiveList.front().get();
     inactiveList.pop_front();
     activeList.emplace_back(instance);
@@ -25,6 +39,9 @@ rs::GameObject* Pool::TakeWaiting(const glm::vec3& position, const glm::quat& ro
     transform->SetParent(nullptr, false);
     transform->SetPosition(position);
     transform->SetRotation(rotation);
+    if (setUp) {
+        setUp(*instance);
+    }
     instance->SetActive(true);
     return instance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -21,7 +22,11 @@ public:
     std::deque<rs::Ref<rs::GameObject>> activeList;
     int cap = kDefaultCap;
 
+    // Readies an instance before it is activated, so its enable step sees what it was given.
+    using SetUp = std::function<void(rs::GameObject&)>;
+
     rs::GameObject* Spawn(const glm::vec3& position, const glm::quat& rotation);
+    rs::GameObject* Spawn(const glm::vec3& position, const glm::quat& rotation, const SetUp& setUp);
     // Whether this pool holds the instance (a second return of the same instance changes nothing).
     bool Unspawn(rs::GameObject* instance);
     void MatchObjectCount(int count);
@@ -31,7 +36,8 @@ public:
 
 private:
     void DropDestroyedHead();
-    rs::GameObject* TakeWaiting(const glm::vec3& position, const glm::quat& rotation);
+    rs::GameObject* TakeWaiting(const glm::vec3& position, const glm::quat& rotation,
+                                const SetUp& setUp = {});
     rs::GameObject* CreateActive(const glm::vec3& position, const glm::quat& rotation);
     rs::GameObject* CreateWaiting() const;
 };
