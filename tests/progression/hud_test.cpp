@@ -191,6 +191,7 @@ TEST_F(HudTest, TheCursorFollowsTheMouseAndShowsTheReload) {
     Corvex::Weapon* weapon = tank->GetCurrentWeapon();
     ASSERT_NE(weapon, nullptr);
     weapon->currentClip = 0;
+    weapon->reloadDuration = 2;  // the shipped guns never reload; a slow one shows the reload cursor
     tank->Reload();
     Frames(2);
     ASSERT_TRUE(tank->Reloading());

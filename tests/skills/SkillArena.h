@@ -178,6 +178,8 @@ protected:
         enemy->hitPointFull = kEnemyHitPoints;
         enemy->hitPoint = kEnemyHitPoints;
         enemy->moveSpeed = 0;
+        enemy->aggroRange = 0;  // a target that never engages or rams, so only the skills change hit points
+        enemy->enableContactAttack = false;
         if (auto* agent = object->GetComponent<rs::NavMeshAgent>()) {
             agent->SetEnabled(false);
         }
