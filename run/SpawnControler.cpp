@@ -110,8 +110,8 @@ int SpawnControler::ChapterFromRequest() const {
 void SpawnControler::Start() {
     // Restarted here as well, so no mode shows time from before the run.
     RestartClock();
-    if (_RoadMap && _RoadMap->Slider) {
-        _RoadMap->Slider->fillAmount = 0;
+    if (_RoadMap) {
+        _RoadMap->SetFill(0);
     }
     SpawnFirstExp();
     PrewarmRewardPools();

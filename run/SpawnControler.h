@@ -106,7 +106,6 @@ public:
     static constexpr float kGateDepth = 6.0f;
     static constexpr float kGatesBeyondSkillRoom = 26.0f;
     static constexpr float kGatesBeyondRoom = 14.0f;
-    static constexpr float kRoadMapRows = 17.2f;
     static constexpr int kOpeningOrbs = 20;
 
     // One step of the campaign path from the row that just ended.

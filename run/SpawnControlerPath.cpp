@@ -366,8 +366,8 @@ rs::Routine SpawnControler::DelaySetPlayerPos() {
 }
 
 void SpawnControler::ControlRoadMap() const {
-    if (_RoadMap && _RoadMap->Slider) {
-        _RoadMap->Slider->fillAmount = std::min(static_cast<float>(CurrentWave) / kRoadMapRows, 1.0f);
+    if (_RoadMap) {
+        _RoadMap->ShowWave(CurrentWave);
     }
 }
 
