@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchSaveDir.h"
 #include "core/services/GetItemValue.h"
 #include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
@@ -14,29 +15,6 @@
 #include "platform/runtime/Paths.h"
 
 namespace {
-
-// A save directory of the benchmark's own, removed afterwards.
-class ScratchSaveDir {
-public:
-    ScratchSaveDir()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("rs-bench-core-" + std::to_string(getpid()) + "-" + std::to_string(++runs_))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = rs::Paths::saveDir();
-        rs::Paths::SetSaveDir(dir_);
-    }
-    ~ScratchSaveDir() {
-        rs::Paths::SetSaveDir(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    static inline int runs_ = 0;  // each run starts from an empty store
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
 
 // A profile as a long-played one looks: 120 challenges and 500 owned items.
 UserData FullProfile() {
@@ -61,7 +39,7 @@ UserData FullProfile() {
 }
 
 void BM_ProfileLoadSave(benchmark::State& state) {
-    ScratchSaveDir scratch;
+    const bench_support::ScratchSaveDir scratch("core");
     MyUserData::SaveUsetData(FullProfile());
     for (auto _ : state) {
         UserData profile = MyUserData::LoadUserData();

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchSaveDir.h"
 #include "core/framework/UnitAI.h"
 #include "core/services/GetItemValue.h"
 #include "core/services/MyGameData.h"
@@ -29,26 +30,6 @@ namespace {
 constexpr int kEnemies = 90;
 constexpr int kFrames = 600;  // 10 s of game time at 60 frames a second
 constexpr float kFrame = 1.0f / 60.0f;
-
-class GunScratchDir {
-public:
-    GunScratchDir()
-        : dir_(std::filesystem::temp_directory_path() / ("rs-bench-guns-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = rs::Paths::saveDir();
-        rs::Paths::SetSaveDir(dir_);
-    }
-    ~GunScratchDir() {
-        rs::Paths::SetSaveDir(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
 
 // Equips the first catalogue weapon of the family.
 void Equip(int family) {
@@ -88,7 +69,7 @@ void PlaceEnemies(const glm::vec3& centre, SpawnControler& director) {
 // One headless logic frame of the run scene while the gun of the family (argument, 1 to 7) fires
 // at level 6; each run of the benchmark is 10 s of game time.
 void BM_MainGunL6Enemies90(benchmark::State& state) {
-    const GunScratchDir scratch;
+    const bench_support::ScratchSaveDir scratch("guns");
     Equip(static_cast<int>(state.range(0)));
     rs::Engine engine;
     rs::PhysicsWorld physics{engine};

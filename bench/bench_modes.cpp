@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScratchSaveDir.h"
 #include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
 #include "core/services/UnspawnObject.h"
@@ -22,28 +23,6 @@
 #include "run/SpawnOtherModeControl.h"
 
 namespace {
-
-// A save directory of the benchmark's own (the spawner reads the profile), removed afterwards.
-class ModesScratchDir {
-public:
-    ModesScratchDir()
-        : dir_(std::filesystem::temp_directory_path() / ("rs-bench-modes-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(dir_);
-        previous_ = rs::Paths::saveDir();
-        rs::Paths::SetSaveDir(dir_);
-    }
-    ~ModesScratchDir() {
-        rs::Paths::SetSaveDir(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    ModesScratchDir(const ModesScratchDir&) = delete;
-    ModesScratchDir& operator=(const ModesScratchDir&) = delete;
-
-private:
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kArrivalFrames = 80;  // past the latest arrival, 1.2 s
@@ -66,7 +45,7 @@ void ClearBatch(SpawnOtherModeControl& modes, SpawnControler& director) {
 // Timed: the frame that places the batch (25 requests and their markers). Counters: the frames in
 // which the gifts come in (pool spawn, scale and hit points), in milliseconds.
 void BM_GiftBatch25(benchmark::State& state) {
-    const ModesScratchDir scratch;
+    const bench_support::ScratchSaveDir scratch("modes");
     MyUserData::SaveUsetData(MyUserData::LoadUserData());  // a stored profile, as every run has
     rs::Engine engine;
     auto* request = engine.world().CreateObject("PlayModeControl", nullptr)->AddComponent<PlayModeControl>();

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ScratchSaveDir.h"
 #include "core/framework/Arx.h"
 #include "core/framework/Unit.h"
 #include "core/services/GameSkill.h"
@@ -20,30 +21,9 @@
 
 namespace {
 
-// A save directory of the benchmark's own, removed afterwards.
-class RunScratchDir {
-public:
-    RunScratchDir()
-        : dir_(std::filesystem::temp_directory_path() / ("rs-bench-run-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = rs::Paths::saveDir();
-        rs::Paths::SetSaveDir(dir_);
-    }
-    ~RunScratchDir() {
-        rs::Paths::SetSaveDir(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
-
 // The three queries of the arena screen over 1000 stored players, each reading the store afresh.
 void BM_ArenaCache1000(benchmark::State& state) {
-    const RunScratchDir scratch;
+    const bench_support::ScratchSaveDir scratch("run");
     rs::Engine engine;
     auto* cache = rs::GameObject::Create("PlayModeControl")->AddComponent<PlayModeControl>();
     std::vector<LeaderboarUserData> players(1000);
@@ -66,7 +46,7 @@ BENCHMARK(BM_ArenaCache1000)->Unit(benchmark::kMillisecond);
 
 // One skill hit on each of 90 enemies in turn, each hit flashing its enemy red, a frame apart.
 void BM_SkillDamage90(benchmark::State& state) {
-    const RunScratchDir scratch;
+    const bench_support::ScratchSaveDir scratch("run");
     rs::Engine engine;
     rs::TweenSystem tweens;
     engine.AddSystem(&tweens);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "ScratchSaveDir.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/services/MyGameData.h"
@@ -25,31 +26,10 @@
 
 namespace {
 
-// A save directory of the benchmark's own, removed afterwards.
-class SkillScratchDir {
-public:
-    SkillScratchDir()
-        : dir_(std::filesystem::temp_directory_path() / ("rs-bench-skills-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = rs::Paths::saveDir();
-        rs::Paths::SetSaveDir(dir_);
-    }
-    ~SkillScratchDir() {
-        rs::Paths::SetSaveDir(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
-
 // From a pending pick to the shown popup with three cards drawn over the whole skill pool, then
 // both slot rows of popup and HUD refreshed with five owned skills each.
 void BM_OfferOpen(benchmark::State& state) {
-    const SkillScratchDir scratch;
+    const bench_support::ScratchSaveDir scratch("skills");
     rs::Engine engine;
     rs::TweenSystem tweens;
     engine.AddSystem(&tweens);
@@ -97,7 +77,7 @@ BENCHMARK(BM_OfferOpen)->Unit(benchmark::kMillisecond);
 void BM_MagnetOrbs300(benchmark::State& state) {
     constexpr int kOrbs = 300;
     constexpr int kFrames = 30;  // half a second: every pull of 0.35 s ends
-    const SkillScratchDir scratch;
+    const bench_support::ScratchSaveDir scratch("skills");
     rs::Engine engine;
     rs::PhysicsWorld physics{engine};
     rs::TweenSystem tweens;

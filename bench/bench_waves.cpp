@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScratchSaveDir.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
@@ -28,28 +29,6 @@
 #include "support/ScriptedRunDriver.h"
 
 namespace {
-
-// A save directory of the benchmark's own (the director reads the profile), removed afterwards.
-class WaveScratchDir {
-public:
-    WaveScratchDir()
-        : dir_(std::filesystem::temp_directory_path() / ("rs-bench-waves-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(dir_);
-        previous_ = rs::Paths::saveDir();
-        rs::Paths::SetSaveDir(dir_);
-    }
-    ~WaveScratchDir() {
-        rs::Paths::SetSaveDir(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    WaveScratchDir(const WaveScratchDir&) = delete;
-    WaveScratchDir& operator=(const WaveScratchDir&) = delete;
-
-private:
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
-};
 
 void BM_WaveTableGenerate(benchmark::State& state) {
     LevelGenerate* generator = rs::Assets::Load<LevelGenerate>("Prefab_Corvex/Waves/LevelGenerate");
@@ -92,7 +71,7 @@ BENCHMARK(BM_OrbDrop1000)->Unit(benchmark::kMicrosecond);
 // Each frame one enemy is killed and goes back to the pool, one comes in, and the nearest enemy is
 // asked for, with 90 alive (idle stand-ins: bare enemy units) and 300 requests pending.
 void BM_WaveFight90(benchmark::State& state) {
-    const WaveScratchDir scratch;
+    const bench_support::ScratchSaveDir scratch("waves");
     rs::Engine engine;
     rs::GameObject* standIn = engine.world().CreateObject("StandIn", nullptr);
     standIn->AddComponent<Corvex::UnitAI>();
@@ -173,7 +152,7 @@ void BM_ChapterScripted(benchmark::State& state) {
     int victories = 0;
     int collected = 0;
     for (auto _ : state) {
-        const WaveScratchDir scratch;
+        const bench_support::ScratchSaveDir scratch("waves");
         rs::Random::Seed(18);
         SaveChapterOneProfile();
         rs::Engine engine;
