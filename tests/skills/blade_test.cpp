@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "SkillArena.h"
+#include "HandlerArena.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
@@ -15,23 +15,11 @@ namespace {
 
 constexpr int kBlade = 7;
 
-class BladeTest : public SkillArena {
+class BladeTest : public HandlerArena<HandlerSkillBlade, kBlade> {
 protected:
-    HandlerSkillBlade* Blade() {
-        const auto found = engine.world().FindObjectsOfType<HandlerSkillBlade>();
-        return found.empty() ? nullptr : found.front();
-    }
-    GameSkill& Record() { return *database->FindSkill(kBlade); }
-    void LevelTo(int level) {
-        while (Record().SkillLevel < level) {
-            const int before = Record().SkillLevel;
-            MyEventManager::OnChooseSkillEvent(kBlade);
-            ASSERT_GT(Record().SkillLevel, before);
-        }
-    }
     std::vector<rs::Transform*> Ring() {
         std::vector<rs::Transform*> ring;
-        for (rs::Transform* blade : Blade()->rootRotate->transform()->children()) {
+        for (rs::Transform* blade : Handler()->rootRotate->transform()->children()) {
             if (!blade->gameObject()->destroyPending()) {
                 ring.push_back(blade);
             }
@@ -47,10 +35,10 @@ protected:
     }
     int RootChanges(int frames) {
         int changes = 0;
-        bool shown = Blade()->rootRotate->activeSelf();
+        bool shown = Handler()->rootRotate->activeSelf();
         for (int i = 0; i < frames; ++i) {
             Frames(1);
-            if (Blade()->rootRotate->activeSelf() != shown) {
+            if (Handler()->rootRotate->activeSelf() != shown) {
                 shown = !shown;
                 ++changes;
             }
@@ -79,7 +67,7 @@ TEST_F(BladeTest, EachLevelBuildsItsRingEvenlySpacedAtItsDistance) {
             EXPECT_NEAR(ring[i]->GetChild(0)->localPosition().z, c.distance, 1e-4f);
             EXPECT_NEAR(glm::length(ring[i]->GetChild(0)->position() - ring[i]->position()), c.distance,
                         1e-3f);
-            EXPECT_EQ(EdgeOf(ring[i])->parrent.get(), Blade()->gameObject());
+            EXPECT_EQ(EdgeOf(ring[i])->parrent.get(), Handler()->gameObject());
             const float gap = std::remainder(YawOf(ring[(i + 1) % ring.size()]) - YawOf(ring[i]), 360.0f);
             EXPECT_NEAR(std::fabs(gap), c.step, 0.05f);
         }
@@ -89,7 +77,7 @@ TEST_F(BladeTest, EachLevelBuildsItsRingEvenlySpacedAtItsDistance) {
 TEST_F(BladeTest, LevelThreeSetsTheDistanceBackToSixWhileLevelTwoKeepsAnAuthoredOne) {
     EnterArena();
     LevelTo(1);
-    Blade()->BladeDistance = 7.5f;
+    Handler()->BladeDistance = 7.5f;
     LevelTo(2);
     EXPECT_NEAR(Ring().front()->GetChild(0)->localPosition().z, 7.5f, 1e-4f);
     LevelTo(3);
@@ -100,16 +88,16 @@ TEST_F(BladeTest, TheRingShowsOnTheFirstFrameAndALevelUpWhileHiddenBuildsHidden)
     EnterArena();
     LevelTo(1);
     Frames(1);
-    EXPECT_TRUE(Blade()->rootRotate->activeSelf());
+    EXPECT_TRUE(Handler()->rootRotate->activeSelf());
     Seconds(run->GetSkillEffectTIme(Record()) + 0.1f);
-    ASSERT_FALSE(Blade()->rootRotate->activeSelf());
+    ASSERT_FALSE(Handler()->rootRotate->activeSelf());
     heard().ClearLog();
     LevelTo(2);
     EXPECT_EQ(Ring().size(), 3u);
-    EXPECT_FALSE(Blade()->rootRotate->activeInHierarchy());
+    EXPECT_FALSE(Handler()->rootRotate->activeInHierarchy());
     EXPECT_EQ(heard().CountOf(KeyAudio::SkillMoveBlade), 1);
     Seconds(run->GetSkillCooldown(Record()));
-    EXPECT_TRUE(Blade()->rootRotate->activeSelf());
+    EXPECT_TRUE(Handler()->rootRotate->activeSelf());
 }
 
 TEST_F(BladeTest, TheCombinationsHalfStaysOnTopOfLaterLevels) {
@@ -120,14 +108,14 @@ TEST_F(BladeTest, TheCombinationsHalfStaysOnTopOfLaterLevels) {
     database->ListCombineSkills[HandlerSkillBlade::kCombinationPosition].IsSpawn = true;
     BladeObject* edge = EdgeOf(Ring().front());
     edge->OnTriggerEnter(*enemy->GetCollider());
-    EXPECT_FLOAT_EQ(Blade()->DmgSkillLv, 2.5f);
+    EXPECT_FLOAT_EQ(Handler()->DmgSkillLv, 2.5f);
     edge->OnTriggerEnter(*enemy->GetCollider());
-    EXPECT_FLOAT_EQ(Blade()->DmgSkillLv, 2.5f) << "the half is added once";
+    EXPECT_FLOAT_EQ(Handler()->DmgSkillLv, 2.5f) << "the half is added once";
     EXPECT_LT(enemy->hitPoint, kEnemyHitPoints);
     LevelTo(5);
-    EXPECT_FLOAT_EQ(Blade()->DmgSkillLv, 3);
+    EXPECT_FLOAT_EQ(Handler()->DmgSkillLv, 3);
     LevelTo(6);
-    EXPECT_FLOAT_EQ(Blade()->DmgSkillLv, 3.5f);
+    EXPECT_FLOAT_EQ(Handler()->DmgSkillLv, 3.5f);
 }
 
 TEST_F(BladeTest, ABoxTakesTenAndADropRollWhileTheTankIsLeftAlone) {
@@ -176,11 +164,11 @@ TEST_F(BladeTest, TwoHundredRebuildsKeepThePoolAtTheLargestRing) {
     LevelTo(6);
     Frames(1);
     for (int i = 0; i < 200; ++i) {
-        Blade()->InitBlade(8);
+        Handler()->InitBlade(8);
     }
     const Pool* pool = nullptr;
     for (const Pool& candidate : ObjectPoolManager::instance->poolList) {
-        if (candidate.prefab.get() == Blade()->NomalBladePrefab.get()) {
+        if (candidate.prefab.get() == Handler()->NomalBladePrefab.get()) {
             pool = &candidate;
         }
     }

@@ -1,4 +1,4 @@
-#include "SkillArena.h"
+#include "HandlerArena.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "platform/render/ParticleSystem.h"
@@ -22,21 +22,9 @@ protected:
     void OnEnable() override { ++handedOut; }
 };
 
-class BombTest : public SkillArena {
+class BombTest : public HandlerArena<HandlerSkillBomb, kBomb> {
 protected:
-    HandlerSkillBomb* Bomb() {
-        const auto found = engine.world().FindObjectsOfType<HandlerSkillBomb>();
-        return found.empty() ? nullptr : found.front();
-    }
-    GameSkill& Record() { return *database->FindSkill(kBomb); }
-    void LevelTo(int level) {
-        while (Record().SkillLevel < level) {
-            const int before = Record().SkillLevel;
-            MyEventManager::OnChooseSkillEvent(kBomb);
-            ASSERT_GT(Record().SkillLevel, before);
-        }
-    }
-    SkillObjBomb& BombTemplate() { return *Bomb()->bombObj->GetComponent<SkillObjBomb>(); }
+    SkillObjBomb& BombTemplate() { return *Handler()->bombObj->GetComponent<SkillObjBomb>(); }
     // Game times at which a bomb was dropped, in frames of 0.01 s.
     std::vector<float> DropTimes(float seconds) {
         std::vector<float> times;

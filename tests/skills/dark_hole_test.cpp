@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "SkillArena.h"
+#include "HandlerArena.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "platform/runtime/Time.h"
@@ -12,23 +12,11 @@ namespace {
 
 constexpr int kDarkHole = 9;
 
-class DarkHoleTest : public SkillArena {
+class DarkHoleTest : public HandlerArena<HandlerSkillDarkHole, kDarkHole> {
 protected:
-    HandlerSkillDarkHole* Hole() {
-        const auto found = engine.world().FindObjectsOfType<HandlerSkillDarkHole>();
-        return found.empty() ? nullptr : found.front();
-    }
-    GameSkill& Record() { return *database->FindSkill(kDarkHole); }
-    void LevelTo(int level) {
-        while (Record().SkillLevel < level) {
-            const int before = Record().SkillLevel;
-            MyEventManager::OnChooseSkillEvent(kDarkHole);
-            ASSERT_GT(Record().SkillLevel, before);
-        }
-    }
     std::vector<DarkHoleObject*> OpenHoles() { return engine.world().FindObjectsOfType<DarkHoleObject>(); }
     float AuthoredParticleSize() {
-        const rs::Transform* first = Hole()->PrefabDarkHole->transform()->GetChild(0);
+        const rs::Transform* first = Handler()->PrefabDarkHole->transform()->GetChild(0);
         return first->gameObject()->GetComponent<DarkHoleObject>()->_listPar.at(0)->startSize;
     }
 };
@@ -60,11 +48,11 @@ TEST_F(DarkHoleTest, EachLevelGrowsLaterHolesWhileOpenOnesKeepTheirSize) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.level);
         LevelTo(row.level);
-        EXPECT_FLOAT_EQ(Hole()->DmgSkillLv, row.factor);
-        Hole()->Spawnfx();
+        EXPECT_FLOAT_EQ(Handler()->DmgSkillLv, row.factor);
+        Handler()->Spawnfx();
         DarkHoleObject* latest = nullptr;
         for (DarkHoleObject* hole : OpenHoles()) {
-            if (hole->transform()->localScale().x == Hole()->GalaxyScale) {
+            if (hole->transform()->localScale().x == Handler()->GalaxyScale) {
                 latest = hole;
             }
         }
@@ -81,7 +69,7 @@ TEST_F(DarkHoleTest, TheCombinationMakesALevelSixHoleThreePointFourFive) {
     LevelTo(6);
     Frames(1);
     database->ListCombineSkills[HandlerSkillDarkHole::kCombinationPosition].IsSpawn = true;
-    Hole()->Spawnfx();
+    Handler()->Spawnfx();
     bool found = false;
     for (DarkHoleObject* hole : OpenHoles()) {
         if (std::fabs(hole->transform()->localScale().x - 3.45f) < 1e-4f) {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "SkillArena.h"
+#include "HandlerArena.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
@@ -26,20 +26,8 @@ protected:
     void OnEnable() override { ++(heart ? hearts : orbs); }
 };
 
-class EnergyHouseTest : public SkillArena {
+class EnergyHouseTest : public HandlerArena<HandlerSkillEHouse, kEnergyHouse> {
 protected:
-    HandlerSkillEHouse* House() {
-        const auto found = engine.world().FindObjectsOfType<HandlerSkillEHouse>();
-        return found.empty() ? nullptr : found.front();
-    }
-    GameSkill& Record() { return *database->FindSkill(kEnergyHouse); }
-    void LevelTo(int level) {
-        while (Record().SkillLevel < level) {
-            const int before = Record().SkillLevel;
-            MyEventManager::OnChooseSkillEvent(kEnergyHouse);
-            ASSERT_GT(Record().SkillLevel, before);
-        }
-    }
     rs::GameObject* CountingTemplate(bool heart) {
         rs::GameObject* pickup = rs::GameObject::Create(heart ? "CountedHeart" : "CountedOrb");
         pickup->SetActive(false);
@@ -50,7 +38,7 @@ protected:
     // Orbs handed out while the pool stays alive (no orb is collected this far from the tank).
     std::vector<rs::GameObject*> LiveOrbs() {
         std::vector<rs::GameObject*> live;
-        const glm::vec3 house = House()->HouseEnegy->transform()->position();
+        const glm::vec3 house = Handler()->HouseEnegy->transform()->position();
         for (CollectibleItem* item : engine.world().FindObjectsOfType<CollectibleItem>()) {
             const glm::vec3 at = item->transform()->position();
             if (item->_collectType == CollectType::Exp && std::hypot(at.x - house.x, at.z - house.z) < 6) {
@@ -80,11 +68,11 @@ TEST_F(EnergyHouseTest, EachLevelSetsItsOrbsAndEveryOrbLandsNearTheRingAtHeightZ
     EnterArena();
     for (int level = 1; level <= 6; ++level) {
         LevelTo(level);
-        EXPECT_EQ(House()->maxExp, orbs[level - 1]) << level;
+        EXPECT_EQ(Handler()->maxExp, orbs[level - 1]) << level;
     }
     Frames(1);
     Seconds(0.55f);
-    const glm::vec3 house = House()->HouseEnegy->transform()->position();
+    const glm::vec3 house = Handler()->HouseEnegy->transform()->position();
     EXPECT_NEAR(house.x, 12.8f, 1e-4f);
     const std::vector<rs::GameObject*> live = LiveOrbs();
     ASSERT_EQ(live.size(), 6u);
@@ -102,12 +90,12 @@ TEST_F(EnergyHouseTest, EachLevelSetsItsOrbsAndEveryOrbLandsNearTheRingAtHeightZ
 TEST_F(EnergyHouseTest, TheHouseShowsAfterPointThreeAndTicksKeepTheirRhythmThroughTheRest) {
     EnterArena();
     LevelTo(1);
-    House()->ObjExp = CountingTemplate(false);
+    Handler()->ObjExp = CountingTemplate(false);
     Frames(1, 0.01f);
     const float firstFrame = static_cast<float>(rs::Time::time());
-    EXPECT_FALSE(House()->HouseEnegy->activeSelf());
+    EXPECT_FALSE(Handler()->HouseEnegy->activeSelf());
     Frames(31, 0.01f);
-    EXPECT_TRUE(House()->HouseEnegy->activeSelf());
+    EXPECT_TRUE(Handler()->HouseEnegy->activeSelf());
     const float cooldown = run->GetSkillCooldown(Record());
     size_t orbs = 0;
     const float first = UntilTick(cooldown + 0.1f, orbs);
@@ -115,10 +103,10 @@ TEST_F(EnergyHouseTest, TheHouseShowsAfterPointThreeAndTicksKeepTheirRhythmThrou
     EXPECT_EQ(orbs, 1u);
 
     MyEventManager::OnEndWave();
-    EXPECT_TRUE(House()->FxStopSpawn->activeSelf());
+    EXPECT_TRUE(Handler()->FxStopSpawn->activeSelf());
     EXPECT_EQ(UntilTick(cooldown + 0.05f, orbs), -1) << "no orb while resting";
     MyEventManager::OnNewWave();
-    EXPECT_FALSE(House()->FxStopSpawn->activeSelf());
+    EXPECT_FALSE(Handler()->FxStopSpawn->activeSelf());
     const float resumed = UntilTick(cooldown + 0.05f, orbs);
     EXPECT_NEAR(resumed - first, 2 * cooldown, 0.04f) << "the ticks ran on during the rest";
 }
@@ -127,7 +115,7 @@ TEST_F(EnergyHouseTest, WithTheCombinationAboutElevenTicksInAHundredLeaveAQuarte
     Record().ShootCooldown = 0;
     EnterArena();
     LevelTo(1);
-    House()->ObjExp = CountingTemplate(false);
+    Handler()->ObjExp = CountingTemplate(false);
     database->ListCombineSkills[HandlerSkillEHouse::kCombinationPosition].IsSpawn = true;
     Frames(1, 0.01f);
     bool sawHeart = false;
@@ -142,7 +130,7 @@ TEST_F(EnergyHouseTest, WithTheCombinationAboutElevenTicksInAHundredLeaveAQuarte
     }
     EXPECT_TRUE(sawHeart);
 
-    House()->ObjHP = CountingTemplate(true);
+    Handler()->ObjHP = CountingTemplate(true);
     CountedPickup::orbs = 0;
     CountedPickup::hearts = 0;
     Frames(2000, 0.01f);

@@ -1,4 +1,4 @@
-#include "SkillArena.h"
+#include "HandlerArena.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "platform/anim/AnimationSystem.h"
@@ -13,35 +13,14 @@ namespace {
 
 constexpr int kFlappy = 11;
 
-class FlappyTest : public SkillArena {
+class FlappyTest : public AnimatedHandlerArena<HandlerSkillFlappy, kFlappy> {
 protected:
-    void SetUp() override {
-        SkillArena::SetUp();
-        engine.AddSystem(&animation);
-    }
-    void TearDown() override {
-        engine.RemoveSystem(&animation);
-        SkillArena::TearDown();
-    }
-    HandlerSkillFlappy* Flappy() {
-        const auto found = engine.world().FindObjectsOfType<HandlerSkillFlappy>();
-        return found.empty() ? nullptr : found.front();
-    }
-    GameSkill& Record() { return *database->FindSkill(kFlappy); }
-    void LevelTo(int level) {
-        while (Record().SkillLevel < level) {
-            const int before = Record().SkillLevel;
-            MyEventManager::OnChooseSkillEvent(kFlappy);
-            ASSERT_GT(Record().SkillLevel, before);
-        }
-    }
     std::vector<FlappyBirdObj*> Birds() { return engine.world().FindObjectsOfType<FlappyBirdObj>(); }
     // The birds of the flock after the first, counted once it is all out.
     size_t SecondFlock() {
         Seconds(run->GetSkillCooldown(Record()) + 1.5f);
         return Birds().size();
     }
-    rs::AnimationSystem animation;
 };
 
 TEST_F(FlappyTest, TheFirstFlockIsTheAuthoredThreeAndLaterFlocksFollowTheLevels) {
@@ -49,7 +28,7 @@ TEST_F(FlappyTest, TheFirstFlockIsTheAuthoredThreeAndLaterFlocksFollowTheLevels)
     EnterArena();
     for (int level = 1; level <= 6; ++level) {
         LevelTo(level);
-        EXPECT_EQ(Flappy()->MaxBird, flocks[level - 1]) << level;
+        EXPECT_EQ(Handler()->MaxBird, flocks[level - 1]) << level;
     }
     Frames(1, 0.01f);
     EXPECT_TRUE(Birds().empty());

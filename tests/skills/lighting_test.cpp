@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "SkillArena.h"
+#include "HandlerArena.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
@@ -13,20 +13,8 @@ namespace {
 
 constexpr int kLighting = 13;
 
-class LightingTest : public SkillArena {
+class LightingTest : public HandlerArena<HandlerSkillLighting, kLighting> {
 protected:
-    HandlerSkillLighting* Lighting() {
-        const auto found = engine.world().FindObjectsOfType<HandlerSkillLighting>();
-        return found.empty() ? nullptr : found.front();
-    }
-    GameSkill& Record() { return *database->FindSkill(kLighting); }
-    void LevelTo(int level) {
-        while (Record().SkillLevel < level) {
-            const int before = Record().SkillLevel;
-            MyEventManager::OnChooseSkillEvent(kLighting);
-            ASSERT_GT(Record().SkillLevel, before);
-        }
-    }
     Corvex::UnitAI* PlaceListedEnemy(const glm::vec3& at) {
         Corvex::UnitAI* enemy = PlaceEnemy(at);
         SpawnControler::_instance->ListActiveEnemy.emplace_back(enemy);
@@ -57,8 +45,8 @@ TEST_F(LightingTest, EachLevelSetsItsStrikesAndFactorWithLevelThreeKeepingLevelT
     for (int level = 1; level <= 6; ++level) {
         SCOPED_TRACE(level);
         LevelTo(level);
-        EXPECT_EQ(Lighting()->_NumberLighting, rows[level - 1].strikes);
-        EXPECT_FLOAT_EQ(Lighting()->DmgSkillLv, rows[level - 1].factor);
+        EXPECT_EQ(Handler()->_NumberLighting, rows[level - 1].strikes);
+        EXPECT_FLOAT_EQ(Handler()->DmgSkillLv, rows[level - 1].factor);
     }
 }
 
@@ -94,7 +82,7 @@ TEST_F(LightingTest, WithNoEnemyStrikesFallWithinElevenOfTheTank) {
     int lowest = 0;
     int highest = 0;
     for (int i = 0; i < 1000; ++i) {
-        const glm::vec3 offset = Lighting()->GetCloseEnemyPos() - centre;
+        const glm::vec3 offset = Handler()->GetCloseEnemyPos() - centre;
         ASSERT_FLOAT_EQ(offset.y, 0);
         for (const float axis : {offset.x, offset.z}) {
             ASSERT_EQ(axis, std::round(axis));
@@ -119,7 +107,7 @@ TEST_F(LightingTest, TheCombinationLandsACriticalAboutHalfTheTimeWithNoCritChanc
         int count = 0;
         for (int i = 0; i < 1000; ++i) {
             const float before = enemy->hitPoint;
-            Lighting()->ApplyDamage(enemy);
+            Handler()->ApplyDamage(enemy);
             count += before - enemy->hitPoint > plain * 1.001f ? 1 : 0;
             enemy->hitPoint = kEnemyHitPoints;
         }

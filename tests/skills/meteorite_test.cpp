@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "SkillArena.h"
+#include "HandlerArena.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
 #include "platform/anim/AnimationSystem.h"
@@ -15,28 +15,8 @@ namespace {
 
 constexpr int kMeteorite = 14;
 
-class MeteoriteTest : public SkillArena {
+class MeteoriteTest : public AnimatedHandlerArena<HandlerSkillMeteorite, kMeteorite> {
 protected:
-    void SetUp() override {
-        SkillArena::SetUp();
-        engine.AddSystem(&animation);
-    }
-    void TearDown() override {
-        engine.RemoveSystem(&animation);
-        SkillArena::TearDown();
-    }
-    HandlerSkillMeteorite* Meteorite() {
-        const auto found = engine.world().FindObjectsOfType<HandlerSkillMeteorite>();
-        return found.empty() ? nullptr : found.front();
-    }
-    GameSkill& Record() { return *database->FindSkill(kMeteorite); }
-    void LevelTo(int level) {
-        while (Record().SkillLevel < level) {
-            const int before = Record().SkillLevel;
-            MyEventManager::OnChooseSkillEvent(kMeteorite);
-            ASSERT_GT(Record().SkillLevel, before);
-        }
-    }
     std::vector<ObjectMeteorite*> Meteors(bool big) {
         std::vector<ObjectMeteorite*> found;
         for (ObjectMeteorite* meteor : engine.world().FindObjectsOfType<ObjectMeteorite>()) {
@@ -60,7 +40,6 @@ protected:
         }
         return times;
     }
-    rs::AnimationSystem animation;
 };
 
 TEST_F(MeteoriteTest, TheFirstVolleyFallsOnTheFirstFrameAndLevelSixReleasesThirteenOverPointThreeNine) {
@@ -72,7 +51,7 @@ TEST_F(MeteoriteTest, TheFirstVolleyFallsOnTheFirstFrameAndLevelSixReleasesThirt
         SCOPED_TRACE(c.level);
         EnterArena();
         LevelTo(c.level);
-        EXPECT_EQ(Meteorite()->_NumberMeteorite, static_cast<int>(c.meteors));
+        EXPECT_EQ(Handler()->_NumberMeteorite, static_cast<int>(c.meteors));
         Frames(1, 0.01f);
         const float firstFrame = static_cast<float>(rs::Time::time());
         const std::vector<float> times = Releases(0.5f);
