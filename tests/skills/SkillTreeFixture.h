@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "SoundTweenRunTest.h"
 #include "core/services/ESkillTree.h"
 #include "core/services/MyUserData.h"
 #include "platform/audio/AudioSystem.h"
@@ -13,7 +14,6 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Canvas.h"
-#include "run/RunFixture.h"
 #include "skills/SkillTreeCheck.h"
 #include "skills/SkillTreeControler.h"
 
@@ -23,22 +23,8 @@ inline constexpr float kFrame = 0.005f;
 
 // The skill-tree screen from its shipped template on a test canvas, over a profile the test
 // seeds, with the headless sound recorder and the tween system running.
-class SkillTreeTest : public run_test::RunTest {
+class SkillTreeTest : public SoundTweenRunTest {
 protected:
-    void SetUp() override {
-        RunTest::SetUp();
-        audio = rs::AudioSystem::CreateHeadless();
-        engine.AddSystem(audio.get());
-        engine.AddSystem(&tweens);
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        engine.RemoveSystem(&tweens);
-        engine.RemoveSystem(audio.get());
-        audio.reset();
-        RunTest::TearDown();
-    }
-
     static std::vector<int> AllAtMaximum() {
         std::vector<int> levels;
         for (int id = 0; id < kSkillTreeCount; ++id) {
@@ -65,7 +51,6 @@ protected:
         EXPECT_NE(screen, nullptr);
         return screen;
     }
-    rs::HeadlessAudioBackend& recorder() { return static_cast<rs::HeadlessAudioBackend&>(audio->backend()); }
     bool Spinning() const { return rs::SoundPlayer::Get().IsPlaying("MenuUi_Spin"); }
 
     // Taps the upgrade button and lets the roulette run to its end.
@@ -79,8 +64,6 @@ protected:
     static std::vector<int> StoredLevels() { return MyUserData::LoadUserData().ListLevelSkillTree; }
     static int StoredTokens() { return MyUserData::LoadUserData().UpgradeSkillTreeNum; }
 
-    std::unique_ptr<rs::AudioSystem> audio;
-    rs::TweenSystem tweens;
     rs::GameObject* canvas = nullptr;
     SkillTreeControler* screen = nullptr;
 };

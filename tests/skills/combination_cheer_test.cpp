@@ -2,12 +2,12 @@
 #include <iterator>
 #include <memory>
 
+#include "SoundTweenRunTest.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/SpriteAtlas.h"
-#include "run/RunFixture.h"
 #include "skills/SelectSkillControler.h"
 #include "skills/SkillCombineManager.h"
 #include "skills/UiPlayerEmoji.h"
@@ -15,24 +15,7 @@
 namespace skills_test {
 namespace {
 
-class CombinationCheerTest : public run_test::RunTest {
-protected:
-    void SetUp() override {
-        RunTest::SetUp();
-        audio = rs::AudioSystem::CreateHeadless();
-        engine.AddSystem(audio.get());
-        engine.AddSystem(&tweens);
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        engine.RemoveSystem(&tweens);
-        engine.RemoveSystem(audio.get());
-        audio.reset();
-        RunTest::TearDown();
-    }
-    std::unique_ptr<rs::AudioSystem> audio;
-    rs::TweenSystem tweens;
-};
+using CombinationCheerTest = SoundTweenRunTest;
 
 TEST_F(CombinationCheerTest, AMadeCombinationCheersWithTheSurprisedFaceForFourSeconds) {
     ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
