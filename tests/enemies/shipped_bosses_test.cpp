@@ -50,20 +50,33 @@ protected:
     CountingDirector director;
 };
 
+// Three bosses fighting together: the layout bosses, and the three the wave tables fight.
+const std::vector<std::vector<const char*>> kBossSets{{"ChargerBoss", "CirclerBoss", "SummonerBoss"},
+                                                      {"Ravager", "Citadel", "Juggernaut"}};
+
 TEST_F(ShippedBossTest, BossesFightAndTheirHazardsAllGoBackOnceTheyAreGone) {
-    std::vector<rs::GameObject*> bosses{Boss("ChargerBoss", {0, 0, 12}), Boss("CirclerBoss", {8, 0, 8}),
-                                        Boss("SummonerBoss", {-8, 0, 8})};
-    const glm::vec3 chargerStart = bosses[0]->transform()->position();
-    Seconds(20);
-    EXPECT_GT(playerDamage.size(), 0u);
-    EXPECT_GE(director.minions, 8);
-    EXPECT_GT(HazardsOut(), 0u);
-    EXPECT_NE(bosses[0]->transform()->position(), chargerStart);
-    for (rs::GameObject* boss : bosses) {
-        ObjectPoolManager::Unspawn(boss);
+    const glm::vec3 places[] = {{0, 0, 12}, {8, 0, 8}, {-8, 0, 8}};
+    for (const std::vector<const char*>& set : kBossSets) {
+        SCOPED_TRACE(set[0]);
+        playerDamage.clear();
+        director.minions = 0;
+        std::vector<rs::GameObject*> bosses;
+        for (size_t i = 0; i < set.size(); ++i) {
+            bosses.push_back(Boss(set[i], places[i]));
+        }
+        Seconds(20);
+        EXPECT_GT(playerDamage.size(), 0u);
+        EXPECT_GE(director.minions, 8);
+        EXPECT_GT(HazardsOut(), 0u);
+        for (size_t i = 0; i < bosses.size(); ++i) {
+            EXPECT_NE(bosses[i]->transform()->position(), places[i]) << set[i];  // each moves itself
+        }
+        for (rs::GameObject* boss : bosses) {
+            ObjectPoolManager::Unspawn(boss);
+        }
+        Seconds(5);
+        EXPECT_EQ(HazardsOut(), 0u);
     }
-    Seconds(5);
-    EXPECT_EQ(HazardsOut(), 0u);
 }
 
 // The wave tables' enemies, sampled every frame for 8 s after they come in.
