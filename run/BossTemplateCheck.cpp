@@ -1,5 +1,7 @@
 #include "run/BossTemplateCheck.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "core/framework/UnitAI.h"
@@ -13,6 +15,7 @@ namespace {
 const std::string kBossList = "Prefab_Corvex/Bosses/BossList";
 const std::string kBehaviourList = "Prefab_Corvex/Enemies/Behaviours/BehaviourList";
 const std::string kHazardList = "Prefab_Corvex/Hazards/HazardList";
+const std::string kWaveTables = "ListData/AllLevelConfig";
 
 const DataCheck::Registration kBosses(kBossList + ".json", &BossTemplateCheck::CheckBosses);
 const DataCheck::Registration kBehaviours(kBehaviourList + ".json",
@@ -33,6 +36,36 @@ std::string AssetOf(const nlohmann::json& entry) {
 
 void BossTemplateCheck::CheckBosses(DataCheckReport& report) {
     CheckList(kBossList, "boss templates", &BossRule, report);
+    CheckTableBossesListed(report);
+}
+
+// The boss rules are those of the list, so a boss the tables fight outside it would go unchecked.
+void BossTemplateCheck::CheckTableBossesListed(DataCheckReport& report) {
+    const nlohmann::json list = rs::AuthoredFile::Parse(DataCheckReport::FileOf(kBossList));
+    const nlohmann::json tables = rs::AuthoredFile::Parse(DataCheckReport::FileOf(kWaveTables));
+    if (!list.is_object() || !tables.is_object() || !tables.contains("AllLevelConfig")) {
+        return;  // reported by the readers
+    }
+    std::set<std::string> listed;
+    for (const nlohmann::json& entry : list.value("templates", nlohmann::json::array())) {
+        listed.insert(AssetOf(entry));
+    }
+    std::set<std::string> unlisted;
+    for (const nlohmann::json& chapter : tables["AllLevelConfig"]) {
+        for (const nlohmann::json& row : chapter.value("ListWave", nlohmann::json::array())) {
+            for (const nlohmann::json& group : row.value("_SubWaveItems", nlohmann::json::array())) {
+                const std::string asset = AssetOf(group.value("EnemyPrefab", nlohmann::json()));
+                if (group.value("SubWaveBoss", false) && !listed.contains(asset)) {
+                    unlisted.insert(asset);
+                }
+            }
+        }
+    }
+    for (const std::string& asset : unlisted) {
+        report.Fail(DataCheckReport::FileOf(kBossList), "templates",
+                    "every boss the wave tables fight is a listed boss template",
+                    "has no entry for \"" + asset + "\"");
+    }
 }
 
 void BossTemplateCheck::CheckBehaviourEnemies(DataCheckReport& report) {

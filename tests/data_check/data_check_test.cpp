@@ -49,7 +49,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
                               "Prefab_Corvex/DefaultShootObject: 1 ShootObject template",
                               "ListData/BlackListUser: 0 blocked players",
-                              "Prefab_Corvex/Bosses/BossList: 4 boss templates",
+                              "Prefab_Corvex/Bosses/BossList: 7 boss templates",
                               "Prefab_Corvex/Enemies/Behaviours/BehaviourList: 4 behaviour enemy templates",
                               "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",

@@ -67,5 +67,21 @@ TEST_F(BossDataCheckTest, BossListEntryThatIsNoUnitIsRefused) {
     EXPECT_TRUE(Reported("carries no UnitAI")) << err.str();
 }
 
+TEST_F(BossDataCheckTest, BossTheWaveTablesFightOffTheListIsRefused) {
+    Edit("Prefab_Corvex/Bosses/BossList.json", [](json& list) {
+        json& templates = list["templates"];
+        for (auto entry = templates.begin(); entry != templates.end(); ++entry) {
+            if ((*entry)["asset"] == "Prefab_Corvex/Bosses/Citadel") {
+                templates.erase(entry);
+                return;
+            }
+        }
+    });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Reported("every boss the wave tables fight is a listed boss template")) << err.str();
+    EXPECT_TRUE(Reported("Prefab_Corvex/Bosses/Citadel")) << err.str();
+    EXPECT_FALSE(Reported("Prefab_Corvex/Bosses/Juggernaut")) << err.str();
+}
+
 }  // namespace
 }  // namespace enemies_test

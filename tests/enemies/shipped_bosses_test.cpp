@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,20 +50,87 @@ protected:
     CountingDirector director;
 };
 
+// Three bosses fighting together: the layout bosses, and the three the wave tables fight.
+const std::vector<std::vector<const char*>> kBossSets{{"ChargerBoss", "CirclerBoss", "SummonerBoss"},
+                                                      {"Ravager", "Citadel", "Juggernaut"}};
+
 TEST_F(ShippedBossTest, BossesFightAndTheirHazardsAllGoBackOnceTheyAreGone) {
-    std::vector<rs::GameObject*> bosses{Boss("ChargerBoss", {0, 0, 12}), Boss("CirclerBoss", {8, 0, 8}),
-                                        Boss("SummonerBoss", {-8, 0, 8})};
-    const glm::vec3 chargerStart = bosses[0]->transform()->position();
-    Seconds(20);
-    EXPECT_GT(playerDamage.size(), 0u);
-    EXPECT_GE(director.minions, 8);
-    EXPECT_GT(HazardsOut(), 0u);
-    EXPECT_NE(bosses[0]->transform()->position(), chargerStart);
-    for (rs::GameObject* boss : bosses) {
-        ObjectPoolManager::Unspawn(boss);
+    const glm::vec3 places[] = {{0, 0, 12}, {8, 0, 8}, {-8, 0, 8}};
+    for (const std::vector<const char*>& set : kBossSets) {
+        SCOPED_TRACE(set[0]);
+        playerDamage.clear();
+        director.minions = 0;
+        std::vector<rs::GameObject*> bosses;
+        for (size_t i = 0; i < set.size(); ++i) {
+            bosses.push_back(Boss(set[i], places[i]));
+        }
+        Seconds(20);
+        EXPECT_GT(playerDamage.size(), 0u);
+        EXPECT_GE(director.minions, 8);
+        EXPECT_GT(HazardsOut(), 0u);
+        for (size_t i = 0; i < bosses.size(); ++i) {
+            EXPECT_NE(bosses[i]->transform()->position(), places[i]) << set[i];  // each moves itself
+        }
+        for (rs::GameObject* boss : bosses) {
+            ObjectPoolManager::Unspawn(boss);
+        }
+        Seconds(5);
+        EXPECT_EQ(HazardsOut(), 0u);
     }
-    Seconds(5);
-    EXPECT_EQ(HazardsOut(), 0u);
+}
+
+// The wave tables' enemies, sampled every frame for 8 s after they come in.
+struct TableEnemyCase {
+    const char* name;
+    glm::vec3 at;
+    float startShare;  // hit points at hand-out, as a share of full
+    // What its behaviour must have shown over the 8 s.
+    void (*expect)(const UnitAI& unit, float fastest, float shotBlockedFor, float healed, float travel);
+};
+
+void ExpectSprinter(const UnitAI& unit, float fastest, float, float, float) {
+    EXPECT_FLOAT_EQ(fastest, unit.moveSpeed * 1.6f);  // sprints, and is back at its own speed
+}
+void ExpectBurstShooter(const UnitAI&, float, float shotBlockedFor, float, float) {
+    EXPECT_GT(shotBlockedFor, 4.5f);  // a 5 s pause after its first window
+}
+void ExpectHealer(const UnitAI& unit, float, float, float healed, float) {
+    EXPECT_GE(healed, 0.05f * unit.GetFullHitPoint());
+}
+void ExpectWanderer(const UnitAI& unit, float, float, float, float travel) {
+    EXPECT_EQ(unit.moveSpeed, 0);  // no chase of its own
+    EXPECT_GT(travel, 3.0f);
+}
+
+const TableEnemyCase kTableEnemies[] = {
+    {"MidBosses/Bruiser", {0, 0, 30}, 1, &ExpectSprinter},
+    {"Enemies/SideStepper", {0, 0, 12}, 1, &ExpectBurstShooter},
+    {"MidBosses/Bastion", {0, 0, -30}, 0.5f, &ExpectHealer},
+    {"Enemies/TurretShooter", {20, 0, 0}, 1, &ExpectWanderer},
+};
+
+TEST_F(ShippedBossTest, TheTablesEnemiesAndMidBossesCarryTheirBehaviours) {
+    for (const TableEnemyCase& entry : kTableEnemies) {
+        SCOPED_TRACE(entry.name);
+        rs::GameObject* prefab = rs::Assets::LoadTemplate(std::string("Prefab_Corvex/") + entry.name);
+        ASSERT_NE(prefab, nullptr);
+        UnitAI* unit =
+            ObjectPoolManager::Spawn(prefab, entry.at, glm::quat(1, 0, 0, 0), -1)->GetComponent<UnitAI>();
+        ASSERT_NE(unit, nullptr);
+        unit->hitPoint = unit->GetFullHitPoint() * entry.startShare;
+        const float startHp = unit->hitPoint;
+        const glm::vec3 start = unit->transform()->position();
+        float fastest = 0;
+        float blocked = 0;
+        for (int frame = 0; frame < 160; ++frame) {
+            Frames(1, 0.05f);
+            fastest = std::max(fastest, unit->moveSpeed);
+            blocked += unit->ShootReady ? 0.0f : 0.05f;
+        }
+        entry.expect(*unit, fastest, blocked, unit->hitPoint - startHp,
+                     glm::distance(start, unit->transform()->position()));
+        ObjectPoolManager::Unspawn(unit->gameObject());
+    }
 }
 
 }  // namespace

@@ -364,7 +364,11 @@ protected:
         SaveProfile(1);
         Request(MyPlayMode::NomalMode, 1);
         MakeDirector();
-        MyEventManager::EvtBossSpawn.Add(this, [this](Corvex::UnitAI* boss) { bosses.push_back(boss); });
+        // Where each boss was placed; the row's bosses move themselves from their first frame on.
+        MyEventManager::EvtBossSpawn.Add(this, [this](Corvex::UnitAI* boss) {
+            bosses.push_back(boss);
+            placedAt.push_back(boss->transform()->position());
+        });
         boss = tables->AllLevelConfig[0].ListWave[5]._SubWaveItems[0];
     }
     void TearDown() override {
@@ -404,6 +408,7 @@ protected:
 
     SubWaveItem boss;
     std::vector<Corvex::UnitAI*> bosses;
+    std::vector<glm::vec3> placedAt;
     RecordingBubble bubble;
 };
 
@@ -432,8 +437,9 @@ TEST_F(WaveSpawnTest, ALoneBossComesInAheadOfTheTankOneAndEightTenthsSecondsAfte
     Seconds(0.15f);
     ASSERT_EQ(director->ListActiveEnemy.size(), 1u);
     Corvex::UnitAI* unit = director->ListActiveEnemy[0].get();
-    EXPECT_NEAR(unit->transform()->position().z, 14, 1e-3f);
-    EXPECT_NEAR(unit->transform()->position().x, 0, 1e-3f);
+    ASSERT_EQ(placedAt.size(), 1u);
+    EXPECT_NEAR(placedAt[0].z, 14, 1e-3f);
+    EXPECT_NEAR(placedAt[0].x, 0, 1e-3f);
     EXPECT_FLOAT_EQ(unit->hitPointFull, boss.EnemyHP);
     EXPECT_FLOAT_EQ(unit->hitPoint, boss.EnemyHP);
     EXPECT_EQ(unit->gameObject()->layer(), 9);
@@ -446,9 +452,11 @@ TEST_F(WaveSpawnTest, AnX2BossGateBringsTwoBossesTwentyFourApartBothCounted) {
     Seconds(3);
     ASSERT_EQ(director->ListActiveEnemy.size(), 2u);
     EXPECT_EQ(director->TotalEnemyInWave, 2);
-    EXPECT_NEAR(director->ListActiveEnemy[0]->transform()->position().z, 14, 1e-3f);
-    EXPECT_NEAR(director->ListActiveEnemy[1]->transform()->position().z, -10, 1e-3f);
-    EXPECT_EQ(bosses.size(), 2u);
+    ASSERT_EQ(placedAt.size(), 2u);
+    EXPECT_NEAR(placedAt[0].z, 14, 1e-3f);
+    EXPECT_NEAR(placedAt[1].z, -10, 1e-3f);
+    EXPECT_EQ(bosses, (std::vector<Corvex::UnitAI*>{director->ListActiveEnemy[0].get(),
+                                                    director->ListActiveEnemy[1].get()}));
     MyEventManager::OnKillEnemy(director->ListActiveEnemy[0].get());
     EXPECT_FALSE(director->IsEndWave);
 }
