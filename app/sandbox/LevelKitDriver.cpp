@@ -49,6 +49,10 @@ void LevelKitDriver::BeforeFrame(rs::World& world) {
         next_ += Steer(from, waypoints_[next_]) ? 1 : 0;
         return;
     }
-    glm::vec3 pickup(0.0f);
-    Steer(from, NearestPickup(world, from, pickup) ? pickup : hold_);
+    const glm::vec2 toPickup(pickup_.x - from.x, pickup_.z - from.z);
+    const bool reached = hasPickup_ && glm::length(toPickup) < kReach;
+    if (frame_++ % kLookEvery == 0 || reached) {
+        hasPickup_ = NearestPickup(world, from, pickup_);
+    }
+    Steer(from, hasPickup_ ? pickup_ : hold_);
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     static constexpr float kReach = 0.8f;
+    static constexpr int kLookEvery = 10;  // frames between two looks for pickups
 
     bool Steer(const glm::vec3& from, const glm::vec3& to) const;
     static bool NearestPickup(rs::World& world, const glm::vec3& from, glm::vec3& at);
@@ -26,4 +27,7 @@ private:
     std::vector<glm::vec3> waypoints_{{0, 0, -6}, {6, 0, -6}, {6, 0, 0}};
     glm::vec3 hold_{2, 0, -4};
     size_t next_ = 0;
+    int frame_ = 0;
+    bool hasPickup_ = false;
+    glm::vec3 pickup_{0.0f};
 };

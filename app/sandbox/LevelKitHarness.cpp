@@ -26,7 +26,10 @@ void LevelKitHarness::Frame(float dt) {
 }
 
 LevelKitEnding* LevelKitHarness::Ending() {
-    return engine_.world().FindObjectOfType<LevelKitEnding>();
+    if (!ending_) {
+        ending_ = engine_.world().FindObjectOfType<LevelKitEnding>();
+    }
+    return ending_.get();
 }
 
 int LevelKitHarness::PlayToEnd(float dt, int frameBudget) {

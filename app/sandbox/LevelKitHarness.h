@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "app/sandbox/LevelKitDriver.h"
+#include "app/sandbox/LevelKitEnding.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Ref.h"
 #include "platform/tween/TweenSystem.h"
-
-class LevelKitEnding;
 
 // The LevelKit level headless with the facilities it needs and a silent sound device, played by
 // its scripted driver: for the tests and the benchmark.
@@ -42,4 +42,5 @@ private:
     rs::Engine engine_;
     rs::PhysicsWorld physics_{engine_};
     LevelKitDriver driver_;
+    rs::Ref<LevelKitEnding> ending_;
 };
