@@ -6,13 +6,17 @@
 #include "app/sandbox/LevelKitEnding.h"
 #include "app/sandbox/LevelKitHarness.h"
 #include "core/framework/GameControl.h"
+#include "core/framework/UnitPlayer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "progression/CollectibleSpawner.h"
 #include "progression/ObjectiveTracker.h"
+#include "progression/PlayerPerk.h"
 #include "progression/UnitSpawner.h"
 #include "progression/ui/UIGameOver.h"
+#include "progression/ui/UILevelPerkMenu.h"
 #include "progression/ui/UIObjectiveDisplay.h"
+#include "progression/ui/UIPerkTab.h"
 
 namespace {
 
@@ -32,6 +36,8 @@ struct Outcome {
     bool wavesStarted = false;
     bool pickupsStarted = false;
     size_t waypoints = 0;
+    int perkCurrency = 0;
+    bool boughtThroughTheMenu = false;
 
     bool operator==(const Outcome&) const = default;
 };
@@ -76,6 +82,16 @@ Outcome PlayLevelKit(uint32_t seed) {
         outcome.pickupsStarted = pickups->spawnStarted;
     }
     outcome.waypoints = kit.driver().waypointsReached();
+    const Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
+    auto* store = tank ? dynamic_cast<Corvex_Progression::PlayerPerk*>(tank->GetPlayerPerk()) : nullptr;
+    const Corvex_UI::UILevelPerkMenu* menu = Corvex_UI::UILevelPerkMenu::instance.get();
+    if (store && menu && menu->uiPerkTab && !menu->uiPerkTab->perkItemList.empty()) {
+        outcome.perkCurrency = store->perkCurrency;
+        Corvex_UI::UIPerkTab& tab = *menu->uiPerkTab;
+        tab.OnPerkItem(tab.perkItemList[0].rootObj.get(), 0);
+        tab.OnPurchaseButton();
+        outcome.boughtThroughTheMenu = store->IsPerkPurchased(tab.perkItemList[0].perkID);
+    }
     return outcome;
 }
 
@@ -88,6 +104,8 @@ TEST(LevelKitPlayTest, TheScriptedPlayEndsTheLevelThroughItsObjectiveAndRepeatsF
     EXPECT_TRUE(first.panelShown);
     EXPECT_EQ(first.title, first.won ? "Level Cleared!" : "Level Lost");
     EXPECT_TRUE(first.objectiveComplete);
+    EXPECT_GT(first.perkCurrency, 0) << "kills and pickups paid perk currency";
+    EXPECT_TRUE(first.boughtThroughTheMenu) << "which buys the menu's first perk";
     EXPECT_EQ(first.objectiveText, "") << "the objective's text clears once it is complete";
     ASSERT_EQ(first.kills.size(), 1u);
     ASSERT_EQ(first.collected.size(), 1u);
