@@ -84,11 +84,12 @@ rs::Routine UIWeaponAbilityTab::Build() {
 }
 
 UISelectItem& UIWeaponAbilityTab::EntryAt(std::vector<UISelectItem>& list,
-                                          const rs::Ref<rs::GameObject>& first, size_t index, bool weapon) {
+                                          const rs::Ref<rs::GameObject>& first, size_t index, bool weapon,
+                                          size_t nameNumber) {
     if (index >= list.size()) {
         list.push_back(list.empty()
                            ? UISelectItem(first.get())
-                           : UISelectItem::Clone(first.get(), kItemName + std::to_string(index + 1)));
+                           : UISelectItem::Clone(first.get(), kItemName + std::to_string(nameNumber)));
         BindSelection(list.back(), weapon);
     }
     return list[index];
@@ -114,7 +115,7 @@ void UIWeaponAbilityTab::BuildAbilityEntries() {
         return;
     }
     for (size_t i = 0; i < abilities.size(); ++i) {
-        UISelectItem& entry = EntryAt(abilityItemList, abilityItemObj, i, false);
+        UISelectItem& entry = EntryAt(abilityItemList, abilityItemObj, i, false, i + 1);
         UIPerkPanels::SetIcon(entry, abilities[i]->icon);
         UIPerkPanels::SetText(entry.label, abilities[i]->name);
         UIPerkPanels::ShowIf(entry.selectHighlight, false);
@@ -133,7 +134,7 @@ void UIWeaponAbilityTab::BuildWeaponEntries() {
         if (!tank->weaponList[i]) {
             continue;
         }
-        UISelectItem& entry = EntryAt(weaponItemList, weaponItemObj, i, true);
+        UISelectItem& entry = EntryAt(weaponItemList, weaponItemObj, i, true, i + 1);
         UIPerkPanels::SetIcon(entry, tank->weaponList[i]->icon);
         UIPerkPanels::SetText(entry.label, tank->weaponList[i]->weaponName);
         UIPerkPanels::ShowIf(entry.selectHighlight, false);
@@ -148,7 +149,7 @@ void UIWeaponAbilityTab::OnNewWeapon(Corvex::Weapon* weapon, int replaceIndex) {
     if (replaceIndex >= 0 && index >= weaponItemList.size()) {
         return;
     }
-    UISelectItem& entry = EntryAt(weaponItemList, weaponItemObj, index, true);
+    UISelectItem& entry = EntryAt(weaponItemList, weaponItemObj, index, true, weaponItemList.size());
     UIPerkPanels::SetIcon(entry, weapon->icon);
     UIPerkPanels::SetText(entry.label, weapon->weaponName);
     if (replaceIndex < 0) {
@@ -165,7 +166,7 @@ void UIWeaponAbilityTab::OnNewAbility(Corvex::Ability* ability, int replaceIndex
     if (replaceIndex >= 0 && index >= abilityItemList.size()) {
         return;
     }
-    UISelectItem& entry = EntryAt(abilityItemList, abilityItemObj, index, false);
+    UISelectItem& entry = EntryAt(abilityItemList, abilityItemObj, index, false, abilityItemList.size());
     UIPerkPanels::SetIcon(entry, ability->icon);
     UIPerkPanels::SetText(entry.label, ability->name);
     if (replaceIndex < 0) {

@@ -66,8 +66,9 @@ private:
     rs::Routine Build();
     void BuildAbilityEntries();
     void BuildWeaponEntries();
+    // The entry at index, made when missing: the authored first, or a copy named "Item" + nameNumber.
     UISelectItem& EntryAt(std::vector<UISelectItem>& list, const rs::Ref<rs::GameObject>& first, size_t index,
-                          bool weapon);
+                          bool weapon, size_t nameNumber);
     void BindSelection(UISelectItem& entry, bool weapon);
     static int PositionOf(const std::vector<UISelectItem>& list, const rs::GameObject* object);
     static void Highlight(UISelectItem& entry, bool selected);

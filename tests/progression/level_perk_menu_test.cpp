@@ -267,6 +267,18 @@ TEST_F(MenuTest, TheWeaponTabSwitchesWeaponsAndGivesTheTouchPanelBackWhenClosed)
     EXPECT_FALSE(tank->disableFire);
     EXPECT_TRUE(panel->gameObject()->activeSelf()) << "closing the tab shows the touch panel again";
 
+    rs::GameObject* laserObject = rs::GameObject::Create("Laser");
+    auto* laser = laserObject->AddComponent<Corvex::Weapon>();
+    laser->weaponName = "Laser";
+    Corvex::Arx::NewWeapon(laser, -1);
+    ASSERT_EQ(tab->weaponItemList.size(), 3u) << "a new weapon gets an entry of its own";
+    EXPECT_EQ(tab->weaponItemList[2].rootObj->name(), "Item2") << "named after the entries before it";
+    EXPECT_EQ(tab->weaponItemList[2].label->text, "Laser");
+    EXPECT_FALSE(Shown(tab->weaponItemList[2].selectHighlight));
+    Corvex::Arx::NewWeapon(laser, 0);
+    EXPECT_EQ(tab->weaponItemList.size(), 3u);
+    EXPECT_EQ(tab->weaponItemList[0].label->text, "Laser") << "a replacement takes over its entry";
+
     script.PressKey(rs::KeyCode::Tab);
     Frames(1);
     EXPECT_TRUE(Corvex_UI::UIWeaponAbilityTab::IsOn()) << "held open by the Tab key";
