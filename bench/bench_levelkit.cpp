@@ -1,11 +1,15 @@
 // Level-kit benchmarks: a frame of an endless unit spawner holding 90 standing enemies, each
-// cleared half a second after it appears, with a drop manager rolling and an objective counting.
+// cleared half a second after it appears, with a drop manager rolling and an objective counting;
+// and the LevelKit level played headless by its scripted driver from its first frame to its end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <utility>
 
+#include "app/sandbox/LevelKitEnding.h"
+#include "app/sandbox/LevelKitHarness.h"
 #include "core/framework/Arx.h"
 #include "core/framework/AttackInstance.h"
 #include "core/framework/GameControl.h"
@@ -129,5 +133,27 @@ void BM_UnitSpawnerEndless90(benchmark::State& state) {
     rs::Random::Install(nullptr);
 }
 BENCHMARK(BM_UnitSpawnerEndless90)->Unit(benchmark::kMillisecond)->Iterations(12000);
+
+// Game seconds played per second of wall time is the real-time multiple.
+void BM_LevelKitHeadless(benchmark::State& state) {
+    constexpr int kBudget = 60 * 130;
+    double gameSeconds = 0;
+    int endings = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto kit = std::make_unique<LevelKitHarness>(23);
+        state.ResumeTiming();
+        const int frames = kit->PlayToEnd(kFrame, kBudget);
+        state.PauseTiming();
+        gameSeconds += frames * static_cast<double>(kFrame);
+        endings += kit->Ending() && kit->Ending()->endings > 0 ? 1 : 0;
+        kit.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_play"] = gameSeconds / static_cast<double>(state.iterations());
+    state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["ended"] = static_cast<double>(endings) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LevelKitHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

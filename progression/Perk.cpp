@@ -56,24 +56,29 @@ std::string Perk::IsAvailable() const {
     return PrereqRefusal();
 }
 
-std::string Perk::Purchase(Corvex_Progression::PlayerPerk* store, bool usePerkCurrency) {
+std::string Perk::PurchaseRefusal(const Corvex_Progression::PlayerPerk* store, bool usePerkCurrency) const {
     if (std::string repeat = RepeatRefusal("Error trying to re-purchase non-repeatable perk");
         !repeat.empty()) {
         return repeat;
     }
-    const bool takesEnergy = energyCost > 0 && player;
-    if (takesEnergy && player->energy < energyCost) {
+    if (energyCost > 0 && player && player->energy < energyCost) {
         return "Insufficient energy";
     }
-    const bool takesCurrency = usePerkCurrency && store;
-    if (takesCurrency && store->GetPerkCurrency() < cost) {
+    if (usePerkCurrency && store && store->GetPerkCurrency() < cost) {
         return "Insufficient perk currency";
     }
+    return "";
+}
+
+std::string Perk::Purchase(Corvex_Progression::PlayerPerk* store, bool usePerkCurrency) {
     // Nothing is taken until every refusal has been ruled out.
-    if (takesEnergy) {
+    if (std::string refusal = PurchaseRefusal(store, usePerkCurrency); !refusal.empty()) {
+        return refusal;
+    }
+    if (energyCost > 0 && player) {
         player->energy -= energyCost;
     }
-    if (takesCurrency) {
+    if (usePerkCurrency && store) {
         store->SpendCurrency(cost);
     }
     purchased += 1;

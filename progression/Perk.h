@@ -113,6 +113,8 @@ public:
     std::string IsAvailable() const;
     // The buy itself: every refusal is decided before anything is taken.
     std::string Purchase(Corvex_Progression::PlayerPerk* store, bool usePerkCurrency);
+    // What the buy would refuse with, taking nothing; empty when it would succeed.
+    std::string PurchaseRefusal(const Corvex_Progression::PlayerPerk* store, bool usePerkCurrency) const;
     bool Purchased() const { return purchased > 0; }
     void SetPlayer(UnitPlayer* owner) { player = owner; }
     Perk Clone() const { return *this; }

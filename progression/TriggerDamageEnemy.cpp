@@ -4,6 +4,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
 
 namespace Corvex {
 
@@ -26,6 +27,13 @@ std::string TriggerDamageEnemy::GetEditorDescription() const {
 void TriggerDamageEnemy::OnTriggerEnter(rs::Collider& other) {
     if (UnitAI* unit = Enemy(other)) {
         unit->ApplyDamage(DamageAi);
+    }
+}
+
+void TriggerDamageEnemy::DestroyAffterTrigger(bool destroy) {
+    rs::Transform* parent = transform()->parent();
+    if (destroy && parent) {
+        rs::Destroy(parent->gameObject());
     }
 }
 

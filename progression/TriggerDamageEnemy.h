@@ -21,6 +21,8 @@ public:
 
     std::string GetEditorDescription() const override;
     void ResetHit() { HitNumber = 0; }
+    // Given true, removes the object the trigger is mounted on (its parent), when it has one.
+    void DestroyAffterTrigger(bool destroy);
     void OnTriggerEnter(rs::Collider& other) override;
 };
 

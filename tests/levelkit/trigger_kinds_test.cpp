@@ -275,5 +275,24 @@ TEST_F(TriggerKindsTest, PlayerSwitchReplacesTheTankUnlessTheTemplateIsTheSame) 
     EXPECT_FALSE(sameObject);
 }
 
+TEST_F(TriggerKindsTest, DamageEnemyTakesAwayTheObjectItIsMountedOnOnlyWhenAsked) {
+    rs::GameObject* mount = rs::GameObject::Create("Gate");
+    auto* trigger = Place<TriggerDamageEnemy>();
+    trigger->transform()->SetParent(mount->transform());
+    const rs::Ref<rs::GameObject> mountRef(mount);
+    trigger->DestroyAffterTrigger(false);
+    Frames(1);
+    EXPECT_TRUE(mountRef) << "false keeps it";
+    trigger->DestroyAffterTrigger(true);
+    Frames(1);
+    EXPECT_FALSE(mountRef) << "true removes the mount with the trigger";
+
+    auto* loose = Place<TriggerDamageEnemy>();
+    const rs::Ref<rs::GameObject> looseRef(loose->gameObject());
+    loose->DestroyAffterTrigger(true);
+    Frames(1);
+    EXPECT_TRUE(looseRef) << "a trigger on no mount stays";
+}
+
 }  // namespace
 }  // namespace levelkit_test

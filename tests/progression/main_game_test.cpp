@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "progression/ui/UILevelPerkMenu.h"
+
 #include "MainGameFixture.h"
 #include "ScriptedKeys.h"
 #include "core/services/MyEventManager.h"
@@ -24,6 +26,11 @@ TEST_F(MainGameRunTest, KeysDriveExperienceLevelsAndEscapePauses) {
     ASSERT_EQ(Corvex_UI::ArxTouchInput::instance->listPopup.size(), 1u);
     EXPECT_EQ(Corvex_UI::ArxTouchInput::instance->listPopup[0]->name(), "SkillSelectPopup")
         << "the skill card popup keeps focus loss from pausing";
+    ASSERT_TRUE(Corvex_UI::UILevelPerkMenu::instance) << "the run scene holds a level and perk menu";
+    EXPECT_FALSE(Corvex_UI::UILevelPerkMenu::Enabled()) << "with no perk style and no stats tab";
+    EXPECT_FALSE(Corvex_UI::UILevelPerkMenu::instance->gameObject()->activeSelf());
+    const rs::Ref<rs::GameObject>& perkButton = Corvex_UI::ArxTouchInput::instance->levelPerkButton;
+    EXPECT_TRUE(!perkButton || !perkButton->activeSelf()) << "no perk button is shown";
 
     const glm::vec3 start = tank->transform()->position();
     script.PressKey(rs::KeyCode::D);
