@@ -10,6 +10,11 @@ namespace {
 glm::vec3 At(const rs::Transform& tank) {
     return tank.position();
 }
+glm::vec3 Ahead(const rs::Transform& tank) {
+    glm::vec3 forward = tank.rotation() * glm::vec3(0, 0, 1);
+    forward.y = 0;
+    return glm::normalize(forward);
+}
 
 // The ring stands at 6 and widens to 9 at the last level.
 std::vector<glm::vec3> OnTheBladeRing(int level, const rs::Transform& tank) {
@@ -31,6 +36,10 @@ std::vector<glm::vec3> AcrossTheFlightLines(int, const rs::Transform& tank) {
     }
     return column;
 }
+// The beam runs ahead of the tank.
+std::vector<glm::vec3> AlongTheBeam(int, const rs::Transform& tank) {
+    return {At(tank) + 2.5f * Ahead(tank), At(tank) + 5.0f * Ahead(tank)};
+}
 // Strikes fall on listed enemies; two stand close enough for one strike to reach both.
 std::vector<glm::vec3> APairNearby(int, const rs::Transform& tank) {
     return {At(tank) + glm::vec3(5, 0, 5), At(tank) + glm::vec3(5.8f, 0, 5)};
@@ -45,6 +54,7 @@ const SkillReach kDamagingSkills[] = {
     {"Bomb", 8, BesideTheTank, {0, 0.5f, 1, 1.5f, 2, 3}},
     {"DarkHole", 9, OverTheHoleField, {0, 0.4f, 0.7f, 1, 1.3f, 2}, Reach::SomeEnemy},
     {"FlappyBird", 11, AcrossTheFlightLines, {0, 0.5f, 1, 1.5f, 2, 3}, Reach::SomeEnemy},
+    {"LaserBlade", 12, AlongTheBeam, {0, 0.5f, 1, 1.5f, 2, 3}},
     {"Lightning", 13, APairNearby, {0, 0.3f, 0.3f, 0.6f, 1, 2}},
     {"Meteorite", 14, OverTheMeteorField, {0, 0.5f, 1, 1.5f, 2, 3}, Reach::SomeEnemy},
 };
