@@ -207,5 +207,24 @@ TEST_F(LaserBladeTest, APieceBreaksABoxWithoutSkillDamageTheWaveCutsAnEnemyAndTh
     EXPECT_TRUE(std::fabs(lost - plain) < 0.07f || std::fabs(lost - 2 * plain) < 0.07f) << lost;
 }
 
+TEST_F(LaserBladeTest, AZeroCooldownAndEffectTimeTurnTheBladeEveryFrame) {
+    Record().ShootCooldown = 0;
+    Record().EffectTime = 0;
+    EnterArena();
+    const float first = Take(1);
+    Until(first + 0.31f);
+    ASSERT_NE(Blade(), nullptr);
+    int changes = 0;
+    bool lit = Blade()->IsActive;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1, kStep);
+        if (Blade()->IsActive != lit) {
+            lit = !lit;
+            ++changes;
+        }
+    }
+    EXPECT_EQ(changes, 10);
+}
+
 }  // namespace
 }  // namespace skills_test
