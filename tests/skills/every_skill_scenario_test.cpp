@@ -3,6 +3,8 @@
 #include "SkillReachScenario.h"
 #include "run/CollectibleItem.h"
 #include "skills/HandlerSkillEHouse.h"
+#include "skills/HandlerSkillHeal.h"
+#include "skills/bouncingTest.h"
 
 namespace skills_test {
 namespace {
@@ -49,6 +51,32 @@ std::vector<glm::vec3> OverTheMeteorField(int, const rs::Transform& tank) {
     return GridAround(At(tank), -7.5f, 7.5f, 3);
 }
 
+// The field around the tank holds them from the first level on.
+std::vector<glm::vec3> InsideTheField(int, const rs::Transform& tank) {
+    return RingAround(At(tank), 2, 4, 45);
+}
+// The drone's sweep crosses the front of the tank, from its left to its right.
+std::vector<glm::vec3> InTheSweep(int, const rs::Transform& tank) {
+    const glm::vec3 ahead = Ahead(tank);
+    const glm::vec3 right(ahead.z, 0, -ahead.x);
+    return {At(tank) + 2.5f * ahead, At(tank) + 1.8f * (ahead + right)};
+}
+// Ahead of every loaf on its way, wherever the earlier ones have bounced to.
+std::vector<glm::vec3> OnTheLoavesWay(int, const rs::Transform&) {
+    std::vector<glm::vec3> ahead;
+    for (const bouncingTest* loaf : rs::FindObjectsOfType<bouncingTest>()) {
+        const glm::vec3 at = loaf->transform()->position();
+        const glm::vec3 way = loaf->rb ? loaf->rb->velocity() : glm::vec3(0);
+        const glm::vec3 flat(way.x, 0, way.z);
+        if (glm::dot(flat, flat) > 1e-4f) {
+            for (const float distance : {3.0f, 6.0f, 9.0f}) {
+                ahead.push_back(glm::vec3(at.x, 0, at.z) + distance * glm::normalize(flat));
+            }
+        }
+    }
+    return ahead;
+}
+
 const SkillReach kDamagingSkills[] = {
     {"Blade", 7, OnTheBladeRing, {0.5f, 1, 1.5f, 2, 2.5f, 3}},
     {"Bomb", 8, BesideTheTank, {0, 0.5f, 1, 1.5f, 2, 3}},
@@ -57,6 +85,9 @@ const SkillReach kDamagingSkills[] = {
     {"LaserBlade", 12, AlongTheBeam, {0, 0.5f, 1, 1.5f, 2, 3}},
     {"Lightning", 13, APairNearby, {0, 0.3f, 0.3f, 0.6f, 1, 2}},
     {"Meteorite", 14, OverTheMeteorField, {0, 0.5f, 1, 1.5f, 2, 3}, Reach::SomeEnemy},
+    {"DamageArea", 15, InsideTheField, {0, 0.15f, 0.3f, 0.3f, 0.6f, 1}},
+    {"Drone", 16, InTheSweep, {0, 0.5f, 1, 1.5f, 2, 4}},
+    {"Bread", 21, OnTheLoavesWay, {0.5f, 0.5f, 1, 1.5f, 2, 2}, Reach::SomeEnemy},
 };
 
 using EverySkillScenario = SkillReachScenario;
@@ -115,6 +146,48 @@ TEST_F(EnergyHouseScenario, EachLevelScattersItsOrbsAtEveryTick) {
         NextTick(wait);  // the tick under way may still be the last level's
         for (int tick = 0; tick < 2; ++tick) {
             EXPECT_EQ(NextTick(wait), orbsPerTick[level - 1]) << "tick " << tick;
+        }
+    }
+}
+
+// The heal zone hurts nothing: at each level a tank parked in it gains that level's share of its
+// base hit points at every registration.
+class HealZoneScenario : public SkillArena {
+protected:
+    static constexpr int kHeal = 18;
+    static constexpr float kFrame = 0.02f;
+
+    // The next heal the tank gets, waiting up to the given time.
+    float NextHeal(float seconds) {
+        float last = tank->hitPoint;
+        for (float elapsed = 0; elapsed < seconds; elapsed += kFrame) {
+            Frames(1, kFrame);
+            if (tank->hitPoint > last + 1e-4f) {
+                return tank->hitPoint - last;
+            }
+            last = tank->hitPoint;
+        }
+        return 0;
+    }
+};
+
+TEST_F(HealZoneScenario, EachLevelHealsItsShareAtEveryRegistration) {
+    const float shares[GameSkill::kMaxLevel] = {0.01f, 0.02f, 0.025f, 0.035f, 0.04f, 0.06f};
+    EnterArena();
+    tank->hpRegenRate = 0;
+    GameSkill& skill = *database->FindSkill(kHeal);
+    skill.SkillLevel = 1;
+    manager->SetSkill(skill);
+    Seconds(1.1f);  // the zone stands a second after the skill is taken
+    tank->transform()->SetPosition(HandlerSkillHeal::kZonePosition);
+    for (int level = 1; level <= GameSkill::kMaxLevel; ++level) {
+        SCOPED_TRACE(level);
+        skill.SkillLevel = level;
+        manager->SetSkill(skill);
+        for (int registration = 0; registration < 2; ++registration) {
+            tank->hitPoint = tank->GetFullHitPoint() / 4;
+            EXPECT_NEAR(NextHeal(1), tank->hitPointBase * shares[level - 1], 1e-3f)
+                << "registration " << registration;
         }
     }
 }
