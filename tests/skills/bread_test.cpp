@@ -148,11 +148,13 @@ TEST_F(BreadTest, EachNewWaveRelaunchesTheLoafFromTheCentre) {
     const float height = loaf->transform()->position().y;
     loaf->transform()->SetPosition({20, height, -15});
     loaf->rb->SetVelocity({-4, 0, 1});
+    loaf->lastFrameVelocity = {-4, 0, 1};
     MyEventManager::OnNewWave();
     EXPECT_NEAR(loaf->transform()->position().x, 0, 1e-4f);
     EXPECT_NEAR(loaf->transform()->position().z, 0, 1e-4f);
     EXPECT_NEAR(loaf->transform()->position().y, height, 1e-4f);
     EXPECT_EQ(loaf->rb->velocity(), glm::vec3(0, 0, 9));
+    EXPECT_EQ(loaf->lastFrameVelocity, glm::vec3(0, 0, 9)) << "a wall met at once turns the new launch away";
     EXPECT_GT(loaf->transform()->forward().z, 0.99f);
 }
 
