@@ -8,7 +8,10 @@
 #include "platform/data/Assets.h"
 #include "platform/data/Localization.h"
 #include "platform/runtime/GameObject.h"
+#include "skills/BuffSkillControl.h"
+#include "skills/HandlerSkillDamageArea.h"
 #include "skills/SelectSkillControler.h"
+#include "skills/SkillHandler.h"
 
 namespace {
 
@@ -94,6 +97,45 @@ void CheckFirstOffer(MyGameData& data, DataCheckReport& report) {
     }
 }
 
+// Whether a record's template carries the handler that serves that record.
+bool ServesRecord(const rs::GameObject& object, int skillID) {
+    for (const SkillHandler* handler : object.GetComponentsInChildren<SkillHandler>(true)) {
+        if (handler->CurrentSkillID == skillID) {
+            return true;
+        }
+    }
+    for (const HandlerSkillDamageArea* area : object.GetComponentsInChildren<HandlerSkillDamageArea>(true)) {
+        if (area->CurrentSkillID == skillID) {
+            return true;
+        }
+    }
+    for (const BuffSkillControl* buff : object.GetComponentsInChildren<BuffSkillControl>(true)) {
+        const auto kind = static_cast<size_t>(buff->_sBuffType);
+        if (kind < buff->ListBuffGameSkills.size() && buff->ListBuffGameSkills[kind] == skillID) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Counts the records with a template; a template that serves another record fails.
+size_t CheckTemplates(const MyGameData& data, DataCheckReport& report) {
+    size_t withTemplate = 0;
+    for (size_t i = 0; i < data.listGameSkill.size(); ++i) {
+        const GameSkill& skill = data.listGameSkill[i];
+        if (!skill.SkillObject) {
+            continue;
+        }
+        ++withTemplate;
+        if (!ServesRecord(*skill.SkillObject, skill.SkillID)) {
+            report.Fail(
+                DatabaseFile(), SkillMember(i, "SkillObject"), "a skill's template serves that skill",
+                "carries no handler of skill " + std::to_string(skill.SkillID) + " (" + skill.Name + ")");
+        }
+    }
+    return withTemplate;
+}
+
 void CheckTerms(const MyGameData& data, DataCheckReport& report) {
     rs::Localization::ReloadTerms();
     const std::string folder = "localisation/";
@@ -128,6 +170,9 @@ void SkillDataCheck::Check(DataCheckReport& report) {
     CheckCombinations(*data, report);
     CheckFirstOffer(*data, report);
     CheckTerms(*data, report);
+    const size_t withTemplate = CheckTemplates(*data, report);
+    report.Count("skill templates: " + std::to_string(withTemplate) + " of " +
+                 std::to_string(data->listGameSkill.size()) + " records carry their handler");
     report.Count("skills: " + std::to_string(data->listGameSkill.size()) + " in-run skills, " +
                  std::to_string(data->ListCombineSkills.size()) + " combinations");
 }

@@ -301,6 +301,9 @@ void GameControl::ApplyLayerRules(bool shotsMeetShots, bool shotsMeetPickups) {
     rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerCollectible(), !shotsMeetPickups);
     rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerTerrain(), true);
     rs::Physics::IgnoreLayerCollision(projectile, Arx::GetLayerTrigger(), true);
+    // Loose bodies on the terrain layer turn off walls only; units pass through them.
+    rs::Physics::IgnoreLayerCollision(Arx::GetLayerTerrain(), Arx::GetLayerPlayer(), true);
+    rs::Physics::IgnoreLayerCollision(Arx::GetLayerTerrain(), Arx::GetLayerAIUnit(), true);
 }
 
 }  // namespace Corvex

@@ -255,6 +255,13 @@ TEST_F(BattleStateTest, ProjectileLayerRulesFollowTheAuthoredFlags) {
                   !c.collectible);
         EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(projectile, Corvex::Arx::GetLayerTerrain()));
         EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(projectile, Corvex::Arx::GetLayerTrigger()));
+        EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(Corvex::Arx::GetLayerTerrain(),
+                                                         Corvex::Arx::GetLayerPlayer()));
+        EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(Corvex::Arx::GetLayerTerrain(),
+                                                         Corvex::Arx::GetLayerAIUnit()));
+        EXPECT_FALSE(rs::Physics::GetIgnoreLayerCollision(Corvex::Arx::GetLayerTerrain(),
+                                                          Corvex::Arx::GetLayerTerrain()))
+            << "loose bodies still turn off walls";
     }
 }
 

@@ -83,6 +83,13 @@ TEST_F(SkillDataCheckTest, EachBrokenRuleFailsNamingTheRecord) {
              t.Edit(kDatabase, [](json& data) { data["ListCombineSkills"][4]["CombineID"] = 5; });
          },
          {"ListCombineSkills[4].CombineID", "id is its position"}},
+        {"a skill's template serving another skill",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) {
+                 data["listGameSkill"][21]["SkillObject"]["asset"] = "Prefab_Corvex/Skills/Drone";
+             });
+         },
+         {"listGameSkill[21].SkillObject", "no handler of skill 21 (Bread)"}},
         {"a missing level text",
          [](SkillDataCheckTest& t) {
              std::string csv = t.Read("localisation/skills.csv");

@@ -1,0 +1,18 @@
+#include "skills/LaserBladeColider.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "skills/LaserbladeObject.h"
+#include "skills/SkillContact.h"
+
+RS_REGISTER_COMPONENT(LaserBladeColider);
+
+void LaserBladeColider::OnTriggerEnter(rs::Collider& other) {
+    Corvex::UnitAI* enemy = SkillContact::EnemyOf(other);
+    if (enemy == nullptr && !SkillContact::HitBreakableBox(*other.gameObject())) {
+        return;
+    }
+    if (auto* blade = parrent ? parrent->GetComponent<LaserbladeObject>() : nullptr) {
+        blade->SetDamage(enemy);
+    }
+}
