@@ -54,7 +54,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
-                              "templates: 149 loaded",
+                              "templates: 155 loaded",
                               "skills: 34 in-run skills, 17 combinations",
                               "DB_Corvex/PerkDB: 9 perks",
                               "DB_Corvex/CollectibleDB: 9 pickups",
