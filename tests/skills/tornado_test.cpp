@@ -112,6 +112,7 @@ TEST_F(TornadoTest, CastsComeEveryRecomputedCooldownAndReadTheCombinationEachTim
     Frames(1);
     EXPECT_EQ(Whirlwinds().size(), 3u);
     database->ListCombineSkills[HandlerSkillTornado::kCombinationPosition].IsSpawn = true;
+    SpawnControler::_instance->IsEndWave = true;  // the hold between waves does not stop the casts
     Seconds(1.9f);
     EXPECT_EQ(Whirlwinds().size(), 3u);
     Seconds(0.2f);

@@ -9,6 +9,7 @@
 #include "platform/runtime/MathUtil.h"
 #include "skills/HandlerSkillTrap.h"
 #include "skills/ObjectSawBlade.h"
+#include "skills/ObjectTrapLight.h"
 #include "skills/SawCollider.h"
 
 namespace skills_test {
@@ -111,6 +112,7 @@ TEST_F(TrapTest, TheCastsFollowTheRecomputedCooldownAndFlyFromWhereTheTankStood)
     auto first = NewCarriers();
     ASSERT_EQ(first.size(), 1u) << "a cast on the first frame";
     run->Skill_Buff_Cooldown = 0.5f;  // from the next wait on
+    SpawnControler::_instance->IsEndWave = true;  // the hold between waves does not stop the casts
     Seconds(1.9f);
     EXPECT_TRUE(NewCarriers().empty());
     Seconds(0.2f);
@@ -206,6 +208,44 @@ TEST_F(TrapTest, LevelsSetTheSawCountAndTheFactorAndFourAndFiveOnlyTheFactor) {
         fresh.front()->sawObj->GetComponent<SawCollider>()->OnTriggerEnter(*enemyCollider);
         EXPECT_TRUE(PlainOrCritical(before - enemy->hitPoint, Record().DamageBuffMul + row.factor));
     }
+}
+
+TEST_F(TrapTest, AnAuthoredTrapLightGlowsHurtsForItsHandlerAndFadesBeforeItsHolderGoes) {
+    Record().ShootCooldown = 1000;
+    EnterArena();
+    LevelTo(4);
+    Frames(1);
+    rs::GameObject* holderTemplate = rs::GameObject::Create("TrapLightHolder");
+    holderTemplate->SetActive(false);
+    rs::DontDestroyOnLoad(holderTemplate);
+    templates.push_back(holderTemplate);
+    rs::GameObject* lightTemplate = rs::GameObject::Create("TrapLight");
+    lightTemplate->transform()->SetParent(holderTemplate->transform());
+    lightTemplate->AddComponent<rs::SphereCollider>()->isTrigger = true;
+    auto* glowTemplate = lightTemplate->AddComponent<rs::ParticleSystem>();
+    glowTemplate->playOnAwake = false;
+    glowTemplate->looping = true;
+    auto* trapLightTemplate = lightTemplate->AddComponent<ObjectTrapLight>();
+    trapLightTemplate->ListPar.emplace_back(glowTemplate);
+    trapLightTemplate->parrent = Trap()->gameObject();
+
+    rs::GameObject* holder = ObjectPoolManager::Spawn(holderTemplate, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    auto* trapLight = holder->GetComponentInChildren<ObjectTrapLight>();
+    rs::ParticleSystem* glow = trapLight->ListPar.at(0).get();
+    ASSERT_NE(glow, glowTemplate);
+    EXPECT_TRUE(glow->isEmitting());
+    Corvex::UnitAI* enemy = PlaceTarget(glm::vec3(30, 0, 30));
+    trapLight->OnTriggerEnter(*ColliderOf(enemy));
+    EXPECT_TRUE(PlainOrCritical(kTargetHitPoints - enemy->hitPoint, Record().DamageBuffMul + 1.5f));
+
+    trapLight->StopParTicle(2);
+    Seconds(0.9f);
+    EXPECT_TRUE(glow->isEmitting());
+    Seconds(0.2f);
+    EXPECT_FALSE(glow->isEmitting());
+    EXPECT_TRUE(holder->activeSelf());
+    Seconds(1.0f);
+    EXPECT_FALSE(holder->activeSelf()) << "the holder went back to the pool";
 }
 
 }  // namespace
