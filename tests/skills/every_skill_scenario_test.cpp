@@ -1,0 +1,113 @@
+#include <set>
+
+#include "SkillReachScenario.h"
+#include "run/CollectibleItem.h"
+#include "skills/HandlerSkillEHouse.h"
+
+namespace skills_test {
+namespace {
+
+glm::vec3 At(const rs::Transform& tank) {
+    return tank.position();
+}
+
+// The ring stands at 6 and widens to 9 at the last level.
+std::vector<glm::vec3> OnTheBladeRing(int level, const rs::Transform& tank) {
+    return RingAround(At(tank), level == 6 ? 9.0f : 6.0f, 4, 20);
+}
+// Bombs fall where the tank stands.
+std::vector<glm::vec3> BesideTheTank(int, const rs::Transform& tank) {
+    return RingAround(At(tank), 1.5f, 2, 90);
+}
+// Holes open at whole offsets of -11 to 10 around the tank.
+std::vector<glm::vec3> OverTheHoleField(int, const rs::Transform& tank) {
+    return GridAround(At(tank), -12, 12, 4);
+}
+// Birds cross from x - 8 to x + 11 on lines between z - 13 and z + 15.
+std::vector<glm::vec3> AcrossTheFlightLines(int, const rs::Transform& tank) {
+    std::vector<glm::vec3> column;
+    for (float dz = -13; dz <= 15; dz += 2) {
+        column.push_back(At(tank) + glm::vec3(1, 0, dz));
+    }
+    return column;
+}
+// Strikes fall on listed enemies; two stand close enough for one strike to reach both.
+std::vector<glm::vec3> APairNearby(int, const rs::Transform& tank) {
+    return {At(tank) + glm::vec3(5, 0, 5), At(tank) + glm::vec3(5.8f, 0, 5)};
+}
+// Meteors land at whole offsets of -7 to 6 around the tank.
+std::vector<glm::vec3> OverTheMeteorField(int, const rs::Transform& tank) {
+    return GridAround(At(tank), -7.5f, 7.5f, 3);
+}
+
+const SkillReach kDamagingSkills[] = {
+    {"Blade", 7, OnTheBladeRing, {0.5f, 1, 1.5f, 2, 2.5f, 3}},
+    {"Bomb", 8, BesideTheTank, {0, 0.5f, 1, 1.5f, 2, 3}},
+    {"DarkHole", 9, OverTheHoleField, {0, 0.4f, 0.7f, 1, 1.3f, 2}, Reach::SomeEnemy},
+    {"FlappyBird", 11, AcrossTheFlightLines, {0, 0.5f, 1, 1.5f, 2, 3}, Reach::SomeEnemy},
+    {"Lightning", 13, APairNearby, {0, 0.3f, 0.3f, 0.6f, 1, 2}},
+    {"Meteorite", 14, OverTheMeteorField, {0, 0.5f, 1, 1.5f, 2, 3}, Reach::SomeEnemy},
+};
+
+using EverySkillScenario = SkillReachScenario;
+
+TEST_P(EverySkillScenario, EachLevelHurtsTheEnemiesWhereItReachesAtItsFactor) {
+    RunReach(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagingSkills, EverySkillScenario, testing::ValuesIn(kDamagingSkills), ReachName);
+
+// The energy house hurts nothing: at each level its ticks scatter that level's orbs.
+class EnergyHouseScenario : public SkillArena {
+protected:
+    static constexpr int kEnergyHouse = 10;
+    static constexpr float kFrame = 0.02f;
+
+    HandlerSkillEHouse* House() {
+        const auto found = engine.world().FindObjectsOfType<HandlerSkillEHouse>();
+        return found.empty() ? nullptr : found.front();
+    }
+    // Orbs that came out in one frame, waiting up to the given time for a frame that has some.
+    int NextTick(float seconds) {
+        for (float elapsed = 0; elapsed < seconds; elapsed += kFrame) {
+            std::set<const CollectibleItem*> now;
+            for (const CollectibleItem* item : engine.world().FindObjectsOfType<CollectibleItem>()) {
+                if (item->_collectType == CollectType::Exp) {
+                    now.insert(item);
+                }
+            }
+            int fresh = 0;
+            for (const CollectibleItem* item : now) {
+                fresh += shown_.count(item) == 0 ? 1 : 0;
+            }
+            shown_ = std::move(now);
+            if (fresh > 0) {
+                return fresh;
+            }
+            Frames(1, kFrame);
+        }
+        return 0;
+    }
+
+    std::set<const CollectibleItem*> shown_;
+};
+
+TEST_F(EnergyHouseScenario, EachLevelScattersItsOrbsAtEveryTick) {
+    const int orbsPerTick[GameSkill::kMaxLevel] = {1, 2, 2, 3, 4, 6};
+    EnterArena();
+    GameSkill& skill = *database->FindSkill(kEnergyHouse);
+    for (int level = 1; level <= GameSkill::kMaxLevel; ++level) {
+        SCOPED_TRACE(level);
+        skill.SkillLevel = level;
+        manager->SetSkill(skill);
+        ASSERT_NE(House(), nullptr);
+        const float wait = run->GetSkillCooldown(skill) + 0.5f;
+        NextTick(wait);  // the tick under way may still be the last level's
+        for (int tick = 0; tick < 2; ++tick) {
+            EXPECT_EQ(NextTick(wait), orbsPerTick[level - 1]) << "tick " << tick;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace skills_test
