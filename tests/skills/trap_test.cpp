@@ -111,7 +111,7 @@ TEST_F(TrapTest, TheCastsFollowTheRecomputedCooldownAndFlyFromWhereTheTankStood)
     const glm::vec3 origin = tank->transform()->position();
     auto first = NewCarriers();
     ASSERT_EQ(first.size(), 1u) << "a cast on the first frame";
-    run->Skill_Buff_Cooldown = 0.5f;  // from the next wait on
+    run->Skill_Buff_Cooldown = 0.5f;              // from the next wait on
     SpawnControler::_instance->IsEndWave = true;  // the hold between waves does not stop the casts
     Seconds(1.9f);
     EXPECT_TRUE(NewCarriers().empty());
