@@ -76,6 +76,23 @@ std::vector<glm::vec3> OnTheLoavesWay(int, const rs::Transform&) {
     }
     return ahead;
 }
+// The car stands on the tank and is wider and longer than its body.
+std::vector<glm::vec3> InsideTheCar(int, const rs::Transform& tank) {
+    return {At(tank) + glm::vec3(1, 0, 0), At(tank) + glm::vec3(-1, 0, 0), At(tank) + glm::vec3(0, 0, 1.5f),
+            At(tank) + glm::vec3(0, 0, -1.5f)};
+}
+// Saws fly out from the tank in directions a whole number of 30 degrees apart.
+std::vector<glm::vec3> AroundTheSawStar(int, const rs::Transform& tank) {
+    return RingAround(At(tank), 10, 12);
+}
+// Whirlwinds come to rest 10 ahead of the tank, 10 degrees apart about its heading.
+std::vector<glm::vec3> WhereTheFanSettles(int level, const rs::Transform& tank) {
+    const int whirlwinds = level + 1;
+    const float first = tank.yaw() - 5.0f * static_cast<float>(whirlwinds);
+    std::vector<glm::vec3> fan = RingAround(At(tank), 10, 36, first);
+    fan.resize(static_cast<size_t>(whirlwinds));
+    return fan;
+}
 
 const SkillReach kDamagingSkills[] = {
     {"Blade", 7, OnTheBladeRing, {0.5f, 1, 1.5f, 2, 2.5f, 3}},
@@ -88,6 +105,9 @@ const SkillReach kDamagingSkills[] = {
     {"DamageArea", 15, InsideTheField, {0, 0.15f, 0.3f, 0.3f, 0.6f, 1}},
     {"Drone", 16, InTheSweep, {0, 0.5f, 1, 1.5f, 2, 4}},
     {"Bread", 21, OnTheLoavesWay, {0.5f, 0.5f, 1, 1.5f, 2, 2}, Reach::SomeEnemy},
+    {"EmojiCar", 17, InsideTheCar, {0, 0.5f, 1, 1.5f, 2, 3}},
+    {"Trap", 19, AroundTheSawStar, {0, 0.5f, 1, 1.5f, 2, 3}, Reach::SomeEnemy},
+    {"Tornado", 20, WhereTheFanSettles, {0, 0.5f, 1, 1.5f, 2, 3}},
 };
 
 using EverySkillScenario = SkillReachScenario;

@@ -1,0 +1,11 @@
+#include "skills/EmojiObject.h"
+
+#include "platform/runtime/ComponentRegistry.h"
+#include "skills/HandlerSkillEmoji.h"
+#include "skills/SkillContact.h"
+
+RS_REGISTER_COMPONENT(EmojiObject);
+
+void EmojiObject::OnTriggerEnter(rs::Collider& other) {
+    SkillContact::Report(parrent ? parrent->GetComponent<HandlerSkillEmoji>() : nullptr, other);
+}
