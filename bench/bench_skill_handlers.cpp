@@ -1,15 +1,20 @@
-// Skill-handler benchmark: every active skill with a handler at level 6 with its combination made,
-// beside the main gun, among 90 enemies, over ten seconds and over ten minutes of game time.
+// Skill-handler benchmark: the run scene with the main gun and every skill that has a handler
+// template at level 6, each with its combination made, among 90 enemies.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "ScratchSaveDir.h"
 #include "core/framework/UnitAI.h"
 #include "core/services/GetItemValue.h"
+#include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
@@ -20,26 +25,26 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/Text.h"
 #include "run/CollectibleItem.h"
 #include "run/InGameControler.h"
 #include "run/SpawnControler.h"
 #include "skills/SelectSkillControler.h"
+#include "skills/SkillCombineManager.h"
 #include "skills/SkillManager.h"
 
 namespace {
 
 constexpr int kEnemies = 90;
-constexpr int kShortRun = 600;   // ten seconds of game time at 60 frames a second
-constexpr int kLongRun = 36000;  // ten minutes
+constexpr float kEnemyReach = 12;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kCannon = 1;
+constexpr int kFramesPerMinute = 60 * 60;
+constexpr int kFrames = 10 * kFramesPerMinute;  // 10 minutes of game time
+constexpr size_t kPoolSlack = 2;                // the pre-warm a pool may hold above its peak
 
-void EquipCannon() {
+void EquipFirstWeapon() {
     const MyGameData* data = MyGameData::Load();
     for (size_t i = 0; i < data->AllItemData.size(); ++i) {
-        const MyIten& item = data->AllItemData[i];
-        if (item.ItemType == EItemType::Weapon && static_cast<int>(item.TypeWeapon) == kCannon) {
+        if (data->AllItemData[i].ItemType == EItemType::Weapon) {
             const std::vector<std::string> records{
                 *GetItemValue::NewItemString(0, static_cast<int>(i), 1, 0, true, false)};
             UserData profile = MyUserData::LoadUserData();
@@ -51,17 +56,20 @@ void EquipCannon() {
     }
 }
 
+// Enemies standing still on a spiral from 3 to 12 units around the tank.
 void PlaceEnemies(const glm::vec3& centre, SpawnControler& director) {
     const rs::GameObject* original = rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Guard");
     for (int i = 0; i < kEnemies; ++i) {
         const float angle = glm::radians(4.0f * static_cast<float>(i));
-        const float distance = 3 + static_cast<float>(i % 12);
+        const float distance = 3 + (kEnemyReach - 3) * static_cast<float>(i % 10) / 9.0f;
         rs::GameObject* object =
             rs::Instantiate(original, centre + distance * glm::vec3(std::sin(angle), 0, std::cos(angle)),
                             glm::quat(1, 0, 0, 0));
         auto* enemy = object->GetComponent<Corvex::UnitAI>();
         enemy->hitPointFull = enemy->hitPoint = 1e9f;
         enemy->moveSpeed = 0;
+        enemy->aggroRange = 0;
+        enemy->enableContactAttack = false;
         if (auto* agent = object->GetComponent<rs::NavMeshAgent>()) {
             agent->SetEnabled(false);
         }
@@ -69,84 +77,130 @@ void PlaceEnemies(const glm::vec3& centre, SpawnControler& director) {
     }
 }
 
-void LevelToSix(GameSkill& skill) {
+// Every active skill whose record carries a handler template, so handlers added later join in.
+std::vector<GameSkill*> SkillsWithHandlers(MyGameData& data) {
+    std::vector<GameSkill*> skills;
+    for (GameSkill& skill : data.listGameSkill) {
+        if (skill.skillType == EGameSkillType::ActiveSkill && skill.SkillObject) {
+            skills.push_back(&skill);
+        }
+    }
+    return skills;
+}
+
+// Makes every combination one of the skills is part of, straight on the run's records.
+void MakeCombinations(const std::vector<GameSkill*>& skills, SkillCombineManager& combine) {
+    for (CombineSkill* combination : combine.ListCombineSkills) {
+        for (const GameSkill* skill : skills) {
+            if (combination != nullptr && (combination->CombineSkill1 == skill->SkillID ||
+                                           combination->CombineSkill2 == skill->SkillID)) {
+                combination->IsSpawn = true;
+            }
+        }
+    }
+}
+
+void LevelToTop(GameSkill& skill) {
     while (skill.SkillLevel < GameSkill::kMaxLevel) {
         ++skill.SkillLevel;
         SkillManager::_instant->SetSkill(skill);
     }
 }
 
-// One headless logic frame of the run scene with every handled skill and the main gun at level 6;
-// the argument is the run's length in frames. The counters give the handled skills, the pickups
-// left on the field and the most instances a pool holds beyond its peak out at a frame's end.
+struct PoolWatch {
+    size_t peak = 0;
+};
+
+// One headless frame of the run scene (physics contacts, routines, tweens, timelines) with the
+// main gun and every handled skill at level 6; a run of the benchmark is 10 minutes of game time.
 void BM_SkillsL6Enemies90(benchmark::State& state) {
     const bench_support::ScratchSaveDir scratch("skill-handlers");
-    EquipCannon();
+    EquipFirstWeapon();
     rs::Engine engine;
     rs::PhysicsWorld physics{engine};
     rs::TweenSystem tweens;
-    rs::AnimationSystem animation;
+    rs::AnimationSystem timelines;
     engine.AddSystem(&tweens);
-    engine.AddSystem(&animation);
+    engine.AddSystem(&timelines);
     if (!engine.LoadSceneNow("Main Game")) {
         state.SkipWithError("the run scene cannot be built");
         return;
     }
-    auto* director = rs::GameObject::Create("SpawnControler")->AddComponent<SpawnControler>();
-    director->EnemyCountTxt = rs::GameObject::Create("EnemyCount")->AddComponent<rs::Text>();
-    director->TextTimer = rs::GameObject::Create("TextTimer")->AddComponent<rs::Text>();
-    director->WaveTxt = rs::GameObject::Create("WaveTxt")->AddComponent<rs::Text>();
     engine.Tick(kFrame);
     engine.Tick(kFrame);
+    SpawnControler* director = SpawnControler::_instance.get();  // the scene's, before its first fight
     SelectSkillControler* offer = SelectSkillControler::_instance.get();
     InGameControler* run = InGameControler::Instance.get();
-    MyGameData* database = MyGameData::Load();
-    if (offer == nullptr || run == nullptr || offer->WeaponSkill == nullptr || !SkillManager::_instant) {
-        state.SkipWithError("the run scene has no skill part");
+    MyGameData* data = MyGameData::Load();
+    if (director == nullptr || offer == nullptr || run == nullptr || offer->WeaponSkill == nullptr ||
+        !SkillManager::_instant || !SkillCombineManager::_instance || data == nullptr) {
+        state.SkipWithError("the run scene has no wave director, main gun or skill part");
         return;
     }
     run->LevelAvariable = 0;
     offer->StopAllRoutines();
     offer->ClosePopup();
     director->IsEndWave = false;
-    for (CombineSkill& combination : database->ListCombineSkills) {
-        combination.IsSpawn = true;
+    // The skills' pools (and what their hits drop) are those that come with the skills.
+    const std::deque<Pool>& pools = ObjectPoolManager::instance->poolList;
+    std::set<const rs::GameObject*> before;
+    for (const Pool& pool : pools) {
+        before.insert(pool.prefab.get());
     }
-    LevelToSix(*offer->WeaponSkill);
-    int handled = 0;
-    for (GameSkill& skill : database->listGameSkill) {
-        if (skill.skillType == EGameSkillType::ActiveSkill && skill.SkillObject) {
-            LevelToSix(skill);
-            ++handled;
-        }
+    const std::vector<GameSkill*> skills = SkillsWithHandlers(*data);
+    MakeCombinations(skills, *SkillCombineManager::_instance);
+    LevelToTop(*offer->WeaponSkill);
+    for (GameSkill* skill : skills) {
+        LevelToTop(*skill);  // straight through the manager, past the slots a run allows
     }
     PlaceEnemies(run->MainCharacter->transform()->position(), *director);
-    std::map<const Pool*, size_t> peakOut;
+    engine.Tick(kFrame);
+
+    std::map<const rs::GameObject*, PoolWatch> watched;
+    int shots = 0;
+    MyEventManager::TankShooting.Add(&shots, [&shots] { ++shots; });
+    std::vector<double> minuteSeconds;
+    size_t frame = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         engine.Tick(kFrame);
-        for (const Pool& pool : ObjectPoolManager::instance->poolList) {
-            size_t& peak = peakOut[&pool];
-            peak = std::max(peak, pool.activeList.size());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const size_t minute = frame++ / kFramesPerMinute;
+        minuteSeconds.resize(std::max(minuteSeconds.size(), minute + 1));
+        minuteSeconds[minute] += took.count();
+        for (const Pool& pool : pools) {
+            PoolWatch& watch = watched[pool.prefab.get()];
+            watch.peak = std::max(watch.peak, pool.activeList.size());
         }
     }
-    size_t slack = 0;
-    std::string widest;
-    for (const Pool& pool : ObjectPoolManager::instance->poolList) {
-        const size_t held = static_cast<size_t>(pool.GetTotalObjectCount());
-        const size_t beyond = held > peakOut[&pool] ? held - peakOut[&pool] : 0;
-        if (beyond > slack) {
-            slack = beyond;
-            widest = pool.prefab ? pool.prefab->name() : std::string("?");
+    MyEventManager::TankShooting.Remove(&shots);
+
+    int overgrown = 0;
+    for (const Pool& pool : pools) {
+        if (before.count(pool.prefab.get()) > 0) {
+            continue;
         }
+        const size_t peak = watched[pool.prefab.get()].peak;
+        const size_t size = static_cast<size_t>(pool.GetTotalObjectCount());
+        const std::string name = pool.prefab ? pool.prefab->name() : std::string("(gone)");
+        state.counters[name + ".peak"] = static_cast<double>(peak);
+        state.counters[name + ".size"] = static_cast<double>(size);
+        overgrown += size > peak + kPoolSlack ? 1 : 0;
     }
-    state.counters["skills"] = handled;
-    state.counters["pickups_out"] =
-        static_cast<double>(engine.world().FindObjectsOfType<CollectibleItem>().size());
-    state.counters["pool_slack_max"] = static_cast<double>(slack);
-    state.SetLabel("widest pool: " + widest);
+    int orbsLeft = 0;
+    for (const CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
+        orbsLeft += item->_collectType == CollectType::Exp ? 1 : 0;
+    }
+    state.counters["skills"] = static_cast<double>(skills.size());
+    state.counters["exp_orbs_left"] = orbsLeft;  // a standing tank collects none of the house's orbs
+    state.counters["gun_shots"] = shots;
+    state.counters["pools_over_peak_plus_2"] = overgrown;
+    if (!minuteSeconds.empty()) {
+        state.counters["first_minute_ms"] = 1e3 * minuteSeconds.front() / kFramesPerMinute;
+        state.counters["last_minute_ms"] = 1e3 * minuteSeconds.back() / kFramesPerMinute;
+    }
 }
 
 }  // namespace
 
-BENCHMARK(BM_SkillsL6Enemies90)->Arg(kShortRun)->Iterations(kShortRun)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SkillsL6Enemies90)->Arg(kLongRun)->Iterations(kLongRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkillsL6Enemies90)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
