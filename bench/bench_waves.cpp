@@ -14,6 +14,7 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/data/Assets.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Random.h"
@@ -140,6 +141,7 @@ void BM_ChapterScripted(benchmark::State& state) {
         rs::Random::Seed(18);
         test_support::SaveChapterProfile(1);
         rs::Engine engine;
+        rs::PhysicsWorld physics(engine);  // the rooms see the tank through their trigger volumes
         rs::TweenSystem tweens;
         engine.AddSystem(&tweens);
         bool won = false;
