@@ -6,6 +6,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "run/InGameControler.h"
 
 RS_REGISTER_COMPONENT(BlackMaketItem);
@@ -25,7 +26,7 @@ void BlackMaketItem::SetSkill(GameSkill& skill) {
 
 void BlackMaketItem::ShowIcon(const std::string& picture) {
     if (ItemImage) {
-        ItemImage->sprite = picture;
+        rs::SpriteAtlas::ShowPictureOn(*ItemImage, picture);
     }
 }
 

@@ -325,6 +325,7 @@ void DropPinControler::AddRow(const std::string& key, const PinSlot& slot, const
     row->SetValue(slot.Pinvalue);
     if (row->ThumpImage && slot.ThumpImage) {
         row->ThumpImage->sprite = slot.ThumpImage->sprite;
+        row->ThumpImage->region = slot.ThumpImage->region;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "run/FirstRewardControl.h"
 
 RS_REGISTER_COMPONENT(FirstSkillItem);
@@ -34,7 +35,7 @@ FirstSkillItem* FirstSkillItem::Create(const rs::GameObject& pedestalTemplate, c
     pedestal->_gameSkill = skill;
     pedestal->offeredSkill = &skill;
     if (pedestal->ItemImage) {
-        pedestal->ItemImage->sprite = skill.ImageThump;
+        rs::SpriteAtlas::ShowPictureOn(*pedestal->ItemImage, skill.ImageThump);
     }
     if (pedestal->TxtPrice) {
         pedestal->TxtPrice->text = label;

@@ -4,6 +4,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "run/DropPinControler.h"
 #include "run/Pinball.h"
 
@@ -29,7 +30,7 @@ void PinSlot::SetPrize(int32_t type, int32_t value, const std::string& picture) 
         pinSkillLive = nullptr;
     }
     if (ThumpImage) {
-        ThumpImage->sprite = picture;
+        rs::SpriteAtlas::ShowPictureOn(*ThumpImage, picture);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "run/BlackMaketControl.h"
 #include "run/BlackMaketItem.h"
 #include "run/DropPinControler.h"
@@ -18,6 +19,7 @@
 #include "run/FirstSkillItem.h"
 #include "run/InitFirstSkill.h"
 #include "run/Pinball.h"
+#include "run/SpawnControler.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ const std::string kPictures = "ui/rooms/";
 const std::string kSkillRoom = "Prefab_Corvex/Rooms/SkillRoom";
 const std::string kMerchantRoom = "Prefab_Corvex/Rooms/MerchantRoom";
 const std::string kDropPinRoom = "Prefab_Corvex/Rooms/DropPinRoom";
+const std::string kWaveDirector = "Scenes/MainGame/WaveDirector";
+constexpr size_t kGateIcons = 8;
 constexpr size_t kMinCirclePlaces = 4;
 
 const DataCheck::Registration kRegistration(kPictures, &RoomTemplateCheck::Check);
@@ -71,6 +75,7 @@ void RoomTemplateCheck::Check(DataCheckReport& report) {
     CheckSkillRoom(report);
     CheckMerchant(report);
     CheckDropPin(report);
+    CheckGateIcons(report);
     report.Count(kPictures + ": " + std::to_string(pictures) + " room pictures, 3 rooms checked");
 }
 
@@ -137,4 +142,18 @@ void RoomTemplateCheck::CheckDropPin(DataCheckReport& report) {
             kDropPinRoom, "DropPinControler", "every part of the board is wired", report);
     CheckPicture(DataCheckReport::FileOf(kDropPinRoom), "GoldSprite", board->GoldSprite, report);
     CheckPicture(DataCheckReport::FileOf(kDropPinRoom), "GemSprite", board->GemSprite, report);
+}
+
+void RoomTemplateCheck::CheckGateIcons(DataCheckReport& report) {
+    const SpawnControler* director = ComponentOf<SpawnControler>(kWaveDirector, report, "SpawnControler");
+    if (director == nullptr) {
+        return;
+    }
+    Require(director->ListRoomIcon.size() == kGateIcons, kWaveDirector, "ListRoomIcon",
+            "one icon for each of the eight gate kinds", report);
+    for (size_t i = 0; i < director->ListRoomIcon.size(); ++i) {
+        Require(rs::SpriteAtlas::Find(director->ListRoomIcon[i]) != nullptr, kWaveDirector,
+                "ListRoomIcon[" + std::to_string(i) + "]", "a gate icon is a sprite of the interface atlas",
+                report);
+    }
 }

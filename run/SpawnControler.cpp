@@ -486,8 +486,8 @@ void SpawnControler::Victory() {
                 request->IsUnlockNewChapter = true;
             }
         }
+        MyUserData::SetTaskExp(profile, ETaskType::chapterGoal, profile.LastUnlockChapter);
         MyUserData::SaveUsetData(profile);
-        MyUserData::SetTaskExp(ETaskType::chapterGoal, profile.LastUnlockChapter);
     }
     MyEventManager::OnWinLose(true);
 }

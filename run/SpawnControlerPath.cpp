@@ -12,12 +12,14 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "run/DecorObjectSpawn.h"
 #include "run/InGameControler.h"
 #include "run/SkillOffer.h"
@@ -61,6 +63,17 @@ struct GateLook {
     ENextWaveType kind;
     int icon;
 };
+
+// Icons are sprites of the interface atlas; a name it lacks leaves the gate blank rather than white.
+void ShowGateIcon(rs::SpriteRenderer& renderer, const std::string& name) {
+    if (!rs::SpriteAtlas::ShowOn(renderer, name)) {
+        renderer.sprite.clear();
+        renderer.region = {0.0f, 0.0f, 1.0f, 1.0f};
+        renderer.color.a = 0.0f;
+        return;
+    }
+    renderer.color.a = 1.0f;
+}
 
 }  // namespace
 
@@ -294,11 +307,10 @@ void SpawnControler::GenerateGateWave(int setKind) {
         gate->offeredSkill = skill;
         gate->_gameSkill = skill != nullptr ? *skill : GameSkill{};
         if (gate->_spriteRenderer) {
-            if (skill != nullptr) {
-                gate->_spriteRenderer->sprite = skill->ImageThump;
-            } else if (static_cast<size_t>(look.icon) < ListRoomIcon.size()) {
-                gate->_spriteRenderer->sprite = ListRoomIcon[static_cast<size_t>(look.icon)];
-            }
+            const size_t icon = static_cast<size_t>(look.icon);
+            ShowGateIcon(*gate->_spriteRenderer, skill != nullptr             ? skill->ImageThump
+                                                 : icon < ListRoomIcon.size() ? ListRoomIcon[icon]
+                                                                              : std::string());
         }
         gate->EnableCol();
         listGateWay.emplace_back(gate);
@@ -530,6 +542,8 @@ void SpawnControler::HideBuilding(rs::GameObject* room) {
 rs::Routine SpawnControler::EnableNavFinding() {
     while (NavIsReady) {
         if (NavFindingObj) {
+            // An inactive marker template would hand out inactive markers.
+            NavFindingObj->SetActive(true);
             const GateWayControl* first = nullptr;
             for (const auto& gate : listGateWay) {
                 if (gate) {

@@ -143,14 +143,17 @@ void VictoryPopupControl::AddRunTallies() const {
     if (run == nullptr) {
         return;
     }
-    MyUserData::AddTaskExp(ETaskType::KillEnemy, TotalKill);
-    MyUserData::AddTaskExp(ETaskType::CritTime, run->CritTime);
-    MyUserData::AddTaskExp(ETaskType::BossKill, run->BossKillTime);
-    MyUserData::AddTaskExp(ETaskType::CombineSkill, run->CombineSkillTime);
+    // One save for all the tallies: the results frame would otherwise read and write the profile five times.
+    UserData profile = MyUserData::LoadUserData();
+    MyUserData::AddTaskExp(profile, ETaskType::KillEnemy, TotalKill);
+    MyUserData::AddTaskExp(profile, ETaskType::CritTime, run->CritTime);
+    MyUserData::AddTaskExp(profile, ETaskType::BossKill, run->BossKillTime);
+    MyUserData::AddTaskExp(profile, ETaskType::CombineSkill, run->CombineSkillTime);
     const float coins = std::trunc(run->TotalCoin);
     const bool fits = std::isfinite(coins) && coins <= static_cast<float>(std::numeric_limits<int>::max()) &&
                       coins >= static_cast<float>(std::numeric_limits<int>::min());
-    MyUserData::AddTaskExp(ETaskType::CollectCoin, fits ? static_cast<int>(coins) : 0);
+    MyUserData::AddTaskExp(profile, ETaskType::CollectCoin, fits ? static_cast<int>(coins) : 0);
+    MyUserData::SaveUsetData(profile);
 }
 
 void VictoryPopupControl::ShowChallengeWin() {
@@ -171,8 +174,8 @@ void VictoryPopupControl::ShowChallengeWin() {
 }
 
 void VictoryPopupControl::ShowWinPanel() {
-    MyUserData::AddTaskExp(ETaskType::Win, 1);
     UserData profile = MyUserData::LoadUserData();
+    MyUserData::AddTaskExp(profile, ETaskType::Win, 1);
     ++profile.TotalWinTime;
     MyUserData::SaveUsetData(profile);
     rs::SoundPlayer::Get().Play(KeyAudio::MenuUi_Win_simple);
@@ -182,8 +185,8 @@ void VictoryPopupControl::ShowWinPanel() {
 }
 
 void VictoryPopupControl::ShowLosePanel() {
-    MyUserData::AddTaskExp(ETaskType::Lose, 1);
     UserData profile = MyUserData::LoadUserData();
+    MyUserData::AddTaskExp(profile, ETaskType::Lose, 1);
     ++profile.TotalLoseTime;
     MyUserData::SaveUsetData(profile);
     rs::SoundPlayer::Get().Play(KeyAudio::MenuUi_fail);

@@ -117,20 +117,28 @@ void MyUserData::StartInit() {
 
 void MyUserData::AddTaskExp(ETaskType type, int TaskValue) {
     UserData profile = LoadUserData();
-    for (::TaskItemData& task : profile.TaskItemData) {
-        if (task._taskType == type) {
-            task.CurrentTaskExp = SaturatingAdd(task.CurrentTaskExp, TaskValue);
-        }
-    }
+    AddTaskExp(profile, type, TaskValue);
     SaveUsetData(profile);
 }
 
 void MyUserData::SetTaskExp(ETaskType type, int TaskValue) {
     UserData profile = LoadUserData();
+    SetTaskExp(profile, type, TaskValue);
+    SaveUsetData(profile);
+}
+
+void MyUserData::AddTaskExp(UserData& profile, ETaskType type, int TaskValue) {
+    for (::TaskItemData& task : profile.TaskItemData) {
+        if (task._taskType == type) {
+            task.CurrentTaskExp = SaturatingAdd(task.CurrentTaskExp, TaskValue);
+        }
+    }
+}
+
+void MyUserData::SetTaskExp(UserData& profile, ETaskType type, int TaskValue) {
     for (::TaskItemData& task : profile.TaskItemData) {
         if (task._taskType == type) {
             task.CurrentTaskExp = TaskValue;
         }
     }
-    SaveUsetData(profile);
 }

@@ -27,6 +27,9 @@ public:
     static std::string RandomUserID();
     static void AddTaskExp(ETaskType type, int TaskValue);
     static void SetTaskExp(ETaskType type, int TaskValue);
+    // The same on a profile in hand, so one save can carry several counters.
+    static void AddTaskExp(UserData& profile, ETaskType type, int TaskValue);
+    static void SetTaskExp(UserData& profile, ETaskType type, int TaskValue);
 
 private:
     static UserData NewProfile();

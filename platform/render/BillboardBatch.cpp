@@ -30,13 +30,13 @@ size_t BillboardBatch::vertexCount() const {
 }
 
 void BillboardBatch::AddQuad(GLuint texture, const glm::vec3& centre, const glm::vec2& size,
-                             const glm::vec4& color, bool flipX, bool flipY) {
+                             const glm::vec4& color, bool flipX, bool flipY, const glm::vec4& region) {
     const glm::vec3 r = right_ * (size.x * 0.5f);
     const glm::vec3 u = up_ * (size.y * 0.5f);
-    const float u0 = flipX ? 1.0f : 0.0f;
-    const float u1 = 1.0f - u0;
-    const float v0 = flipY ? 1.0f : 0.0f;
-    const float v1 = 1.0f - v0;
+    const float u0 = flipX ? region.z : region.x;
+    const float u1 = flipX ? region.x : region.z;
+    const float v0 = flipY ? region.w : region.y;
+    const float v1 = flipY ? region.y : region.w;
     const Vertex a{centre - r - u, {u0, v0}, color};
     const Vertex b{centre + r - u, {u1, v0}, color};
     const Vertex c{centre + r + u, {u1, v1}, color};

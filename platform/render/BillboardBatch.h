@@ -25,8 +25,9 @@ public:
 
     // The camera's right and up axes and position, for facing.
     void Begin(const glm::vec3& cameraRight, const glm::vec3& cameraUp, const glm::vec3& cameraPosition);
+    // region: the texture coordinates drawn (lower-left u, v, upper-right u, v).
     void AddQuad(GLuint texture, const glm::vec3& centre, const glm::vec2& size, const glm::vec4& color,
-                 bool flipX = false, bool flipY = false);
+                 bool flipX = false, bool flipY = false, const glm::vec4& region = {0.0f, 0.0f, 1.0f, 1.0f});
     // A ribbon through points; width and colour given per point.
     void AddStrip(GLuint texture, const std::vector<glm::vec3>& points, const std::vector<float>& widths,
                   const std::vector<glm::vec4>& colors);

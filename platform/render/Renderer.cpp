@@ -350,8 +350,8 @@ void Renderer::DrawBillboards(const Camera& camera) {
         if (Visible(camera, *sprite)) {
             const glm::vec3 scale = sprite->transform()->lossyScale();
             billboards_->AddQuad(textures_->Get(sprite->sprite), sprite->transform()->position(),
-                                 sprite->size * glm::vec2(scale), sprite->color, sprite->flipX,
-                                 sprite->flipY);
+                                 sprite->size * glm::vec2(scale), sprite->color, sprite->flipX, sprite->flipY,
+                                 sprite->region);
         }
     }
     for (const ParticleSystem* system : ComponentList<ParticleSystem>::All()) {

@@ -18,12 +18,19 @@ class Transform;
 // A canvas nested in another one draws as part of it, unless it overrides the sorting: then its
 // element and everything under it draw and take taps at its own sorting order, laid out where the
 // enclosing canvas places them.
+// A canvas pinned to the world (followsWorld) is a label over a scene object instead: its rectangle,
+// of worldSize units, is drawn over the screen where the main camera sees its parent object's
+// position plus worldOffset, and hidden while that point is behind the camera.
 class Canvas : public Component {
     RS_COMPONENT(Canvas, Component)
 public:
     int sortingOrder = 0;
     bool overrideSorting = false;
-    RS_FIELDS(RS_F(sortingOrder), RS_F(overrideSorting))
+    bool followsWorld = false;
+    glm::vec3 worldOffset{0.0f};
+    glm::vec2 worldSize{200.0f, 80.0f};
+    RS_FIELDS(RS_F(sortingOrder), RS_F(overrideSorting), RS_F(followsWorld), RS_F(worldOffset),
+              RS_F(worldSize))
 
     using DrawItem = UiTree::DrawItem;
 
@@ -45,6 +52,8 @@ public:
     Canvas* EnclosingCanvas() const;
     // Whether it draws on its own: a root canvas, or a nested one overriding the sorting.
     bool DrawsOnItsOwn() const { return overrideSorting || EnclosingCanvas() == nullptr; }
+    // A world-pinned canvas whose anchor is behind the main camera draws nothing and takes no taps.
+    bool Hidden() const { return hidden_; }
 
 protected:
     void Awake() override;
@@ -52,8 +61,12 @@ protected:
     void OnDisable() override;
 
 private:
+    // Places a world-pinned canvas at the screen point of its anchor; false while the anchor is unseen.
+    bool PlaceOverWorld(const glm::vec2& screenSize);
+
     float scaleFactor_ = 1;
     glm::vec2 screenSize_{0.0f};
+    bool hidden_ = false;
     mutable UiTree tree_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/data/AuthoredFile.h"
 #include "platform/data/DataProblems.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/SpriteAtlasFile.h"
 
@@ -15,11 +16,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& desc
     const std::string file = description.string();
     auto atlas = std::make_unique<SpriteAtlas>();
     if (!authored.texture.empty()) {
-        atlas->texture_ = UiTexture::Load(description.parent_path() / authored.texture);
+        atlas->texturePath_ = description.parent_path() / authored.texture;
+        atlas->texture_ = UiTexture::Load(atlas->texturePath_);
     }
     if (!atlas->texture_) {
         DataProblems::Add(file, "texture", "names no readable picture; the sprites are drawn plain white");
         atlas->texture_ = UiTexture::White();
+        atlas->texturePath_.clear();
     }
     for (size_t i = 0; i < authored.sprites.size(); ++i) {
         const SpriteAtlasFile::Entry& entry = authored.sprites[i];
@@ -47,6 +50,31 @@ SpriteAtlas* SpriteAtlas::Default() {
 const Sprite* SpriteAtlas::Find(const std::string& name) {
     const SpriteAtlas* atlas = Default();
     return atlas ? atlas->Get(name) : nullptr;
+}
+
+bool SpriteAtlas::ShowOn(SpriteRenderer& renderer, const std::string& name) {
+    const SpriteAtlas* atlas = Default();
+    return atlas != nullptr && atlas->Show(renderer, name);
+}
+
+void SpriteAtlas::ShowPictureOn(SpriteRenderer& renderer, const std::string& nameOrPath) {
+    if (!ShowOn(renderer, nameOrPath)) {
+        renderer.sprite = nameOrPath;
+        renderer.region = {0.0f, 0.0f, 1.0f, 1.0f};
+    }
+}
+
+bool SpriteAtlas::Show(SpriteRenderer& renderer, const std::string& name) const {
+    const Sprite* sprite = Get(name);
+    if (sprite == nullptr) {
+        return false;
+    }
+    const glm::vec2 lowerLeft = sprite->Uv({0.0f, 0.0f});
+    const glm::vec2 upperRight = sprite->Uv({1.0f, 1.0f});
+    // Interface textures count rows from the top, world textures from the bottom.
+    renderer.sprite = texturePath_.string();
+    renderer.region = {lowerLeft.x, 1.0f - lowerLeft.y, upperRight.x, 1.0f - upperRight.y};
+    return true;
 }
 
 const Sprite* SpriteAtlas::Get(const std::string& name) const {

@@ -9,6 +9,8 @@
 
 namespace rs {
 
+class SpriteRenderer;
+
 // A texture with named sprites, read from a JSON description next to it (SpriteAtlasFile).
 class SpriteAtlas {
 public:
@@ -19,6 +21,14 @@ public:
     static SpriteAtlas* Default();
     // A sprite of the default atlas by name; none when missing.
     static const Sprite* Find(const std::string& name);
+    // Shows a sprite of the default atlas on a world-space sprite renderer; false, the renderer
+    // untouched, when the atlas has no such sprite.
+    static bool ShowOn(SpriteRenderer& renderer, const std::string& name);
+    // A sprite of the default atlas by name, else the image file of that path (the whole picture).
+    static void ShowPictureOn(SpriteRenderer& renderer, const std::string& nameOrPath);
+
+    // Points the renderer at the atlas picture and the sprite's region of it.
+    bool Show(SpriteRenderer& renderer, const std::string& name) const;
 
     const Sprite* Get(const std::string& name) const;
     const std::map<std::string, Sprite>& sprites() const { return sprites_; }
@@ -26,6 +36,7 @@ public:
 
 private:
     std::shared_ptr<UiTexture> texture_;
+    std::filesystem::path texturePath_;  // empty when the picture was unreadable
     std::map<std::string, Sprite> sprites_;
 };
 

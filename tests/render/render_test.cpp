@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -183,6 +184,47 @@ TEST_F(RenderTest, LinesSpritesAndParticlesAreDrawnFacingTheCamera) {
     EXPECT_GT(dot.g, 200);
     EXPECT_LT(dot.b, 60);
     EXPECT_TRUE(Near(PixelAt(image, *camera, {0, 0, -2}), kBackground));
+}
+
+// A sheet whose top half is red and bottom half blue: each region of it shows its own half only.
+TEST_F(RenderTest, ASpriteRendererShowsOnlyTheRegionOfItsPictureItNames) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "rs_sprite_region_test";
+    std::filesystem::create_directories(dir);
+    Image sheet{8, 16, std::vector<uint8_t>(8 * 16 * 4)};
+    for (int y = 0; y < sheet.height; ++y) {
+        const bool topHalf = y >= sheet.height / 2;  // image rows count from the bottom
+        for (int x = 0; x < sheet.width; ++x) {
+            const uint8_t pixel[4] = {static_cast<uint8_t>(topHalf ? 255 : 0), 0,
+                                      static_cast<uint8_t>(topHalf ? 0 : 255), 255};
+            std::copy_n(pixel, 4, sheet.rgba.begin() + (y * sheet.width + x) * 4);
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(sheet.SavePng((dir / "sheet.png").string(), error)) << error;
+    Camera* camera = MakeCamera({0, 10, 0}, {90, 0, 0}, true);
+    struct Case {
+        glm::vec4 region;
+        glm::vec3 position;
+        glm::vec4 color;
+    };
+    const Case cases[] = {{{0, 0.5f, 1, 1}, {-3, 0, 0}, {1, 0, 0, 1}},
+                          {{0, 0, 1, 0.5f}, {3, 0, 0}, {0, 0, 1, 1}}};
+    for (const Case& c : cases) {
+        GameObject* object = GameObject::Create("Sprite");
+        object->transform()->SetPosition(c.position);
+        auto* sprite = object->AddComponent<SpriteRenderer>();
+        sprite->sprite = (dir / "sheet.png").string();
+        sprite->region = c.region;
+        sprite->size = glm::vec2(3.0f);
+    }
+    const Image& image = Capture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position.x);
+        EXPECT_TRUE(Near(PixelAt(image, *camera, c.position), c.color));
+        EXPECT_TRUE(Near(PixelAt(image, *camera, c.position + glm::vec3(1.2f, 0, 1.2f)), c.color));
+        EXPECT_TRUE(Near(PixelAt(image, *camera, c.position - glm::vec3(1.2f, 0, 1.2f)), c.color));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RenderTest, OverlayPassesRunAfterTheScenePictureInOrder) {

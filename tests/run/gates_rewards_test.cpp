@@ -14,7 +14,9 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "run/CollectibleItem.h"
 #include "run/GateWayControl.h"
 #include "run/HealRoomTrigger.h"
@@ -242,6 +244,106 @@ TEST_F(GatesTest, GatesStandFurtherBeyondTheSkillRoomThanBeyondOtherRooms) {
         const float expected = c.roomStands ? 14 + c.beyondRoom : run->GetBuildPoint().z;
         EXPECT_FLOAT_EQ(director->listGateWay[0]->transform()->position().z, expected);
     }
+}
+
+TEST_F(GatesTest, EachGateShowsItsKindsIconOrItsSkillsFromTheInterfaceAtlas) {
+    struct Case {
+        int pool;
+        int setKind;
+        std::vector<std::string> icons;
+    };
+    const Case cases[] = {
+        {3, 0, {"room_random", "skill_3", "room_gold"}},
+        {0, 0, {"room_gold", "room_gold", "room_gold"}},
+        {0, 1, {"room_heal"}},
+        {0, 2, {"room_merchant"}},
+        {0, 3, {"room_boss"}},
+        {0, 4, {"room_boss", "room_x2boss"}},
+        {0, 5, {"room_skill"}},
+        {0, 6, {"room_droppin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setKind);
+        MakeDirector(c.pool);
+        if (c.pool >= 2) {
+            offer->Skill(1)->ImageThump = "skill_3";
+        }
+        director->GateWavePrefab = Template("IconGate", [](rs::GameObject* gate) {
+            gate->AddComponent<rs::SphereCollider>()->radius = 2.5f;
+            rs::GameObject* icon = rs::GameObject::Create("Icon");
+            icon->transform()->SetParent(gate->transform(), false);
+            gate->AddComponent<GateWayControl>()->_spriteRenderer = icon->AddComponent<rs::SpriteRenderer>();
+        });
+        director->ListRoomIcon = {"room_random", "room_gold",   "room_heal",  "room_merchant",
+                                  "room_boss",   "room_x2boss", "room_skill", "room_droppin"};
+        for (int tries = 0; tries < 50 && director->listGateWay.size() != c.icons.size(); ++tries) {
+            director->listGateWay.clear();
+            director->GenerateGateWave(c.setKind);
+        }
+        ASSERT_EQ(director->listGateWay.size(), c.icons.size());
+        for (size_t i = 0; i < c.icons.size(); ++i) {
+            const rs::SpriteRenderer& shown = *director->listGateWay[i]->_spriteRenderer;
+            rs::SpriteRenderer& expected =
+                *rs::GameObject::Create("Expected")->AddComponent<rs::SpriteRenderer>();
+            ASSERT_TRUE(rs::SpriteAtlas::ShowOn(expected, c.icons[i])) << c.icons[i];
+            EXPECT_EQ(shown.sprite, expected.sprite) << i;
+            EXPECT_EQ(shown.region, expected.region) << i << " " << c.icons[i];
+            EXPECT_EQ(shown.color.a, 1.0f) << i;
+        }
+        engine.world().DestroyAll();
+    }
+}
+
+TEST_F(GatesTest, AnIconTheAtlasLacksLeavesTheGateBlankNotWhite) {
+    MakeDirector(0);
+    director->GateWavePrefab = Template("IconGate", [](rs::GameObject* gate) {
+        gate->AddComponent<rs::SphereCollider>()->radius = 2.5f;
+        gate->AddComponent<GateWayControl>()->_spriteRenderer = gate->AddComponent<rs::SpriteRenderer>();
+    });
+    director->ListRoomIcon = {"room_random", "no such icon"};
+    director->GenerateGateWave(1);  // heal: icon 2, past the list
+    director->GenerateGateWave(0);  // gold: icon 1, not in the atlas
+    for (const auto& gate : director->listGateWay) {
+        EXPECT_TRUE(gate->_spriteRenderer->sprite.empty());
+        EXPECT_EQ(gate->_spriteRenderer->color.a, 0.0f);
+    }
+}
+
+// The marker template is activated at each beat, so markers fly from the tank to beside the first gate.
+TEST_F(GatesTest, TheGuideMarkerActivatesItsTemplateAndFliesFromTheTankToTheFirstGate) {
+    MakeDirector(0);
+    rs::GameObject* marker =
+        Template("Marker", [](rs::GameObject* object) { object->AddComponent<rs::SpriteRenderer>(); });
+    director->NavFindingObj = marker;
+    tank->transform()->SetPosition(glm::vec3(2, 0, 3));
+    director->CurrentWave = 3;
+    director->CheckNextWave();
+    ASSERT_FALSE(director->listGateWay.empty());
+    EXPECT_TRUE(marker->activeSelf());
+    const auto markers = [marker] {
+        std::vector<rs::GameObject*> found;
+        for (rs::SpriteRenderer* sprite : rs::FindObjectsOfType<rs::SpriteRenderer>(true)) {
+            if (sprite->gameObject() != marker) {
+                found.push_back(sprite->gameObject());
+            }
+        }
+        return found;
+    };
+    const auto flying = [&markers] {
+        std::vector<rs::GameObject*> active = markers();
+        std::erase_if(active, [](const rs::GameObject* object) { return !object->activeSelf(); });
+        return active;
+    };
+    ASSERT_EQ(flying().size(), 1u) << "one marker at the first beat";
+    rs::GameObject* first = flying()[0];
+    EXPECT_EQ(first->transform()->position(), glm::vec3(2, 0, 3));
+    const glm::vec3 beside = director->listGateWay[0]->transform()->position() + glm::vec3(4, 0, -4);
+    Seconds(0.6f);
+    EXPECT_EQ(flying().size(), 2u) << "a new marker every half second while the first flies";
+    director->NavIsReady = false;
+    Seconds(1.5f);
+    EXPECT_TRUE(flying().empty()) << "every marker back in the pool on arrival";
+    EXPECT_LT(glm::distance(first->transform()->position(), beside), 0.3f);
 }
 
 TEST_F(GatesTest, EnteringOneGateSwitchesEveryGateOffAndSinksThemAll) {

@@ -1,12 +1,19 @@
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RoomFixture.h"
+#include "core/services/CurrencyTags.h"
 #include "core/services/MyUserData.h"
 #include "core/services/Wallet.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/RewardedVideo.h"
 #include "run/PanelVicLose.h"
+#include "run/RewardItem.h"
 #include "run/VictoryPopupControl.h"
+#include "support/ChapterProfile.h"
 #include "support/ScriptedRoomVisitor.h"
 #include "support/ScriptedRunDriver.h"
 
@@ -32,18 +39,7 @@ protected:
         MyEventManager::EvtWinLose.Add(this, [this](bool won) { results.push_back(won); });
         MyEventManager::ChooseSkillEvent.Add(this, [this](int id) { chosen.push_back(id); });
         rs::RewardedVideo::SetProvider(std::make_unique<CompletedVideo>());
-        UserData profile = MyUserData::LoadUserData();
-        profile.IsFirstPlay = false;
-        profile.LastUnlockChapter = 1;
-        profile.CurrentSelectChapter = 1;
-        profile.listChapter.clear();
-        for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
-            ChapterInfo info;
-            info.chapterID = id;
-            info.ListReward.resize(3);
-            profile.listChapter.push_back(info);
-        }
-        MyUserData::SaveUsetData(profile);
+        test_support::SaveChapterProfile(1);
     }
     void TearDown() override {
         Corvex::HookSlot<SkillOffer>::Uninstall(standIn);
@@ -65,12 +61,41 @@ protected:
         }
         Frames(30);
     }
-    void Collect() {
+    // Collects the results and checks that each reward row reached the wallet or the profile.
+    void CollectEachRow() {
         std::vector<VictoryPopupControl*> popups = rs::FindObjectsOfType<VictoryPopupControl>();
         ASSERT_EQ(popups.size(), 1u);
         ASSERT_TRUE(popups[0]->VictoryPanel);
+        const std::vector<RewardItem::Reward> rows = popups[0]->MyListReward;
+        ASSERT_FALSE(rows.empty());
+        std::map<std::string, int> expected;
+        int expectedExp = 0;
+        for (const RewardItem::Reward& row : rows) {
+            switch (row.ItemType) {
+                case RewardItem::kCoins:
+                    expected["coins"] += row.ItemValue;
+                    break;
+                case RewardItem::kExperience:
+                    expectedExp += row.ItemValue;
+                    break;
+                case RewardItem::kResource:
+                    expected[CurrencyId(static_cast<EtagResource>(row.ResType))] += row.ItemValue;
+                    break;
+                default:
+                    ADD_FAILURE() << "a win pays no row of kind " << row.ItemType;
+            }
+        }
+        std::map<std::string, int> before;
+        for (const auto& [currency, amount] : expected) {
+            before[currency] = Wallet::GetCurrency(currency);
+        }
+        const int expBefore = MyUserData::LoadUserData().PlayerExp;
         popups[0]->VictoryPanel->CollectBtn->Press();
         Frames(5);
+        for (const auto& [currency, amount] : expected) {
+            EXPECT_EQ(Wallet::GetCurrency(currency) - before[currency], amount) << currency;
+        }
+        EXPECT_EQ(MyUserData::LoadUserData().PlayerExp - expBefore, expectedExp);
     }
     static int Sum(const std::vector<Record>& records, Record::Kind kind, int Record::*field) {
         int total = 0;
@@ -79,27 +104,51 @@ protected:
         }
         return total;
     }
-    // Each room's coin change, from its opening to the next fight gate, is what it paid.
-    static void ExpectRoomPayments(const std::vector<Record>& records, float merchantSpent) {
+    // Each room's payments: the drop-pin rows' coins and gems, every stall's price taken on the
+    // frame it was bought (a heal 100, a skill stall its price less the 100 a sold skill returns).
+    // The tank may also drive over pickups in a room, so the rooms' totals are not compared.
+    static void ExpectRoomPayments(const std::vector<Record>& records,
+                                   const std::vector<int>& expectedPrices) {
         for (const Record& record : records) {
             ASSERT_TRUE(record.closed);
-            const float change = record.coinsAtClose - record.coinsAtOpen;
             switch (record.kind) {
                 case Record::kSkill:
-                    EXPECT_EQ(change, 0.0f);
+                    EXPECT_EQ(record.gemsAtClose, record.gemsAtOpen);
                     break;
-                case Record::kMerchant:
-                    EXPECT_EQ(change, 600.0f - merchantSpent);
+                case Record::kMerchant: {
+                    std::vector<int> prices;
+                    for (const Record::Purchase& purchase : record.purchases) {
+                        prices.push_back(purchase.price);
+                        EXPECT_EQ(purchase.tallyChange, -static_cast<float>(purchase.price))
+                            << "stall of kind " << static_cast<int>(purchase.type);
+                    }
+                    EXPECT_EQ(prices, expectedPrices);
+                    EXPECT_EQ(record.gemsAtClose, record.gemsAtOpen);
                     break;
+                }
                 case Record::kDropPin:
-                    EXPECT_EQ(change, static_cast<float>(record.coinRows));
+                    EXPECT_EQ(record.coinsAtClose - record.coinsAtOpen, static_cast<float>(record.coinRows));
+                    EXPECT_EQ(record.gemsAtClose - record.gemsAtOpen, record.gemRows)
+                        << "gems are paid at once";
                     EXPECT_GT(record.coinRows + record.gemRows, 0) << "the balls landed and paid";
                     break;
             }
         }
     }
+    // Every skill a room handed over was chosen (level-ups of orbs driven over choose others too).
+    void ExpectRoomSkillsChosen(const std::vector<Record>& records, size_t expected) const {
+        size_t taken = 0;
+        for (const Record& record : records) {
+            for (const int id : record.skillsTaken) {
+                ++taken;
+                EXPECT_NE(std::find(chosen.begin(), chosen.end(), id), chosen.end()) << "skill " << id;
+            }
+        }
+        EXPECT_EQ(taken, expected);
+    }
 
     rs::TweenSystem tweens;
+    rs::PhysicsWorld physics{engine};  // the rooms see the tank through their trigger volumes
     SixSkillOffer offer;
     SkillOffer noOffer;              // the neutral offer: an empty pool
     SkillOffer* standIn = &noOffer;  // installed once the scene is built
@@ -126,15 +175,13 @@ TEST_F(RoomsScenarioTest, WithSixOfferedSkillsEveryRoomIsPlayedAndPaysThroughToT
     EXPECT_EQ(visitor.drops, 4);
     EXPECT_EQ(visitor.stallsBought, 2);
     // Pedestal A of each pair in both rooms, then the merchant's first skill stall.
-    EXPECT_EQ(chosen.size(), 7u);
-    ExpectRoomPayments(visitor.records, 100 + 150);
+    ExpectRoomSkillsChosen(visitor.records, 7);
+    ExpectRoomPayments(visitor.records, {100, 150});
     EXPECT_EQ(Sum(visitor.records, Record::kDropPin, &Record::skillRows), 0) << "no owned skill can go up";
     EXPECT_EQ(Wallet::GetCurrency("gems") - gemsBefore,
               Sum(visitor.records, Record::kDropPin, &Record::gemRows));
 
-    const int coinsBefore = Wallet::GetCurrency("coins");
-    Collect();
-    EXPECT_GT(Wallet::GetCurrency("coins"), coinsBefore) << "the results are collected";
+    CollectEachRow();
     EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 2);
     EXPECT_EQ(menuLoads, 1);
 }
@@ -147,11 +194,11 @@ TEST_F(RoomsScenarioTest, WithoutASkillOfferTheRoomsPayOnlyCoinsAndGems) {
     EXPECT_EQ(visitor.pedestalsTaken, 0);
     EXPECT_EQ(visitor.drops, 4);
     EXPECT_EQ(visitor.stallsBought, 1) << "only the heal stall stands";
-    EXPECT_TRUE(chosen.empty());
-    ExpectRoomPayments(visitor.records, 100);
+    ExpectRoomSkillsChosen(visitor.records, 0);
+    ExpectRoomPayments(visitor.records, {100});
     EXPECT_EQ(Wallet::GetCurrency("gems") - gemsBefore,
               Sum(visitor.records, Record::kDropPin, &Record::gemRows));
-    Collect();
+    CollectEachRow();
     EXPECT_EQ(menuLoads, 1);
 }
 

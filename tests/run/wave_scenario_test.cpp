@@ -12,6 +12,7 @@
 #include "run/PlayModeControl.h"
 #include "run/SkillOffer.h"
 #include "run/SpawnControler.h"
+#include "support/ChapterProfile.h"
 #include "support/ScriptedRunDriver.h"
 
 namespace run_test {
@@ -66,21 +67,6 @@ protected:
         engine.RemoveSystem(&tweens);
         RunTest::TearDown();
     }
-    // A profile past its first play whose chapter records are filled as the menu fills them.
-    static void SaveProfile(int chapter, bool firstPlay = false) {
-        UserData profile = MyUserData::LoadUserData();
-        profile.IsFirstPlay = firstPlay;
-        profile.LastUnlockChapter = chapter;
-        profile.CurrentSelectChapter = chapter;
-        profile.listChapter.clear();
-        for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
-            ChapterInfo info;
-            info.chapterID = id;
-            info.ListReward.resize(3);
-            profile.listChapter.push_back(info);
-        }
-        MyUserData::SaveUsetData(profile);
-    }
     void Request(MyPlayMode mode, int level) {
         PlayModeControl* request = rs::GameObject::Create("PlayModeControl")->AddComponent<PlayModeControl>();
         request->_PlayMode = mode;
@@ -114,7 +100,7 @@ const Rooms kCampaignRooms{{1, ENextWaveType::x3Skill},
                            {15, ENextWaveType::BlackMarket}};
 
 TEST_F(WaveScenarioTest, TheNewestFirstChapterIsPlayedToVictoryAndUnlocksTheSecond) {
-    SaveProfile(1);
+    test_support::SaveChapterProfile(1);
     Play(1500);
     EXPECT_EQ(driver.fights, kCampaignFights);
     EXPECT_EQ(driver.rooms, kCampaignRooms);
@@ -130,7 +116,7 @@ TEST_F(WaveScenarioTest, TheNewestFirstChapterIsPlayedToVictoryAndUnlocksTheSeco
 }
 
 TEST_F(WaveScenarioTest, TheLastChapterIsWonWithoutUnlockingPastTheTables) {
-    SaveProfile(SpawnControler::kChapterCount);
+    test_support::SaveChapterProfile(SpawnControler::kChapterCount);
     Play(1500);
     EXPECT_EQ(driver.fights, kCampaignFights);
     EXPECT_EQ(driver.rooms, kCampaignRooms);
@@ -141,7 +127,7 @@ TEST_F(WaveScenarioTest, TheLastChapterIsWonWithoutUnlockingPastTheTables) {
 }
 
 TEST_F(WaveScenarioTest, AFirstChallengeRunPicksItsSkillsThenFightsFromRowTwelve) {
-    SaveProfile(5);
+    test_support::SaveChapterProfile(5);
     OrbOffer offer;
     standIn = &offer;
     Request(MyPlayMode::Challenge1Mode, 3);
@@ -157,7 +143,7 @@ TEST_F(WaveScenarioTest, AFirstChallengeRunPicksItsSkillsThenFightsFromRowTwelve
 }
 
 TEST_F(WaveScenarioTest, ANewProfilesRunWaitsForTheStory) {
-    SaveProfile(1, true);
+    test_support::SaveChapterProfile(1, true);
     Play(60);
     EXPECT_TRUE(driver.fights.empty());
     EXPECT_TRUE(results.empty());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
+#include "core/services/Wallet.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Time.h"
@@ -21,23 +23,34 @@
 
 namespace test_support {
 
-// Plays the rooms between waves for the scripted run driver, standing in for the tank's contacts:
-// it takes pedestal A of each pair, buys the heal and the first skill stall after adding the coins
-// it was told to, and drops both balls of a drop-pin board before closing it. Call Step() after
-// every engine frame; what each room paid is kept for the test.
+// Plays the rooms between waves for the scripted run driver by driving the tank about, so the
+// rooms' trigger volumes see it through physics (the engine needs its physics world): it takes
+// pedestal A of each pair, buys the heal and the first skill stall after adding the coins it was
+// told to, and drops both balls of a drop-pin board before closing it. Call Step() after every
+// engine frame; what each room paid is kept for the test.
 class ScriptedRoomVisitor {
 public:
     struct RoomRecord {
         enum Kind { kSkill, kMerchant, kDropPin } kind = kSkill;
         float coinsAtOpen = 0;
         float coinsAtClose = 0;
+        int gemsAtOpen = 0;  // the wallet's, which drop-pin gems reach at once
+        int gemsAtClose = 0;
         int coinRows = 0;  // drop-pin: the summed coin and gem rows
         int gemRows = 0;
         int skillRows = 0;
         bool closed = false;
+        std::vector<int> skillsTaken;  // pedestals' and skill stalls' skills, in the order taken
+        struct Purchase {
+            EBlackItemType type;
+            int price;
+            float tallyChange;  // the run's coin tally over the frame the stall was bought
+        };
+        std::vector<Purchase> purchases;
     };
 
     float merchantCoins = 600;  // added to the run's tally when a merchant room opens
+    float driveSpeed = 8;       // units a second the tank is driven at
     int pedestalsTaken = 0;
     int stallsBought = 0;
     int drops = 0;
@@ -64,7 +77,11 @@ private:
         int stage = 0;
         rs::Ref<DropPinControler> board;
         std::vector<rs::Ref<PlinkoRewardItem>> rows;
+        std::set<const void*> counted;  // pedestals taken and stalls bought already counted
+        float coinsLastFrame = 0;
     };
+
+    static constexpr float kRisenBelow = -0.05f;
 
     void CloseGoneRooms(const SpawnControler& director, const InGameControler& run) {
         for (auto& [room, visit] : visits_) {
@@ -79,6 +96,7 @@ private:
             if (!standing) {
                 record.closed = true;
                 record.coinsAtClose = run.TotalCoin;
+                record.gemsAtClose = Wallet::GetCurrency("gems");
             }
         }
     }
@@ -97,13 +115,15 @@ private:
                 return;  // the heal room asks nothing of the driver
             }
             record.coinsAtOpen = run.TotalCoin;
+            record.gemsAtOpen = Wallet::GetCurrency("gems");
             records.push_back(record);
-            found = visits_.emplace(&room, Visit_{records.size() - 1, rs::Time::time(), 0, {}, {}}).first;
+            found =
+                visits_.emplace(&room, Visit_{records.size() - 1, rs::Time::time(), 0, {}, {}, {}, 0}).first;
         }
         Visit_& visit = found->second;
         switch (records[visit.record].kind) {
             case RoomRecord::kSkill:
-                TakePedestals(room);
+                TakePedestals(room, visit);
                 break;
             case RoomRecord::kMerchant:
                 BuyStalls(room, run, visit);
@@ -114,14 +134,27 @@ private:
         }
     }
 
-    static void MoveTankTo(const rs::Transform& place) {
-        if (Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer()) {
-            tank->transform()->SetPosition(place.position());
+    // Drives the tank over the ground toward the place at driveSpeed; true once it is there.
+    bool DriveTankTo(const rs::Transform& place) const {
+        Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
+        if (tank == nullptr) {
+            return false;
         }
+        const glm::vec3 from = tank->transform()->position();
+        const glm::vec3 to(place.position().x, from.y, place.position().z);
+        const float distance = glm::distance(from, to);
+        const float step = driveSpeed * rs::Time::deltaTime();
+        if (distance <= step) {
+            tank->transform()->SetPosition(to);
+            return true;
+        }
+        tank->transform()->SetPosition(from + (to - from) * (step / distance));
+        return false;
     }
 
-    // Pedestals are set out pair by pair, A before B: every other one is an A.
-    void TakePedestals(rs::GameObject& room) {
+    // Pedestals are set out pair by pair, A before B: every other one is an A. The tank stays on
+    // an A until its bar fills, then drives on to the next pair's.
+    void TakePedestals(rs::GameObject& room, Visit_& visit) {
         std::vector<FirstSkillItem*> pedestals;
         for (int i = 0; i < room.transform()->childCount(); ++i) {
             if (auto* pedestal =
@@ -132,16 +165,13 @@ private:
         for (size_t i = 0; i < pedestals.size(); i += 2) {
             FirstSkillItem* a = pedestals[i];
             if (a->IsCollected) {
-                if (a->IsEnter) {
-                    a->TankLeft();
+                if (visit.counted.insert(a).second) {
                     ++pedestalsTaken;
+                    records[visit.record].skillsTaken.push_back(a->_gameSkill.SkillID);
                 }
                 continue;
             }
-            if (!a->IsEnter) {
-                MoveTankTo(*a->transform());
-                a->TankEntered();
-            }
+            DriveTankTo(*a->transform());
             return;
         }
     }
@@ -153,6 +183,7 @@ private:
         }
         if (visit.stage == 0) {
             run.AddCoin(static_cast<int>(merchantCoins));
+            visit.coinsLastFrame = run.TotalCoin;
             visit.stage = 1;
         }
         std::vector<BlackMaketItem*> wanted;
@@ -167,30 +198,39 @@ private:
                 break;
             }
         }
+        const float coinsBefore = visit.coinsLastFrame;
+        visit.coinsLastFrame = run.TotalCoin;
         for (BlackMaketItem* stall : wanted) {
             if (stall->IsPurchase) {
-                if (stall->IsEnter) {
-                    stall->TankLeft();
+                if (visit.counted.insert(stall).second) {
                     ++stallsBought;
+                    RoomRecord& record = records[visit.record];
+                    record.purchases.push_back(
+                        {stall->ItemType, stall->ItemPrice, run.TotalCoin - coinsBefore});
+                    if (stall->ItemType == EBlackItemType::GameSkill) {
+                        record.skillsTaken.push_back(stall->_gameSkill.SkillID);
+                    }
                 }
                 continue;
             }
-            if (!stall->IsEnter) {
-                MoveTankTo(*stall->transform());
-                stall->TankEntered();
-            }
+            DriveTankTo(*stall->transform());
             return;
         }
     }
 
+    // The room rises from below before its trigger can be reached.
     void PlayBoard(rs::GameObject& room, Visit_& visit) {
         if (visit.stage == 0) {
             EnableMinigame* trigger = room.GetComponentInChildren<EnableMinigame>(true);
-            MoveTankTo(*trigger->transform());
-            trigger->TankEntered();
-            visit.board = trigger->minigameObj->GetComponent<DropPinControler>();
-            visit.stage = 1;
-            visit.openedAt = rs::Time::time();
+            if (room.transform()->position().y < kRisenBelow) {
+                return;
+            }
+            DriveTankTo(*trigger->transform());
+            if (trigger->minigameObj && trigger->minigameObj->activeSelf()) {
+                visit.board = trigger->minigameObj->GetComponent<DropPinControler>();
+                visit.stage = 1;
+                visit.openedAt = rs::Time::time();
+            }
             return;
         }
         DropPinControler* board = visit.board.get();

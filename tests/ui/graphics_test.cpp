@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL_image.h>
+
 #include "UiFixture.h"
 #include "platform/data/DataProblems.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -44,6 +48,36 @@ TEST_F(GraphicsTest, TheGeneratedAtlasHoldsEverySpriteFamily) {
     }
     EXPECT_GT(SpriteAtlas::Find("panel")->border.x, 0) << "panels are nine-sliced";
     EXPECT_EQ(SpriteAtlas::Find("no such sprite"), nullptr);
+}
+
+// Interface rows count from the top of the picture, world texture coordinates from its bottom.
+TEST_F(GraphicsTest, AnAtlasSpriteShownOnASpriteRendererNamesThePictureAndItsRegion) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "rs_atlas_region_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "atlas.json") << R"({"texture": "sheet.png", "sprites": [
+        {"name": "top", "x": 0, "y": 0, "w": 8, "h": 8}, {"name": "lowerRight", "x": 4, "y": 8, "w": 4, "h": 8}]})";
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 8, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(IMG_SavePNG(sheet, (dir / "sheet.png").string().c_str()), 0);
+    SDL_FreeSurface(sheet);
+    const std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(dir / "atlas.json");
+    ASSERT_NE(atlas, nullptr);
+    GameObject* object = GameObject::Create("Icon");
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    struct Case {
+        const char* name;
+        glm::vec4 region;
+    };
+    const Case cases[] = {{"top", {0, 0.5f, 1, 1}}, {"lowerRight", {0.5f, 0, 1, 0.5f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(atlas->Show(*renderer, c.name));
+        EXPECT_EQ(renderer->sprite, (dir / "sheet.png").string());
+        EXPECT_EQ(renderer->region, c.region);
+    }
+    EXPECT_FALSE(atlas->Show(*renderer, "missing"));
+    EXPECT_EQ(renderer->region, cases[1].region) << "a missing sprite leaves the renderer as it was";
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GraphicsTest, AnAtlasWithValuesOfTheWrongKindLoadsWhatItCan) {
