@@ -46,7 +46,9 @@ protected:
         MyUserData::SaveUsetData(profile);
     }
     void TearDown() override {
-        Corvex::HookSlot<SkillOffer>::Uninstall(standIn);
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Uninstall(standIn);
+        }
         rs::RewardedVideo::SetProvider(nullptr);
         MyEventManager::EvtWinLose.Remove(this);
         MyEventManager::ChooseSkillEvent.Remove(this);
@@ -56,7 +58,9 @@ protected:
     }
     void Play(float limitSeconds) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
-        Corvex::HookSlot<SkillOffer>::Install(standIn);  // in place of the scene's own offer
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Install(standIn);  // in place of the scene's own offer
+        }
         const int frames = static_cast<int>(limitSeconds * 30);
         for (int frame = 0; frame < frames && results.empty(); ++frame) {
             engine.Tick(1.0f / 30.0f);
@@ -135,6 +139,20 @@ TEST_F(RoomsScenarioTest, WithSixOfferedSkillsEveryRoomIsPlayedAndPaysThroughToT
     const int coinsBefore = Wallet::GetCurrency("coins");
     Collect();
     EXPECT_GT(Wallet::GetCurrency("coins"), coinsBefore) << "the results are collected";
+    EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 2);
+    EXPECT_EQ(menuLoads, 1);
+}
+
+TEST_F(RoomsScenarioTest, WithTheScenesOwnOfferEveryRoomIsPlayedAndPaysThroughToTheResults) {
+    standIn = nullptr;
+    Play(1800);
+    ASSERT_EQ(results, std::vector<bool>{true});
+    ASSERT_EQ(visitor.records.size(), 5u);
+    EXPECT_EQ(visitor.pedestalsTaken, 6);
+    EXPECT_EQ(visitor.drops, 4);
+    EXPECT_EQ(visitor.stallsBought, 2);
+    EXPECT_GE(chosen.size(), 7u);
+    Collect();
     EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 2);
     EXPECT_EQ(menuLoads, 1);
 }
