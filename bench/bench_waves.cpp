@@ -13,7 +13,6 @@
 
 #include "ScratchSaveDir.h"
 #include "core/services/MyEventManager.h"
-#include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/data/Assets.h"
 #include "platform/runtime/Engine.h"
@@ -26,6 +25,7 @@
 #include "run/SpawnControler.h"
 #include "run/SpawnExp.h"
 #include "run/VictoryPopupControl.h"
+#include "support/ChapterProfile.h"
 #include "support/ScriptedRoomVisitor.h"
 #include "support/ScriptedRunDriver.h"
 
@@ -103,22 +103,6 @@ void BM_WaveFight90(benchmark::State& state) {
 }
 BENCHMARK(BM_WaveFight90)->Unit(benchmark::kMillisecond);
 
-// A profile past its first play on chapter 1, with the chapter records the menu writes.
-void SaveChapterOneProfile() {
-    UserData profile = MyUserData::LoadUserData();
-    profile.IsFirstPlay = false;
-    profile.LastUnlockChapter = 1;
-    profile.CurrentSelectChapter = 1;
-    profile.listChapter.clear();
-    for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
-        ChapterInfo info;
-        info.chapterID = id;
-        info.ListReward.resize(3);
-        profile.listChapter.push_back(info);
-    }
-    MyUserData::SaveUsetData(profile);
-}
-
 // This thread's processor time, so a frame's cost does not include the time another process held the core.
 double ThreadCpuMs() {
     timespec now{};
@@ -156,7 +140,7 @@ void PlayChapterOne(benchmark::State& state, const test_support::ScriptedRunDriv
     for (auto _ : state) {
         const bench_support::ScratchSaveDir scratch("waves");
         rs::Random::Seed(18);
-        SaveChapterOneProfile();
+        test_support::SaveChapterProfile(1);
         rs::Engine engine;
         rs::TweenSystem tweens;
         engine.AddSystem(&tweens);

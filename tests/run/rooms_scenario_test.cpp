@@ -7,6 +7,7 @@
 #include "platform/runtime/RewardedVideo.h"
 #include "run/PanelVicLose.h"
 #include "run/VictoryPopupControl.h"
+#include "support/ChapterProfile.h"
 #include "support/ScriptedRoomVisitor.h"
 #include "support/ScriptedRunDriver.h"
 
@@ -32,18 +33,7 @@ protected:
         MyEventManager::EvtWinLose.Add(this, [this](bool won) { results.push_back(won); });
         MyEventManager::ChooseSkillEvent.Add(this, [this](int id) { chosen.push_back(id); });
         rs::RewardedVideo::SetProvider(std::make_unique<CompletedVideo>());
-        UserData profile = MyUserData::LoadUserData();
-        profile.IsFirstPlay = false;
-        profile.LastUnlockChapter = 1;
-        profile.CurrentSelectChapter = 1;
-        profile.listChapter.clear();
-        for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
-            ChapterInfo info;
-            info.chapterID = id;
-            info.ListReward.resize(3);
-            profile.listChapter.push_back(info);
-        }
-        MyUserData::SaveUsetData(profile);
+        test_support::SaveChapterProfile(1);
     }
     void TearDown() override {
         if (standIn != nullptr) {

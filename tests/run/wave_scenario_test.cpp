@@ -15,6 +15,7 @@
 #include "run/SkillOffer.h"
 #include "run/SpawnControler.h"
 #include "run/TankModelControl.h"
+#include "support/ChapterProfile.h"
 #include "support/ScriptedRunDriver.h"
 
 namespace run_test {
@@ -69,21 +70,6 @@ protected:
         engine.RemoveSystem(&tweens);
         RunTest::TearDown();
     }
-    // A profile past its first play whose chapter records are filled as the menu fills them.
-    static void SaveProfile(int chapter, bool firstPlay = false) {
-        UserData profile = MyUserData::LoadUserData();
-        profile.IsFirstPlay = firstPlay;
-        profile.LastUnlockChapter = chapter;
-        profile.CurrentSelectChapter = chapter;
-        profile.listChapter.clear();
-        for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
-            ChapterInfo info;
-            info.chapterID = id;
-            info.ListReward.resize(3);
-            profile.listChapter.push_back(info);
-        }
-        MyUserData::SaveUsetData(profile);
-    }
     void Request(MyPlayMode mode, int level) {
         PlayModeControl* request = rs::GameObject::Create("PlayModeControl")->AddComponent<PlayModeControl>();
         request->_PlayMode = mode;
@@ -117,7 +103,7 @@ const Rooms kCampaignRooms{{1, ENextWaveType::x3Skill},
                            {15, ENextWaveType::BlackMarket}};
 
 TEST_F(WaveScenarioTest, TheNewestFirstChapterIsPlayedToVictoryAndUnlocksTheSecond) {
-    SaveProfile(1);
+    test_support::SaveChapterProfile(1);
     Play(1500);
     EXPECT_EQ(driver.fights, kCampaignFights);
     EXPECT_EQ(driver.rooms, kCampaignRooms);
@@ -133,7 +119,7 @@ TEST_F(WaveScenarioTest, TheNewestFirstChapterIsPlayedToVictoryAndUnlocksTheSeco
 }
 
 TEST_F(WaveScenarioTest, TheLastChapterIsWonWithoutUnlockingPastTheTables) {
-    SaveProfile(SpawnControler::kChapterCount);
+    test_support::SaveChapterProfile(SpawnControler::kChapterCount);
     Play(1500);
     EXPECT_EQ(driver.fights, kCampaignFights);
     EXPECT_EQ(driver.rooms, kCampaignRooms);
@@ -144,7 +130,7 @@ TEST_F(WaveScenarioTest, TheLastChapterIsWonWithoutUnlockingPastTheTables) {
 }
 
 TEST_F(WaveScenarioTest, AFirstChallengeRunPicksItsSkillsThenFightsFromRowTwelve) {
-    SaveProfile(5);
+    test_support::SaveChapterProfile(5);
     OrbOffer offer;
     standIn = &offer;
     Request(MyPlayMode::Challenge1Mode, 3);
@@ -160,7 +146,7 @@ TEST_F(WaveScenarioTest, AFirstChallengeRunPicksItsSkillsThenFightsFromRowTwelve
 }
 
 TEST_F(WaveScenarioTest, ANewProfilesRunWaitsForTheStory) {
-    SaveProfile(1, true);
+    test_support::SaveChapterProfile(1, true);
     Play(60);
     EXPECT_TRUE(driver.fights.empty());
     EXPECT_TRUE(results.empty());
@@ -221,7 +207,7 @@ protected:
     }
     // One whole chapter-1 run from a fresh profile and seed; the log it ends with.
     std::vector<std::string> PlayChapter(unsigned seed) {
-        SaveProfile(1);
+        test_support::SaveChapterProfile(1);
         random.Seed(seed);
         driver = Driver(GunSettings());
         results.clear();
@@ -247,7 +233,7 @@ protected:
 };
 
 TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
-    SaveProfile(1);
+    test_support::SaveChapterProfile(1);
     PlayFirstFight(300);
     ASSERT_EQ(driver.fights, std::vector<int>{0});
     const SpawnControler* director = SpawnControler::_instance.get();
