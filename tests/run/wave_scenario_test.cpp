@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
+#include "progression/PlayerProgression.h"
 #include "run/CollectibleItem.h"
 #include "run/PlayModeControl.h"
 #include "run/SkillOffer.h"
@@ -211,9 +214,41 @@ protected:
         random.Seed(seed);
         driver = Driver(GunSettings());
         results.clear();
-        Play(2400);
+        experienceWithoutOrb = 0;
+        PlayWatchingExperience(2400);
         driver.LogOwnedSkills();
         return driver.log;
+    }
+    // Plays "Main Game" to its result, counting the frames in which the tank's experience rose
+    // while no experience orb was taken.
+    void PlayWatchingExperience(float limitSeconds) {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        std::set<const CollectibleItem*> lying = LyingOrbs();
+        const int frames = static_cast<int>(limitSeconds * 30);
+        for (int frame = 0; frame < frames && results.empty(); ++frame) {
+            const int before = Experience();
+            engine.Tick(1.0f / 30.0f);
+            driver.Step();
+            std::set<const CollectibleItem*> now = LyingOrbs();
+            const bool taken = std::any_of(lying.begin(), lying.end(),
+                                           [&now](const CollectibleItem* orb) { return now.count(orb) == 0; });
+            experienceWithoutOrb += Experience() > before && !taken ? 1 : 0;
+            lying = std::move(now);
+        }
+        Frames(30);
+    }
+    static std::set<const CollectibleItem*> LyingOrbs() {
+        std::set<const CollectibleItem*> orbs;
+        for (const CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
+            if (item->_collectType == CollectType::Exp) {
+                orbs.insert(item);
+            }
+        }
+        return orbs;
+    }
+    static int Experience() {
+        const auto* progression = rs::FindObjectOfType<Corvex_Progression::PlayerProgression>();
+        return progression != nullptr ? progression->GetCurrentExp() : 0;
     }
     static Driver::Settings GunSettings() {
         Driver::Settings settings;
@@ -229,6 +264,7 @@ protected:
     }
 
     int gunKills = 0;
+    int experienceWithoutOrb = 0;
     std::vector<float> aimErrors;
 };
 
@@ -252,6 +288,7 @@ TEST_F(GunRunScenarioTest, ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnThe
     ASSERT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(driver.fights, kCampaignFights);
     EXPECT_EQ(driver.kills, 0);
+    EXPECT_EQ(experienceWithoutOrb, 0) << "experience comes from the orbs alone";
     EXPECT_GT(Count(first, "pick "), 0) << "the orbs' experience brought level-ups";
     EXPECT_EQ(Count(first, "pick "), driver.cardsTaken);
     ASSERT_GT(Count(first, "owned "), 0);

@@ -4,6 +4,7 @@
 #include "core/framework/db/Weapon.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/runtime/Time.h"
+#include "skills/ItemLightingDisable.h"
 #include "skills/ShockWaveControl.h"
 
 namespace skills_test {
@@ -91,21 +92,30 @@ TEST_F(EquipmentTest, StrikesAndExplosionsReturnAfterASecondAndTreatBoxesByTheBo
 TEST_F(EquipmentTest, ALightningOfOneTwentiethStrikesAfterAboutOnePlayerHitInTwenty) {
     run->Item_LIGHTING1 = 0.05f;
     ASSERT_TRUE(run->ItemSkill_Lighting);
+    run->ItemSkill_Lighting->GetComponent<ItemLightingDisable>()->DisableTime = 1e4f;  // the count's stay out
+    for (ItemLightingDisable* strike : engine.world().FindObjectsOfType<ItemLightingDisable>(true)) {
+        strike->DisableTime = 1e4f;
+    }
     PlaceEnemy(kFar);
     const Corvex::Weapon* weapon = tank->GetCurrentWeapon();
     ASSERT_TRUE(weapon != nullptr && weapon->shootObject);
     Frames(1);
     constexpr int kShots = 1000;
-    constexpr float kStep = 0.0005f;  // every strike of the count is still out after its 1 s
     int landed = 0;
     for (int i = 0; i < kShots; ++i) {
-        const size_t hitsBefore = hits[0].size();
-        rs::GameObject* object = ObjectPoolManager::Spawn(weapon->shootObject.get(), kFar, glm::quat(1, 0, 0, 0));
+        rs::GameObject* object =
+            ObjectPoolManager::Spawn(weapon->shootObject.get(), kFar + glm::vec3(0, 0.6f, -1), glm::quat(1, 0, 0, 0));
         Corvex::ShootObject* shot = object->GetComponent<Corvex::ShootObject>();
         shot->Shoot(tank->gameObject()->layer(), 20, tank->transform(),
                     Corvex::AttackInstance(tank, weapon->aStats), std::nullopt);
-        Frames(1, kStep);
-        landed += hits[0].size() > hitsBefore ? 1 : 0;
+        for (int frame = 0; frame < 5 && object->activeSelf(); ++frame) {
+            Frames(1);
+        }
+        if (object->activeSelf()) {
+            ObjectPoolManager::Unspawn(object);  // a miss
+        } else {
+            ++landed;  // a shot that hit is back in the pool
+        }
     }
     EXPECT_GT(landed, kShots * 95 / 100) << "each shot hit the enemy";
     const ObjectPoolManager& pools = *ObjectPoolManager::instance;
