@@ -103,8 +103,8 @@ TEST_F(EquipmentTest, ALightningOfOneTwentiethStrikesAfterAboutOnePlayerHitInTwe
     constexpr int kShots = 1000;
     int landed = 0;
     for (int i = 0; i < kShots; ++i) {
-        rs::GameObject* object =
-            ObjectPoolManager::Spawn(weapon->shootObject.get(), kFar + glm::vec3(0, 0.6f, -1), glm::quat(1, 0, 0, 0));
+        rs::GameObject* object = ObjectPoolManager::Spawn(
+            weapon->shootObject.get(), kFar + glm::vec3(0, 0.6f, -1), glm::quat(1, 0, 0, 0));
         Corvex::ShootObject* shot = object->GetComponent<Corvex::ShootObject>();
         shot->Shoot(tank->gameObject()->layer(), 20, tank->transform(),
                     Corvex::AttackInstance(tank, weapon->aStats), std::nullopt);

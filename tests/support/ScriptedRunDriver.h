@@ -151,7 +151,8 @@ private:
     void LogPick(const SelectSkillControler& offer, int skillID) {
         for (const GameSkill* skill : offer.ListActiveSkill) {
             if (skill != nullptr && skill->SkillID == skillID) {
-                log.push_back("pick " + std::to_string(skillID) + " level " + std::to_string(skill->SkillLevel));
+                log.push_back("pick " + std::to_string(skillID) + " level " +
+                              std::to_string(skill->SkillLevel));
                 return;
             }
         }
@@ -170,7 +171,8 @@ private:
 
     // A pickup the magnet can still take: lying in the field and not being pulled in.
     static bool Takeable(const CollectibleItem& item) {
-        return !item.IsCollect && item._collectType != CollectType::Bomb && item.gameObject()->activeInHierarchy();
+        return !item.IsCollect && item._collectType != CollectType::Bomb &&
+               item.gameObject()->activeInHierarchy();
     }
     static CollectibleItem* NearestPickup(const glm::vec3& from) {
         CollectibleItem* nearest = nullptr;
