@@ -9,12 +9,15 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ScratchSaveDir.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/data/Assets.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Random.h"
@@ -144,6 +147,14 @@ void PlayChapterOne(benchmark::State& state, const test_support::ScriptedRunDriv
         rs::Engine engine;
         rs::TweenSystem tweens;
         engine.AddSystem(&tweens);
+        // Shots, the magnet and the enemies' chase need the physics world and navigation.
+        const bool gunKills = settings.killing == test_support::ScriptedRunDriver::Killing::GunAndSkills;
+        std::optional<rs::PhysicsWorld> physics;
+        rs::NavigationSystem navigation;
+        if (gunKills) {
+            physics.emplace(engine);
+            engine.AddSystem(&navigation);
+        }
         bool won = false;
         MyEventManager::EvtWinLose.Add(&engine, [&won](bool result) { won = won || result; });
         if (!engine.LoadSceneNow("Main Game")) {
@@ -176,6 +187,9 @@ void PlayChapterOne(benchmark::State& state, const test_support::ScriptedRunDriv
         MyEventManager::EvtWinLose.Remove(&engine);
         engine.world().DestroyAll();
         engine.RemoveSystem(&tweens);
+        if (gunKills) {
+            engine.RemoveSystem(&navigation);
+        }
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["frames"] = frames / runs;

@@ -9,6 +9,8 @@
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
@@ -159,12 +161,14 @@ TEST_F(WaveScenarioTest, ANewProfilesRunWaitsForTheStory) {
 }
 
 // The driver leaves the fighting to the main gun and the skills; the magnet takes the pickups.
+// Shots, magnet and enemies need the physics world and the navigation of the game.
 class GunRunScenarioTest : public WaveScenarioTest {
 protected:
     using Driver = test_support::ScriptedRunDriver;
 
     void SetUp() override {
         WaveScenarioTest::SetUp();
+        engine.AddSystem(&navigation);
         Driver::Settings settings;
         settings.killing = Driver::Killing::GunAndSkills;
         driver = Driver(settings);
@@ -174,6 +178,8 @@ protected:
     void TearDown() override {
         MyEventManager::EnemyKillEvt.Remove(this);
         MyEventManager::TankShooting.Remove(this);
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&navigation);
         WaveScenarioTest::TearDown();
     }
     // The angle between the aiming object's heading and the nearest enemy, at each shot.
@@ -263,13 +269,15 @@ protected:
         return count;
     }
 
+    rs::PhysicsWorld physics{engine};
+    rs::NavigationSystem navigation;
     int gunKills = 0;
     int experienceWithoutOrb = 0;
     std::vector<float> aimErrors;
 };
 
-// Open: in the run scene the magnet takes none of the orbs the tank drives onto, and the cannon's
-// shells leave toward the nearest enemy without hurting it; both scenarios wait for those.
+// Open: with no equipment written yet, the level-1 gun of a fresh profile kills only a few of the
+// first fight's 91 enemies in 300 s; both scenarios wait for the starter equipment.
 TEST_F(GunRunScenarioTest, DISABLED_TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
     test_support::SaveChapterProfile(1);
     PlayFirstFight(300);
