@@ -1,5 +1,6 @@
 // Wave benchmarks: generating every chapter's wave table; dropping an orb with 1000 orbs down; a
-// fight frame of the wave director with 90 enemies alive; chapter 1 played by the scripted driver.
+// fight frame of the wave director with 90 enemies alive; chapter 1 played by the scripted driver,
+// with scripted kills and with the gun and skills doing the killing.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/data/Assets.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Paths.h"
@@ -125,10 +127,10 @@ bool CollectResults(rs::Engine& engine) {
 // One iteration is one run of "Main Game": the scene load, then chapter 1 from its first fight
 // through its rooms to victory in 1/60 s frames, and the results collected. Each frame's processor time is
 // taken on its own; the first one after the load is left out of the worst frame.
-void BM_ChapterScripted(benchmark::State& state) {
+void PlayChapterOne(benchmark::State& state, const test_support::ScriptedRunDriver::Settings& settings) {
     using Clock = std::chrono::steady_clock;
     constexpr float kStep = 1.0f / 60.0f;
-    constexpr int kFrameLimit = 60 * 1500;
+    constexpr int kFrameLimit = 60 * 2400;
     double frames = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
@@ -136,6 +138,7 @@ void BM_ChapterScripted(benchmark::State& state) {
     double worstBeforeVictoryMs = 0;  // the victory frame also opens the result panel
     int victories = 0;
     int collected = 0;
+    int cards = 0;
     for (auto _ : state) {
         const bench_support::ScratchSaveDir scratch("waves");
         rs::Random::Seed(18);
@@ -144,13 +147,19 @@ void BM_ChapterScripted(benchmark::State& state) {
         rs::PhysicsWorld physics(engine);  // the rooms see the tank through their trigger volumes
         rs::TweenSystem tweens;
         engine.AddSystem(&tweens);
+        // When the gun does the killing, the enemies chase the tank over the navigation mesh.
+        const bool gunKills = settings.killing == test_support::ScriptedRunDriver::Killing::GunAndSkills;
+        rs::NavigationSystem navigation;
+        if (gunKills) {
+            engine.AddSystem(&navigation);
+        }
         bool won = false;
         MyEventManager::EvtWinLose.Add(&engine, [&won](bool result) { won = won || result; });
         if (!engine.LoadSceneNow("Main Game")) {
             state.SkipWithError("the run scene cannot be loaded");
             break;
         }
-        test_support::ScriptedRunDriver driver;
+        test_support::ScriptedRunDriver driver(settings);
         test_support::ScriptedRoomVisitor visitor;  // the rooms are played on the way
         const Clock::time_point start = Clock::now();
         int frame = 0;
@@ -171,21 +180,39 @@ void BM_ChapterScripted(benchmark::State& state) {
         frames += frame;
         gameSeconds += frame * static_cast<double>(kStep);
         victories += won ? 1 : 0;
+        cards += driver.cardsTaken;
         collected += CollectResults(engine) ? 1 : 0;
         MyEventManager::EvtWinLose.Remove(&engine);
         engine.world().DestroyAll();
         engine.RemoveSystem(&tweens);
+        if (gunKills) {
+            engine.RemoveSystem(&navigation);
+        }
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["frames"] = frames / runs;
     state.counters["game_s"] = gameSeconds / runs;
     state.counters["wall_s"] = wallSeconds / runs;
+    state.counters["times_real_time"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["mean_frame_ms"] = frames > 0 ? wallSeconds * 1000.0 / frames : 0;  // wall time
     state.counters["worst_frame_ms"] = worstMs;
     state.counters["worst_before_victory_ms"] = worstBeforeVictoryMs;
     state.counters["victories"] = victories;
     state.counters["collected"] = collected;
+    state.counters["cards"] = cards / runs;
+}
+
+void BM_ChapterScripted(benchmark::State& state) {
+    PlayChapterOne(state, test_support::ScriptedRunDriver::Settings{});
 }
 BENCHMARK(BM_ChapterScripted)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same run with the killing left to the main gun and the skills, the magnet taking the orbs.
+void BM_HeadlessChapterSkills(benchmark::State& state) {
+    test_support::ScriptedRunDriver::Settings settings;
+    settings.killing = test_support::ScriptedRunDriver::Killing::GunAndSkills;
+    PlayChapterOne(state, settings);
+}
+BENCHMARK(BM_HeadlessChapterSkills)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

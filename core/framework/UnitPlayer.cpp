@@ -723,7 +723,8 @@ rs::Routine UnitPlayer::ShootRoutine(std::optional<ShootObject::AimInfo> aim) {
         fanStep = weapon->spreadAngle / static_cast<float>(spread - 1);
     }
     const float speedFactor = 1 + HookSlot<RunControllerHook>::Get().Skill_Buff_BulletSpeed();
-    std::vector<rs::Ref<rs::Collider>> pulled;  // this trigger pull's shots never meet each other
+    // The tank's shots never meet each other, even when a pull's volleys outlast the weapon's cooldown.
+    ForgetLandedShots();
     for (size_t i = 0;; ++i) {
         weapon = w < static_cast<int>(weaponList.size()) ? weaponList[static_cast<size_t>(w)].get() : nullptr;
         if (!weapon || i >= weapon->shootPointList.size()) {
@@ -747,10 +748,10 @@ rs::Routine UnitPlayer::ShootRoutine(std::optional<ShootObject::AimInfo> aim) {
                 continue;
             }
             shot->IgnoreCollider(thisCollider);
-            for (const rs::Ref<rs::Collider>& other : pulled) {
+            for (const rs::Ref<rs::Collider>& other : shotsInFlight_) {
                 shot->IgnoreCollider(other.get());
             }
-            pulled.emplace_back(shot->GetCollider());
+            shotsInFlight_.emplace_back(shot->GetCollider());
             shot->Shoot(gameObject()->layer(), GetRange(), point, attack.Clone(), aim);
             shot->speed = shotSpeed * speedFactor;
         }
@@ -762,6 +763,11 @@ rs::Routine UnitPlayer::ShootRoutine(std::optional<ShootObject::AimInfo> aim) {
             }
         }
     }
+}
+
+void UnitPlayer::ForgetLandedShots() {
+    std::erase_if(shotsInFlight_,
+                  [](const rs::Ref<rs::Collider>& shot) { return !shot || !shot->isActiveAndEnabled(); });
 }
 
 void UnitPlayer::Reload() {

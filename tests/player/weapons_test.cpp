@@ -88,6 +88,24 @@ TEST_F(WeaponsTest, RepeatedShootPointFiresVolleysTheirDelayApart) {
     EXPECT_NEAR(volleyTimes[2] - volleyTimes[1], 0.06f, 0.0051f);
 }
 
+TEST_F(WeaponsTest, VolleysOfPullsThatOverlapNeverStopEachOther) {
+    Corvex::ShootObject* shot = Template(Corvex::_SOType::Simple);
+    shot->speed = 10;
+    shot->destroyTime = 100;
+    Weapon* gun = WeaponTemplate(shot);
+    gun->shootPointList = {gun->shootPointList[0], gun->shootPointList[0], gun->shootPointList[0]};
+    gun->shootPointDelay = 0.06f;
+    gun->cooldown = 0;
+    gun->clipSize = 100;
+    UnitPlayer* tank = Armed(gun);
+    tank->range = 100;
+    tank->FireWeapon();
+    Frames(5, 0.01f);
+    tank->FireWeapon();  // its volleys leave just ahead of the first pull's
+    Frames(20, 0.01f);
+    EXPECT_EQ(Flying().size(), 6u) << "every volley of both pulls is still flying";
+}
+
 TEST_F(WeaponsTest, RefusalsReportTheirReasonsInOrder) {
     Weapon* gun = WeaponTemplate(LongShot());
     gun->useEnergyAsAmmo = true;

@@ -42,7 +42,9 @@ protected:
         test_support::SaveChapterProfile(1);
     }
     void TearDown() override {
-        Corvex::HookSlot<SkillOffer>::Uninstall(standIn);
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Uninstall(standIn);
+        }
         rs::RewardedVideo::SetProvider(nullptr);
         MyEventManager::EvtWinLose.Remove(this);
         MyEventManager::ChooseSkillEvent.Remove(this);
@@ -52,7 +54,9 @@ protected:
     }
     void Play(float limitSeconds) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
-        Corvex::HookSlot<SkillOffer>::Install(standIn);  // in place of the scene's own offer
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Install(standIn);  // in place of the scene's own offer
+        }
         const int frames = static_cast<int>(limitSeconds * 30);
         for (int frame = 0; frame < frames && results.empty(); ++frame) {
             engine.Tick(1.0f / 30.0f);
@@ -181,6 +185,20 @@ TEST_F(RoomsScenarioTest, WithSixOfferedSkillsEveryRoomIsPlayedAndPaysThroughToT
     EXPECT_EQ(Wallet::GetCurrency("gems") - gemsBefore,
               Sum(visitor.records, Record::kDropPin, &Record::gemRows));
 
+    CollectEachRow();
+    EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 2);
+    EXPECT_EQ(menuLoads, 1);
+}
+
+TEST_F(RoomsScenarioTest, WithTheScenesOwnOfferEveryRoomIsPlayedAndPaysThroughToTheResults) {
+    standIn = nullptr;
+    Play(1800);
+    ASSERT_EQ(results, std::vector<bool>{true});
+    ASSERT_EQ(visitor.records.size(), 5u);
+    EXPECT_EQ(visitor.pedestalsTaken, 6);
+    EXPECT_EQ(visitor.drops, 4);
+    EXPECT_EQ(visitor.stallsBought, 2);
+    EXPECT_GE(chosen.size(), 7u);
     CollectEachRow();
     EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 2);
     EXPECT_EQ(menuLoads, 1);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -5,13 +9,17 @@
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
+#include "progression/PlayerProgression.h"
 #include "run/CollectibleItem.h"
 #include "run/PlayModeControl.h"
 #include "run/SkillOffer.h"
 #include "run/SpawnControler.h"
+#include "run/TankModelControl.h"
 #include "support/ChapterProfile.h"
 #include "support/ScriptedRunDriver.h"
 
@@ -150,6 +158,156 @@ TEST_F(WaveScenarioTest, ANewProfilesRunWaitsForTheStory) {
     ASSERT_NE(SpawnControler::_instance.get(), nullptr);
     EXPECT_TRUE(SpawnControler::_instance->IsEndWave);
     EXPECT_EQ(SpawnControler::_instance->ListActiveEnemy.size(), 0u);
+}
+
+// The driver leaves the fighting to the main gun and the skills; the magnet takes the pickups.
+// Shots, magnet and enemies need the physics world and the navigation of the game.
+class GunRunScenarioTest : public WaveScenarioTest {
+protected:
+    using Driver = test_support::ScriptedRunDriver;
+
+    void SetUp() override {
+        WaveScenarioTest::SetUp();
+        engine.AddSystem(&navigation);
+        Driver::Settings settings;
+        settings.killing = Driver::Killing::GunAndSkills;
+        driver = Driver(settings);
+        MyEventManager::EnemyKillEvt.Add(this, [this](Corvex::Unit*) { ++gunKills; });
+        MyEventManager::TankShooting.Add(this, [this] { NoteAim(); });
+    }
+    void TearDown() override {
+        MyEventManager::EnemyKillEvt.Remove(this);
+        MyEventManager::TankShooting.Remove(this);
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&navigation);
+        WaveScenarioTest::TearDown();
+    }
+    // The angle between the aiming object's heading and the nearest enemy, at each shot.
+    void NoteAim() {
+        const SpawnControler* director = SpawnControler::_instance.get();
+        const TankModelControl* model = TankModelControl::_instant.get();
+        const Corvex::UnitAI* nearest = director != nullptr ? director->GetCloseEnemy() : nullptr;
+        if (nearest == nullptr || model == nullptr || !model->RotationObj) {
+            return;
+        }
+        const rs::Transform& arm = *model->RotationObj;
+        glm::vec3 toEnemy = nearest->transform()->position() - arm.position();
+        glm::vec3 heading = arm.forward();
+        toEnemy.y = heading.y = 0;
+        if (glm::length(toEnemy) < 1e-3f || glm::length(heading) < 1e-3f) {
+            return;
+        }
+        const float cosine = glm::dot(glm::normalize(toEnemy), glm::normalize(heading));
+        aimErrors.push_back(glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f))));
+    }
+    // Plays until the first fight is over and its gates stand.
+    void PlayFirstFight(float limitSeconds) {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        const int frames = static_cast<int>(limitSeconds * 30);
+        for (int frame = 0; frame < frames; ++frame) {
+            engine.Tick(1.0f / 30.0f);
+            driver.Step();
+            const SpawnControler* director = SpawnControler::_instance.get();
+            if (!driver.fights.empty() && director != nullptr && director->IsEndWave) {
+                return;
+            }
+        }
+    }
+    // One whole chapter-1 run from a fresh profile and seed; the log it ends with.
+    std::vector<std::string> PlayChapter(unsigned seed) {
+        test_support::SaveChapterProfile(1);
+        random.Seed(seed);
+        driver = Driver(GunSettings());
+        results.clear();
+        experienceWithoutOrb = 0;
+        PlayWatchingExperience(2400);
+        driver.LogOwnedSkills();
+        return driver.log;
+    }
+    // Plays "Main Game" to its result, counting the frames in which the tank's experience rose
+    // while no experience orb was taken.
+    void PlayWatchingExperience(float limitSeconds) {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        std::set<const CollectibleItem*> lying = LyingOrbs();
+        const int frames = static_cast<int>(limitSeconds * 30);
+        for (int frame = 0; frame < frames && results.empty(); ++frame) {
+            const int before = Experience();
+            engine.Tick(1.0f / 30.0f);
+            driver.Step();
+            std::set<const CollectibleItem*> now = LyingOrbs();
+            const bool taken = std::any_of(lying.begin(), lying.end(), [&now](const CollectibleItem* orb) {
+                return now.count(orb) == 0;
+            });
+            experienceWithoutOrb += Experience() > before && !taken ? 1 : 0;
+            lying = std::move(now);
+        }
+        Frames(30);
+    }
+    static std::set<const CollectibleItem*> LyingOrbs() {
+        std::set<const CollectibleItem*> orbs;
+        for (const CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
+            if (item->_collectType == CollectType::Exp) {
+                orbs.insert(item);
+            }
+        }
+        return orbs;
+    }
+    static int Experience() {
+        const auto* progression = rs::FindObjectOfType<Corvex_Progression::PlayerProgression>();
+        return progression != nullptr ? progression->GetCurrentExp() : 0;
+    }
+    static Driver::Settings GunSettings() {
+        Driver::Settings settings;
+        settings.killing = Driver::Killing::GunAndSkills;
+        return settings;
+    }
+    static int Count(const std::vector<std::string>& lines, const std::string& prefix) {
+        int count = 0;
+        for (const std::string& line : lines) {
+            count += line.rfind(prefix, 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+    rs::PhysicsWorld physics{engine};
+    rs::NavigationSystem navigation;
+    int gunKills = 0;
+    int experienceWithoutOrb = 0;
+    std::vector<float> aimErrors;
+};
+
+// Open: with no equipment written yet, the level-1 gun of a fresh profile kills only a few of the
+// first fight's 91 enemies in 300 s; both scenarios wait for the starter equipment.
+TEST_F(GunRunScenarioTest, DISABLED_TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
+    test_support::SaveChapterProfile(1);
+    PlayFirstFight(300);
+    ASSERT_EQ(driver.fights, std::vector<int>{0});
+    const SpawnControler* director = SpawnControler::_instance.get();
+    ASSERT_NE(director, nullptr);
+    EXPECT_TRUE(director->IsEndWave) << "the first fight is over";
+    EXPECT_EQ(driver.kills, 0) << "nothing killed by script";
+    EXPECT_GE(gunKills, director->TotalEnemyInWave);
+    ASSERT_GT(aimErrors.size(), 10u);
+    std::vector<float> sorted = aimErrors;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_LT(sorted[sorted.size() / 2], 15.0f) << "most shots leave toward the nearest enemy";
+}
+
+TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
+    const std::vector<std::string> first = PlayChapter(29);
+    ASSERT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(driver.fights, kCampaignFights);
+    EXPECT_EQ(driver.kills, 0);
+    EXPECT_EQ(experienceWithoutOrb, 0) << "experience comes from the orbs alone";
+    EXPECT_GT(Count(first, "pick "), 0) << "the orbs' experience brought level-ups";
+    EXPECT_EQ(Count(first, "pick "), driver.cardsTaken);
+    ASSERT_GT(Count(first, "owned "), 0);
+    EXPECT_EQ(first.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
+    EXPECT_EQ(first.front().rfind("pick ", 0), 0u);
+
+    const std::vector<std::string> again = PlayChapter(29);
+    ASSERT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(again, first);
 }
 
 }  // namespace

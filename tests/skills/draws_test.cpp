@@ -92,6 +92,10 @@ TEST_F(DrawTest, AnOrbLandsBesideTheBuildPointTowardTheCamera) {
 TEST_F(DrawTest, GateListsAreDistinctAndAShortPoolGivesFewerWithTheLogLine) {
     const std::vector<GameSkill*> three = offer->GetListSkillGate(3);
     EXPECT_EQ(Ids(three).size(), 3u);
+    KeepOnly({7, 8, 22});
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_EQ(Ids(offer->GetListSkillGate(3)), (std::set<int>{7, 8, 22})) << "a gate list never repeats";
+    }
 
     KeepOnly({7, 22});
     rs::test::DevLogLines log;

@@ -1,6 +1,10 @@
 #include "SkillArena.h"
+#include "core/framework/AttackInstance.h"
+#include "core/framework/ShootObject.h"
+#include "core/framework/db/Weapon.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/runtime/Time.h"
+#include "skills/ItemLightingDisable.h"
 #include "skills/ShockWaveControl.h"
 
 namespace skills_test {
@@ -83,6 +87,45 @@ TEST_F(EquipmentTest, StrikesAndExplosionsReturnAfterASecondAndTreatBoxesByTheBo
         rs::Destroy(box);
         Frames(1);
     }
+}
+
+TEST_F(EquipmentTest, ALightningOfOneTwentiethStrikesAfterAboutOnePlayerHitInTwenty) {
+    run->Item_LIGHTING1 = 0.05f;
+    ASSERT_TRUE(run->ItemSkill_Lighting);
+    run->ItemSkill_Lighting->GetComponent<ItemLightingDisable>()->DisableTime = 1e4f;  // the count's stay out
+    for (ItemLightingDisable* strike : engine.world().FindObjectsOfType<ItemLightingDisable>(true)) {
+        strike->DisableTime = 1e4f;
+    }
+    PlaceEnemy(kFar);
+    const Corvex::Weapon* weapon = tank->GetCurrentWeapon();
+    ASSERT_TRUE(weapon != nullptr && weapon->shootObject);
+    Frames(1);
+    constexpr int kShots = 1000;
+    int landed = 0;
+    for (int i = 0; i < kShots; ++i) {
+        rs::GameObject* object = ObjectPoolManager::Spawn(
+            weapon->shootObject.get(), kFar + glm::vec3(0, 0.6f, -1), glm::quat(1, 0, 0, 0));
+        Corvex::ShootObject* shot = object->GetComponent<Corvex::ShootObject>();
+        shot->Shoot(tank->gameObject()->layer(), 20, tank->transform(),
+                    Corvex::AttackInstance(tank, weapon->aStats), std::nullopt);
+        for (int frame = 0; frame < 5 && object->activeSelf(); ++frame) {
+            Frames(1);
+        }
+        if (object->activeSelf()) {
+            ObjectPoolManager::Unspawn(object);  // a miss
+        } else {
+            ++landed;  // a shot that hit is back in the pool
+        }
+    }
+    EXPECT_GT(landed, kShots * 95 / 100) << "each shot hit the enemy";
+    const ObjectPoolManager& pools = *ObjectPoolManager::instance;
+    const int pool = pools.GetPoolID(run->ItemSkill_Lighting.get());
+    ASSERT_GE(pool, 0) << "strikes were taken from the pool";
+    int strikes = 0;
+    for (const rs::Ref<rs::GameObject>& object : pools.poolList[static_cast<size_t>(pool)].activeList) {
+        strikes += object && object->activeSelf() ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<float>(strikes) / static_cast<float>(landed), 0.05f, 0.02f);
 }
 
 }  // namespace

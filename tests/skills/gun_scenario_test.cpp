@@ -42,10 +42,6 @@ TEST_F(GunScenarioTest, EveryGunAtEveryLevelHurtsTheEnemiesAroundTheTank) {
     for (const Gun& gun : kGuns) {
         for (int level = 1; level <= GameSkill::kMaxLevel; ++level) {
             SCOPED_TRACE(std::string(gun.handler) + " level " + std::to_string(level));
-            // Open: the level-5 Gatling's stream does not reach the ring here; left out until mended.
-            if (gun.family == EWeaponType::MachineGun && level == 5) {
-                continue;
-            }
             EnterWith(gun.family);
             LevelTo(level);
             PlaceRing();

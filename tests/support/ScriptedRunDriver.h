@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,17 +25,24 @@
 
 namespace test_support {
 
-// Plays a run headless through the wave director: every director enemy is destroyed a set time
-// after it came in, the tank never dies, the tank drives into the first gate of each set once it
-// has risen, and opening-pick orbs are collected as the tank's magnet would. Call Step() after
-// every engine frame; the rows fought and the rooms met are logged in order. A level-up's card
-// popup is answered with its first card (or closed when it offers none), so a run never stays stopped.
+// Plays a run headless through the wave director: the tank never dies and drives into the first
+// gate of each set once it has risen. By default every director enemy is destroyed a set time
+// after it came in and opening-pick orbs are collected as the tank's magnet would; with
+// Killing::GunAndSkills nothing is killed or collected by script: the main gun and the skills
+// fight, and the tank drives over the pickups lying about so that its magnet takes them. Call
+// Step() after every engine frame; the rows fought and the rooms met are logged in order. A
+// level-up's card popup is answered with its first card (or closed when it offers none), so a run
+// never stays stopped; each card taken is logged as "pick <SkillID> level <L>".
 class ScriptedRunDriver {
 public:
+    enum class Killing { Scripted, GunAndSkills };
+
     struct Settings {
         float killAfter = 0.5f;   // seconds between an enemy coming in and its destruction
         float gateAfter = 1.0f;   // seconds a gate set stands before the tank drives in
         float pickEvery = 0.25f;  // seconds between two opening-pick orbs collected
+        Killing killing = Killing::Scripted;
+        float pickupWait = 8.0f;  // gun mode: longest a gate waits for the pickups still lying about
     };
 
     ScriptedRunDriver() = default;
@@ -44,6 +54,7 @@ public:
     int gatesEntered = 0;
     int orbsCollected = 0;
     int cardsTaken = 0;
+    std::vector<std::string> log;  // the cards taken, then (on request) the skills owned
 
     void Step() {
         SpawnControler* director = SpawnControler::_instance.get();
@@ -53,10 +64,28 @@ public:
         const float now = rs::Time::time();
         KeepTankAlive();
         LogFightStart(*director);
-        KillDueEnemies(*director, now);
-        CollectOpeningOrb(*director, now);
+        if (settings_.killing == Killing::Scripted) {
+            KillDueEnemies(*director, now);
+            CollectOpeningOrb(*director, now);
+        } else if (!InRoom(*director)) {
+            DriveTowardNearestPickup();
+        }
         EnterFirstGate(*director, now);
         TakeFirstCard();
+    }
+
+    // Ends the log with every skill the run owns, in the order they came, and its level.
+    void LogOwnedSkills() {
+        const SelectSkillControler* offer = SelectSkillControler::_instance.get();
+        if (offer == nullptr) {
+            return;
+        }
+        for (const GameSkill* skill : offer->ListActiveSkill) {
+            if (skill != nullptr) {
+                log.push_back("owned " + std::to_string(skill->SkillID) + " level " +
+                              std::to_string(skill->SkillLevel));
+            }
+        }
     }
 
 private:
@@ -108,12 +137,77 @@ private:
             BtnSelectSkill* button = card->gameObject()->GetComponent<BtnSelectSkill>();
             if (button != nullptr && card->gameObject()->activeInHierarchy()) {
                 ++cardsTaken;
+                const int skillID = button->BtnID;
                 button->ClickBtn();
+                LogPick(*offer, skillID);
                 return;
             }
         }
         if (offer->ClosePopupBtn && offer->ClosePopupBtn->activeInHierarchy()) {
             offer->ClosePopup();
+        }
+    }
+
+    void LogPick(const SelectSkillControler& offer, int skillID) {
+        for (const GameSkill* skill : offer.ListActiveSkill) {
+            if (skill != nullptr && skill->SkillID == skillID) {
+                log.push_back("pick " + std::to_string(skillID) + " level " +
+                              std::to_string(skill->SkillLevel));
+                return;
+            }
+        }
+        log.push_back("pick " + std::to_string(skillID) + " level ?");
+    }
+
+    // While a room stands the room visitor moves the tank.
+    static bool InRoom(const SpawnControler& director) {
+        for (const rs::Ref<rs::GameObject>& room : director.ListSpawnedBuild) {
+            if (room) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A pickup the magnet can still take: lying in the field and not being pulled in.
+    static bool Takeable(const CollectibleItem& item) {
+        return !item.IsCollect && item._collectType != CollectType::Bomb &&
+               item.gameObject()->activeInHierarchy();
+    }
+    static CollectibleItem* NearestPickup(const glm::vec3& from) {
+        CollectibleItem* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
+            if (!Takeable(*item)) {
+                continue;
+            }
+            const glm::vec3 offset = item->transform()->position() - from;
+            const float distance = offset.x * offset.x + offset.z * offset.z;
+            if (distance < best) {
+                best = distance;
+                nearest = item;
+            }
+        }
+        return nearest;
+    }
+
+    // The tank drives at its own speed toward the nearest pickup; the magnet does the rest.
+    static void DriveTowardNearestPickup() {
+        Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
+        if (tank == nullptr) {
+            return;
+        }
+        const glm::vec3 at = tank->transform()->position();
+        const CollectibleItem* pickup = NearestPickup(at);
+        if (pickup == nullptr) {
+            return;
+        }
+        glm::vec3 offset = pickup->transform()->position() - at;
+        offset.y = 0;
+        const float distance = glm::length(offset);
+        const float step = tank->moveSpeed * rs::Time::deltaTime();
+        if (distance > 1e-4f) {
+            tank->transform()->SetPosition(at + offset * (std::min(step, distance) / distance));
         }
     }
 
@@ -151,6 +245,12 @@ private:
         }
         if (now - gateSeen_ < settings_.gateAfter) {
             return;
+        }
+        if (settings_.killing == Killing::GunAndSkills && now - gateSeen_ < settings_.pickupWait) {
+            if (const Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
+                tank != nullptr && NearestPickup(tank->transform()->position()) != nullptr) {
+                return;  // the pickups of the fight are taken first
+            }
         }
         const ENextWaveType kind = gate->_eNextWave;
         if (Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer()) {
