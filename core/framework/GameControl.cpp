@@ -304,6 +304,8 @@ void GameControl::ApplyLayerRules(bool shotsMeetShots, bool shotsMeetPickups) {
     // Loose bodies on the terrain layer turn off walls only; units pass through them.
     rs::Physics::IgnoreLayerCollision(Arx::GetLayerTerrain(), Arx::GetLayerPlayer(), true);
     rs::Physics::IgnoreLayerCollision(Arx::GetLayerTerrain(), Arx::GetLayerAIUnit(), true);
+    // Pickups lying in heaps would otherwise pair with one another at every step.
+    rs::Physics::IgnoreLayerCollision(Arx::GetLayerCollectible(), Arx::GetLayerCollectible(), true);
 }
 
 }  // namespace Corvex

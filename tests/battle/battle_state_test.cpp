@@ -262,6 +262,8 @@ TEST_F(BattleStateTest, ProjectileLayerRulesFollowTheAuthoredFlags) {
         EXPECT_FALSE(rs::Physics::GetIgnoreLayerCollision(Corvex::Arx::GetLayerTerrain(),
                                                           Corvex::Arx::GetLayerTerrain()))
             << "loose bodies still turn off walls";
+        EXPECT_TRUE(rs::Physics::GetIgnoreLayerCollision(Corvex::Arx::GetLayerCollectible(),
+                                                         Corvex::Arx::GetLayerCollectible()));
     }
 }
 
