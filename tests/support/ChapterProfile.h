@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/services/ChapterInfo.h"
+#include "core/services/GetItemValue.h"
 #include "core/services/MyUserData.h"
 #include "run/SpawnControler.h"
 
@@ -21,6 +25,13 @@ inline void SaveChapterProfile(int chapter, bool firstPlay = false) {
         profile.listChapter.push_back(info);
     }
     MyUserData::SaveUsetData(profile);
+}
+
+// Equips the catalogue's first weapon at level 1, as a profile past the menu's first visit holds it:
+// the bare tank's base damage alone takes a fight far longer than any run lasts.
+inline void EquipStarterWeapon() {
+    const std::optional<std::string> weapon = GetItemValue::NewItemString(1, 0, 1, 1, true, false);
+    GetItemValue::SaveListItemString({weapon.value()});
 }
 
 }  // namespace test_support

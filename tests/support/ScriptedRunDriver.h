@@ -68,7 +68,7 @@ public:
             KillDueEnemies(*director, now);
             CollectOpeningOrb(*director, now);
         } else if (!InRoom(*director)) {
-            DriveTowardNearestPickup();
+            DriveTowardPickupOrEnemy(*director);
         }
         EnterFirstGate(*director, now);
         TakeFirstCard();
@@ -191,23 +191,29 @@ private:
         return nearest;
     }
 
-    // The tank drives at its own speed toward the nearest pickup; the magnet does the rest.
-    static void DriveTowardNearestPickup() {
+    // The tank drives at its own speed toward the nearest pickup, for the magnet to take it, or
+    // else closes in on the nearest enemy that stands beyond the gun's reach, as a player would.
+    static void DriveTowardPickupOrEnemy(const SpawnControler& director) {
         Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
         if (tank == nullptr) {
             return;
         }
         const glm::vec3 at = tank->transform()->position();
-        const CollectibleItem* pickup = NearestPickup(at);
-        if (pickup == nullptr) {
-            return;
+        if (const CollectibleItem* pickup = NearestPickup(at)) {
+            DriveToward(*tank, pickup->transform()->position(), 0);
+        } else if (const Corvex::UnitAI* enemy = director.GetCloseEnemy()) {
+            DriveToward(*tank, enemy->transform()->position(), kCloseInDistance);
         }
-        glm::vec3 offset = pickup->transform()->position() - at;
+    }
+    static constexpr float kCloseInDistance = 8;
+    static void DriveToward(Corvex::UnitPlayer& tank, const glm::vec3& point, float stopAt) {
+        const glm::vec3 at = tank.transform()->position();
+        glm::vec3 offset = point - at;
         offset.y = 0;
-        const float distance = glm::length(offset);
-        const float step = tank->moveSpeed * rs::Time::deltaTime();
+        const float distance = glm::length(offset) - stopAt;
+        const float step = tank.moveSpeed * rs::Time::deltaTime();
         if (distance > 1e-4f) {
-            tank->transform()->SetPosition(at + offset * (std::min(step, distance) / distance));
+            tank.transform()->SetPosition(at + glm::normalize(offset) * std::min(step, distance));
         }
     }
 
