@@ -151,6 +151,7 @@ void PlayChapterOne(benchmark::State& state, const test_support::ScriptedRunDriv
         const bool gunKills = settings.killing == test_support::ScriptedRunDriver::Killing::GunAndSkills;
         rs::NavigationSystem navigation;
         if (gunKills) {
+            test_support::EquipStarterWeapon();
             engine.AddSystem(&navigation);
         }
         bool won = false;

@@ -216,6 +216,7 @@ protected:
     // One whole chapter-1 run from a fresh profile and seed; the log it ends with.
     std::vector<std::string> PlayChapter(unsigned seed) {
         test_support::SaveChapterProfile(1);
+        test_support::EquipStarterWeapon();
         random.Seed(seed);
         driver = Driver(GunSettings());
         results.clear();
@@ -294,6 +295,8 @@ TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNea
     EXPECT_LT(sorted[sorted.size() / 2], 45.0f) << "most shots leave toward the nearest enemy";
 }
 
+// Open: with the starter weapon, the gun and the skills the driver picks do not yet win chapter 1
+// within 2400 s of game time; the scenario waits until they do.
 TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
     const std::vector<std::string> first = PlayChapter(29);
     ASSERT_EQ(results, std::vector<bool>{true});
