@@ -10,44 +10,21 @@
 #include "run/DropPinControler.h"
 #include "run/EnableMinigame.h"
 #include "run/PinSlot.h"
-#include "ui/UiFixture.h"
+#include "ui/OffscreenRenderTest.h"
 
 namespace rs::test {
 namespace {
 
 // The drop-pin room with its board open, drawn through the real renderer on the offscreen driver
 // from a camera square to the board; the picture is written next to the tests.
-class DropPinScreenshotTest : public UiTest {
+class DropPinScreenshotTest : public OffscreenRenderTest {
 protected:
-    void SetUp() override {
-        WindowSettings settings;
-        settings.width = 800;
-        settings.height = 600;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        renderer = std::make_unique<Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-        UiTest::TearDown();
-    }
     // The pixel where a world point is drawn.
     glm::ivec4 PixelAt(const Image& picture, const glm::vec3& world) const {
         const glm::vec3 screen = camera->WorldToScreenPoint(world);
         return picture.Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
 
-    Window window;
-    std::unique_ptr<Renderer> renderer;
     Camera* camera = nullptr;
 };
 

@@ -13,7 +13,7 @@
 #include "platform/window/Window.h"
 #include "run/BlackMaketItem.h"
 #include "run/FirstSkillItem.h"
-#include "ui/UiFixture.h"
+#include "ui/OffscreenRenderTest.h"
 
 namespace rs::test {
 namespace {
@@ -21,33 +21,18 @@ namespace {
 // A pedestal and a stall as the run camera sees them, drawn through the real renderer on the
 // offscreen driver: their labels and standing bars hang over them; the picture is written next
 // to the tests.
-class RoomLabelsScreenshotTest : public UiTest {
+class RoomLabelsScreenshotTest : public OffscreenRenderTest {
 protected:
     void SetUp() override {
-        WindowSettings settings;
-        settings.width = 800;
-        settings.height = 600;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
+        OffscreenRenderTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        renderer = std::make_unique<Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
         GameObject* eye = GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->transform()->SetPosition(glm::vec3(0, 18, -10));
         eye->transform()->SetEulerAngles(glm::vec3(60, 0, 0));
         camera = eye->AddComponent<Camera>();
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-        UiTest::TearDown();
     }
     template <class T>
     T* Place(const char* path, const glm::vec3& position) {
@@ -74,8 +59,6 @@ protected:
         return false;
     }
 
-    Window window;
-    std::unique_ptr<Renderer> renderer;
     Camera* camera = nullptr;
 };
 
