@@ -208,8 +208,8 @@ void SpawnControler::EnemySpawnFc(const SpawmInfo& request, int count) {
     const glm::vec3 tank = TankPosition();
     for (int unit = 0; unit < count; ++unit) {
         SpawmInfo placed = request;
-        placed._Pos =
-            request._Pos + glm::vec3(tank.x, 0.0f, tank.z - kSecondBossShift * static_cast<float>(unit));
+        placed._Pos = InsideArena(request._Pos + glm::vec3(tank.x, 0.0f,
+                                                            tank.z - kSecondBossShift * static_cast<float>(unit)));
         if (activeCount <= kEnemyCap) {
             StartRoutine(SpawnUnitDelay(placed));
             ShowMarker(placed._Pos);
@@ -281,7 +281,7 @@ void SpawnControler::BossEnemySpawn(const SpawmInfo& request, int count) {
         summoned._unitPrefab = request._unitPrefab;
         summoned.Hp = request.Hp;
         summoned.Damage = request.Damage;
-        summoned._Pos = _posControl.RandomCircleEnemy(5.0f, request._Pos);
+        summoned._Pos = InsideArena(_posControl.RandomCircleEnemy(5.0f, request._Pos));
         ++TotalEnemyInWave;
         ShowTotalLeft();
         StartRoutine(SpawnUnitDelay(summoned));
@@ -526,6 +526,16 @@ void SpawnControler::UpdateClock() {
 glm::vec3 SpawnControler::TankPosition() {
     const Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
     return tank != nullptr ? tank->transform()->position() : glm::vec3(0.0f);
+}
+
+// The walls stop shells but not units, so an enemy placed round a tank that stands by a wall
+// comes in on the arena's side of it, where it can be shot.
+glm::vec3 SpawnControler::InsideArena(glm::vec3 point) const {
+    if (ArenaHalfSize > 0) {
+        point.x = std::clamp(point.x, -ArenaHalfSize, ArenaHalfSize);
+        point.z = std::clamp(point.z, -ArenaHalfSize, ArenaHalfSize);
+    }
+    return point;
 }
 
 Corvex::UnitAI* SpawnControler::GetCloseEnemy() const {

@@ -82,6 +82,7 @@ public:
     rs::Ref<rs::GameObject> UiSelectSkill;
     rs::Ref<rs::Text> SkillNumberLeft;
     rs::Ref<rs::GameObject> KeyQueenFx;
+    float ArenaHalfSize = 0;  // enemies come in within this distance of the arena's centre; 0: anywhere
     RS_FIELDS(RS_F(SpawnPointUi), RS_F(activeCount), RS_F(_levelGenerate), RS_F(ListActiveEnemy),
               RS_F(TextTimer), RS_F(EnemyCountTxt), RS_F(EnemyCountInt), RS_F(WaveTxt), RS_F(IsEndWave),
               RS_F(elapsedTime), RS_F(startTime), RS_F(timerchange), RS_F(CurrentWave),
@@ -91,7 +92,8 @@ public:
               RS_F(HealRoomPrefab), RS_F(BlackMaketRoomPrefab), RS_F(FirstSkillSelectPrefab),
               RS_F(PinokoGamePrefab), RS_F(ListSpawnedBuild), RS_F(HPCollectPrefab), RS_F(CoinPrefab),
               RS_F(MagnetPrefab), RS_F(GemPrefab), RS_F(ItemPrefab), RS_F(HpBar), RS_F(EndWaveUi),
-              RS_F(_RoadMap), RS_F(ExpObject), RS_F(UiSelectSkill), RS_F(SkillNumberLeft), RS_F(KeyQueenFx))
+              RS_F(_RoadMap), RS_F(ExpObject), RS_F(UiSelectSkill), RS_F(SkillNumberLeft), RS_F(KeyQueenFx),
+              RS_F(ArenaHalfSize))
 
     // The skill the last ExtractSkill gate promised; none at the start (an offer-pool entry).
     GameSkill* SelectedGameSkill = nullptr;
@@ -189,6 +191,7 @@ private:
     };
 
     static glm::vec3 TankPosition();
+    glm::vec3 InsideArena(glm::vec3 point) const;
     int ChapterFromRequest() const;
     bool CountsKills() const;
     void ShowTotalLeft() const;

@@ -12,6 +12,7 @@
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 
 namespace rs {
@@ -33,6 +34,28 @@ bool SolidPairCounts(const ColliderBinding& a, const ColliderBinding& b) {
     return a.dynamic() || b.dynamic() || (a.kinematic && b.kinematic);
 }
 
+// The object whose rigid body a collider moves with: its own, or the nearest parent's.
+const GameObject* BodyOwner(const GameObject* object) {
+    for (const Transform* at = object->transform(); at != nullptr; at = at->parent()) {
+        if (at->gameObject()->GetComponent<Rigidbody>() != nullptr) {
+            return at->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// Colliders moving with one rigid body are parts of one thing and never meet each other, and two
+// trigger volumes that move with no body (pickups lying in heaps, volumes placed by code) never
+// report each other: a volume senses what moves with a body.
+bool NeverMeet(const ColliderBinding& a, const ColliderBinding& b) {
+    const GameObject* ownerA = BodyOwner(a.owner);
+    const GameObject* ownerB = BodyOwner(b.owner);
+    if (ownerA == nullptr && ownerB == nullptr) {
+        return a.trigger && b.trigger;
+    }
+    return ownerA == ownerB;
+}
+
 // Pairs that can never report nor respond are not even tracked.
 class PairFilter : public btOverlapFilterCallback {
 public:
@@ -44,6 +67,9 @@ public:
         }
         if (!a->inWorld || !b->inWorld || a->owner == b->owner) {
             return false;  // a switched-off record only waits in the broadphase
+        }
+        if (NeverMeet(*a, *b)) {
+            return false;
         }
         return a->trigger || b->trigger || SolidPairCounts(*a, *b);
     }

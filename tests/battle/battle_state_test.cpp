@@ -5,6 +5,7 @@
 #include "core/services/ObjectPoolManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/runtime/SceneManager.h"
 
@@ -286,7 +287,9 @@ TEST_F(BattleStateTest, TriggerVolumesMeetThePlayerUnitsAndEachOtherButNeverShot
         return object;
     };
     const int trigger = Corvex::Arx::GetLayerTrigger();
-    auto* magnet = sphere("magnet", trigger, true)->AddComponent<EnterLog>();
+    rs::GameObject* magnetObject = sphere("magnet", trigger, true);
+    magnetObject->AddComponent<rs::Rigidbody>()->isKinematic = true;  // it moves, as the tank's magnet does
+    auto* magnet = magnetObject->AddComponent<EnterLog>();
     sphere("tank", Corvex::Arx::GetLayerPlayer(), false);
     sphere("enemy", Corvex::Arx::GetLayerAIUnit(), false);
     // Pickups sit on the trigger layer too; the magnet around the tank must still pull them.

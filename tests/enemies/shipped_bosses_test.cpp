@@ -94,8 +94,8 @@ void ExpectSprinter(const UnitAI& unit, float fastest, float, float, float) {
 void ExpectBurstShooter(const UnitAI&, float, float shotBlockedFor, float, float) {
     EXPECT_GT(shotBlockedFor, 4.5f);  // a 5 s pause after its first window
 }
-void ExpectHealer(const UnitAI& unit, float, float, float healed, float) {
-    EXPECT_GE(healed, 0.05f * unit.GetFullHitPoint());
+void ExpectNoSelfHeal(const UnitAI&, float, float, float healed, float) {
+    EXPECT_EQ(healed, 0) << "its aura moves with its own body and never heals it";
 }
 void ExpectWanderer(const UnitAI& unit, float, float, float, float travel) {
     EXPECT_EQ(unit.moveSpeed, 0);  // no chase of its own
@@ -105,7 +105,7 @@ void ExpectWanderer(const UnitAI& unit, float, float, float, float travel) {
 const TableEnemyCase kTableEnemies[] = {
     {"MidBosses/Bruiser", {0, 0, 30}, 1, &ExpectSprinter},
     {"Enemies/SideStepper", {0, 0, 12}, 1, &ExpectBurstShooter},
-    {"MidBosses/Bastion", {0, 0, -30}, 0.5f, &ExpectHealer},
+    {"MidBosses/Bastion", {0, 0, -30}, 0.5f, &ExpectNoSelfHeal},
     {"Enemies/TurretShooter", {20, 0, 0}, 1, &ExpectWanderer},
 };
 
@@ -131,6 +131,22 @@ TEST_F(ShippedBossTest, TheTablesEnemiesAndMidBossesCarryTheirBehaviours) {
                      glm::distance(start, unit->transform()->position()));
         ObjectPoolManager::Unspawn(unit->gameObject());
     }
+}
+
+TEST_F(ShippedBossTest, TheBastionHealsTheWoundedEnemyBesideIt) {
+    rs::GameObject* bastion = ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/MidBosses/Bastion"),
+                                                       {0, 0, -30}, glm::quat(1, 0, 0, 0), -1);
+    UnitAI* wounded = ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Guard"),
+                                               {2, 0, -30}, glm::quat(1, 0, 0, 0), -1)
+                          ->GetComponent<UnitAI>();
+    ASSERT_NE(wounded, nullptr);
+    wounded->moveSpeed = 0;
+    wounded->hitPoint = wounded->GetFullHitPoint() * 0.5f;
+    const float startHp = wounded->hitPoint;
+    Frames(60, 0.05f);
+    EXPECT_GE(wounded->hitPoint - startHp, 0.05f * wounded->GetFullHitPoint());
+    ObjectPoolManager::Unspawn(wounded->gameObject());
+    ObjectPoolManager::Unspawn(bastion);
 }
 
 }  // namespace

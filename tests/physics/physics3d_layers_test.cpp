@@ -34,11 +34,18 @@ void PrintTo(const LayerCase& c, std::ostream* out) {
     *out << c.shotLayer << " with " << c.otherLayer;
 }
 
+// A volume that moves with a body of its own, as shots and units do: two volumes without one
+// never meet whatever their layers.
+SphereCollider* WithBody(SphereCollider* sphere) {
+    sphere->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    return sphere;
+}
+
 class LayerRules : public Physics3dTest, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(LayerRules, DecideWhichTriggersMeet) {
     ApplyRunRules();
-    Sphere("shot", {0, 0, 0}, 0.25f, true, GetParam().shotLayer);
+    WithBody(Sphere("shot", {0, 0, 0}, 0.25f, true, GetParam().shotLayer));
     Sphere("other", {0.3f, 0, 0}, 0.5f, true, GetParam().otherLayer);
     Step();
     EXPECT_EQ(!Take().empty(), GetParam().meets);
@@ -64,7 +71,7 @@ TEST_F(Physics3dLayers, RulesAreSymmetricAndCanBeLiftedAgain) {
 }
 
 TEST_F(Physics3dLayers, ChangingARuleWhileTouchingEndsAndRestartsTheContact) {
-    Sphere("shot", {0, 0, 0}, 0.25f, true, kShot);
+    WithBody(Sphere("shot", {0, 0, 0}, 0.25f, true, kShot));
     Sphere("orb", {0.3f, 0, 0}, 0.5f, true, kPickup);
     Step();
     Take();
@@ -80,7 +87,7 @@ TEST_F(Physics3dLayers, ChangingARuleWhileTouchingEndsAndRestartsTheContact) {
 
 TEST_F(Physics3dLayers, ObjectMovedToAnIgnoredLayerStopsTouching) {
     Physics::IgnoreLayerCollision(kShot, kTrigger);
-    Sphere("shot", {0, 0, 0}, 0.25f, true, kShot);
+    WithBody(Sphere("shot", {0, 0, 0}, 0.25f, true, kShot));
     SphereCollider* volume = Sphere("volume", {0.3f, 0, 0}, 0.5f, true, kEnemy);
     Step();
     Take();

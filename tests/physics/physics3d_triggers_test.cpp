@@ -257,6 +257,39 @@ TEST_F(Physics3dTriggers, TriggerOnAMovingObjectSeesStaticAndMovingColliders) {
     EXPECT_THAT(seen, ElementsAre("shot>TriggerEnter>wall", "shot>TriggerEnter>enemy"));
 }
 
+// A unit's aura, a child volume moving with the unit's rigid body, senses other units but never
+// the unit that carries it.
+TEST_F(Physics3dTriggers, CollidersMovingWithOneBodyNeverMeetEachOther) {
+    SphereCollider* unit = Sphere("unit", {0, 0, 0});
+    unit->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    SphereCollider* aura = Sphere("aura", {0, 0, 0}, 3.0f, true);
+    aura->transform()->SetParent(unit->transform());
+    Sphere("other", {2.5f, 0, 0});
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("aura>TriggerEnter>other", "other>TriggerEnter>aura"));
+}
+
+// Pickups lying in a heap are volumes with no body: they never report one another, while a volume
+// moving with a body (the tank's magnet, under the tank) still senses them.
+TEST_F(Physics3dTriggers, VolumesWithNoBodyNeverMeetEachOther) {
+    Sphere("orb", {0, 0, 0}, 0.5f, true);
+    Sphere("heart", {0.5f, 0, 0}, 0.5f, true);
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    SphereCollider* tank = Sphere("tank", {5, 0, 0});
+    tank->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    SphereCollider* magnet = Sphere("magnet", {5, 0, 0}, 1.0f, true);
+    magnet->transform()->SetParent(tank->transform());
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    tank->transform()->SetPosition({1, 0, 0});
+    Step();
+    EXPECT_THAT(Take(), UnorderedElementsAre("magnet>TriggerEnter>orb", "orb>TriggerEnter>magnet",
+                                             "magnet>TriggerEnter>heart", "heart>TriggerEnter>magnet",
+                                             "tank>TriggerEnter>orb", "orb>TriggerEnter>tank",
+                                             "tank>TriggerEnter>heart", "heart>TriggerEnter>tank"));
+}
+
 // Switches colliders and destroys objects from inside its notifications.
 class Disruptor : public Component {
     RS_COMPONENT(Disruptor, Component)

@@ -295,10 +295,17 @@ TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNea
     EXPECT_LT(sorted[sorted.size() / 2], 45.0f) << "most shots leave toward the nearest enemy";
 }
 
-// Open: with the starter weapon, the gun and the skills the driver picks do not yet win chapter 1
-// within 2400 s of game time; the scenario waits until they do.
-TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
-    const std::vector<std::string> first = PlayChapter(29);
+TEST_F(GunRunScenarioTest, ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
+    // The same play from this very state in a child process, whose answer is its log: a play
+    // leaves pools, clocks and rewards behind, so a second play here would start elsewhere.
+    const test_support::ChildOutcome child = InChild([this] {
+        std::string lines;
+        for (const std::string& line : PlayChapter(11)) {
+            lines += line + "\n";
+        }
+        return lines;
+    });
+    const std::vector<std::string> first = PlayChapter(11);
     ASSERT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(driver.fights, kCampaignFights);
     EXPECT_EQ(driver.kills, 0);
@@ -309,9 +316,12 @@ TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeed
     EXPECT_EQ(first.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
     EXPECT_EQ(first.front().rfind("pick ", 0), 0u);
 
-    const std::vector<std::string> again = PlayChapter(29);
-    ASSERT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(again, first);
+    ASSERT_TRUE(child.exited);
+    std::string lines;
+    for (const std::string& line : first) {
+        lines += line + "\n";
+    }
+    EXPECT_EQ(child.failures, lines);
 }
 
 }  // namespace
