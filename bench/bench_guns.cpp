@@ -8,10 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ScratchSaveDir.h"
+#include "support/ChapterProfile.h"
 #include "core/framework/UnitAI.h"
-#include "core/services/GetItemValue.h"
-#include "core/services/MyGameData.h"
-#include "core/services/MyUserData.h"
 #include "platform/data/Assets.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -30,23 +28,6 @@ namespace {
 constexpr int kEnemies = 90;
 constexpr int kFrames = 600;  // 10 s of game time at 60 frames a second
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Equips the first catalogue weapon of the family.
-void Equip(int family) {
-    const MyGameData* data = MyGameData::Load();
-    for (size_t i = 0; i < data->AllItemData.size(); ++i) {
-        const MyIten& item = data->AllItemData[i];
-        if (item.ItemType == EItemType::Weapon && static_cast<int>(item.TypeWeapon) == family) {
-            const std::vector<std::string> records{
-                *GetItemValue::NewItemString(0, static_cast<int>(i), 1, 0, true, false)};
-            UserData profile = MyUserData::LoadUserData();
-            profile.ListAllItem = records;
-            MyUserData::SaveUsetData(profile);
-            GetItemValue::SaveListItemString(records);
-            return;
-        }
-    }
-}
 
 void PlaceEnemies(const glm::vec3& centre, SpawnControler& director) {
     const rs::GameObject* original = rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Guard");
@@ -70,7 +51,7 @@ void PlaceEnemies(const glm::vec3& centre, SpawnControler& director) {
 // at level 6; each run of the benchmark is 10 s of game time.
 void BM_MainGunL6Enemies90(benchmark::State& state) {
     const bench_support::ScratchSaveDir scratch("guns");
-    Equip(static_cast<int>(state.range(0)));
+    test_support::EquipOnly(test_support::FirstCatalogueWeapon(static_cast<int>(state.range(0))), 0);
     rs::Engine engine;
     rs::PhysicsWorld physics{engine};
     rs::TweenSystem tweens;

@@ -12,17 +12,17 @@
 #include <benchmark/benchmark.h>
 
 #include "ScratchSaveDir.h"
+#include "support/ChapterProfile.h"
 #include "core/framework/UnitAI.h"
-#include "core/services/GetItemValue.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
-#include "core/services/MyUserData.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/data/Assets.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 #include "run/CollectibleItem.h"
@@ -40,21 +40,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerMinute = 60 * 60;
 constexpr int kFrames = 10 * kFramesPerMinute;  // 10 minutes of game time
 constexpr size_t kPoolSlack = 2;                // the pre-warm a pool may hold above its peak
-
-void EquipFirstWeapon() {
-    const MyGameData* data = MyGameData::Load();
-    for (size_t i = 0; i < data->AllItemData.size(); ++i) {
-        if (data->AllItemData[i].ItemType == EItemType::Weapon) {
-            const std::vector<std::string> records{
-                *GetItemValue::NewItemString(0, static_cast<int>(i), 1, 0, true, false)};
-            UserData profile = MyUserData::LoadUserData();
-            profile.ListAllItem = records;
-            MyUserData::SaveUsetData(profile);
-            GetItemValue::SaveListItemString(records);
-            return;
-        }
-    }
-}
 
 // Enemies standing still on a spiral from 3 to 12 units around the tank.
 void PlaceEnemies(const glm::vec3& centre, SpawnControler& director) {
@@ -111,15 +96,35 @@ struct PoolWatch {
     size_t peak = 0;
 };
 
+// Samples every pool's active count once the frame's updates and routines have run and before
+// the tweens do, since a cast may take new objects in the very frame whose tweens return the last
+// cast's: sampled only after the frame, that moment's peak would be missed.
+class PoolPeakWatch : public rs::EngineSystem {
+public:
+    void AfterUpdate(float /*dt*/) override { Sample(); }
+    void Sample() {
+        if (ObjectPoolManager::instance == nullptr) {
+            return;
+        }
+        for (const Pool& pool : ObjectPoolManager::instance->poolList) {
+            PoolWatch& watch = watched[pool.prefab.get()];
+            watch.peak = std::max(watch.peak, pool.activeList.size());
+        }
+    }
+    std::map<const rs::GameObject*, PoolWatch> watched;
+};
+
 // One headless frame of the run scene (physics contacts, routines, tweens, timelines) with the
 // main gun and every handled skill at level 6; a run of the benchmark is 10 minutes of game time.
 void BM_SkillsL6Enemies90(benchmark::State& state) {
     const bench_support::ScratchSaveDir scratch("skill-handlers");
-    EquipFirstWeapon();
+    test_support::EquipOnly(test_support::FirstCatalogueWeapon(), 0);
     rs::Engine engine;
     rs::PhysicsWorld physics{engine};
+    PoolPeakWatch peaks;
     rs::TweenSystem tweens;
     rs::AnimationSystem timelines;
+    engine.AddSystem(&peaks);  // ahead of the tweens
     engine.AddSystem(&tweens);
     engine.AddSystem(&timelines);
     if (!engine.LoadSceneNow("Main Game")) {
@@ -156,7 +161,7 @@ void BM_SkillsL6Enemies90(benchmark::State& state) {
     PlaceEnemies(run->MainCharacter->transform()->position(), *director);
     engine.Tick(kFrame);
 
-    std::map<const rs::GameObject*, PoolWatch> watched;
+    peaks.watched.clear();  // from the skills' first frame on
     int shots = 0;
     MyEventManager::TankShooting.Add(&shots, [&shots] { ++shots; });
     std::vector<double> minuteSeconds;
@@ -168,19 +173,17 @@ void BM_SkillsL6Enemies90(benchmark::State& state) {
         const size_t minute = frame++ / kFramesPerMinute;
         minuteSeconds.resize(std::max(minuteSeconds.size(), minute + 1));
         minuteSeconds[minute] += took.count();
-        for (const Pool& pool : pools) {
-            PoolWatch& watch = watched[pool.prefab.get()];
-            watch.peak = std::max(watch.peak, pool.activeList.size());
-        }
+        peaks.Sample();
     }
     MyEventManager::TankShooting.Remove(&shots);
+    engine.RemoveSystem(&peaks);
 
     int overgrown = 0;
     for (const Pool& pool : pools) {
         if (before.count(pool.prefab.get()) > 0) {
             continue;
         }
-        const size_t peak = watched[pool.prefab.get()].peak;
+        const size_t peak = peaks.watched[pool.prefab.get()].peak;
         const size_t size = static_cast<size_t>(pool.GetTotalObjectCount());
         const std::string name = pool.prefab ? pool.prefab->name() : std::string("(gone)");
         state.counters[name + ".peak"] = static_cast<double>(peak);

@@ -72,6 +72,18 @@ void BM_OfferOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_OfferOpen)->Unit(benchmark::kMillisecond);
 
+// Closes the card popup the collected experience opened and drops the level-ups still waiting:
+// the popup pauses the game, and the pulls with it.
+void DeclineLevelUps() {
+    if (InGameControler* run = InGameControler::Instance.get()) {
+        run->LevelAvariable = 0;
+    }
+    if (SelectSkillControler* offer = SelectSkillControler::_instance.get(); offer != nullptr && offer->PopupShown()) {
+        offer->ClosePopup();
+    }
+    rs::Time::SetTimeScale(1);
+}
+
 // 300 experience orbs dropped in a ring inside the tank's magnet, then the frames of their pull
 // and collection; the figure is the mean frame.
 void BM_MagnetOrbs300(benchmark::State& state) {
@@ -109,6 +121,7 @@ void BM_MagnetOrbs300(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (int f = 0; f < kFrames; ++f) {
             engine.Tick(1.0f / 60.0f);
+            DeclineLevelUps();
         }
         frameSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFrames;

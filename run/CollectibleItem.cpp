@@ -1,5 +1,6 @@
 #include "run/CollectibleItem.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/runtime/ComponentRegistry.h"
 
 RS_REGISTER_COMPONENT(CollectibleItem);
@@ -11,6 +12,9 @@ void CollectibleItem::Awake() {
 
 void CollectibleItem::OnEnable() {
     Trigger::OnEnable();
+    if (rs::Collider* collider = GetComponent<rs::Collider>()) {
+        collider->SetEnabled(true);  // switched off by its last pull
+    }
     IsCollect = false;
     HealValue = authoredHealValue_;
 }

@@ -58,6 +58,10 @@ bool MagnetControl::Pull(CollectibleItem& item, const glm::vec3& to, float secon
         return false;
     }
     item.IsCollect = true;
+    // In flight it meets nothing any more: out of the physics world, heaps of orbs cost no pairs.
+    if (rs::Collider* collider = item.GetComponent<rs::Collider>()) {
+        collider->SetEnabled(false);
+    }
     rs::Ref<CollectibleItem> pulled(&item);
     rs::Tweens::Move(item.transform(), to, seconds).SetEase(rs::Ease::InBack).OnComplete([pulled, done] {
         if (pulled) {

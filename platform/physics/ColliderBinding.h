@@ -75,6 +75,9 @@ public:
     ShapePose pose;         // where the collision object stands, for exact queries
     QueryGrid::Slot gridSlot;
     std::vector<uint64_t> ignoredPartners;
+    // The object whose rigid body this collider moves with, as found at a hierarchy version.
+    const GameObject* bodyOwner = nullptr;
+    uint64_t bodyOwnerVersion = UINT64_MAX;
 };
 
 }  // namespace rs

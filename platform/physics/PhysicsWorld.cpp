@@ -34,22 +34,30 @@ bool SolidPairCounts(const ColliderBinding& a, const ColliderBinding& b) {
     return a.dynamic() || b.dynamic() || (a.kinematic && b.kinematic);
 }
 
-// The object whose rigid body a collider moves with: its own, or the nearest parent's.
-const GameObject* BodyOwner(const GameObject* object) {
-    for (const Transform* at = object->transform(); at != nullptr; at = at->parent()) {
+// The object whose rigid body a collider moves with: its own, or the nearest parent's. Kept until
+// some hierarchy changes, as the broadphase asks for every overlapping pair at every step.
+const GameObject* BodyOwner(ColliderBinding& binding) {
+    const uint64_t version = Transform::LatestHierarchyVersion();
+    if (binding.bodyOwnerVersion == version) {
+        return binding.bodyOwner;
+    }
+    binding.bodyOwner = nullptr;
+    for (const Transform* at = binding.owner->transform(); at != nullptr; at = at->parent()) {
         if (at->gameObject()->GetComponent<Rigidbody>() != nullptr) {
-            return at->gameObject();
+            binding.bodyOwner = at->gameObject();
+            break;
         }
     }
-    return nullptr;
+    binding.bodyOwnerVersion = version;
+    return binding.bodyOwner;
 }
 
 // Colliders moving with one rigid body are parts of one thing and never meet each other, and two
 // trigger volumes that move with no body (pickups lying in heaps, volumes placed by code) never
 // report each other: a volume senses what moves with a body.
-bool NeverMeet(const ColliderBinding& a, const ColliderBinding& b) {
-    const GameObject* ownerA = BodyOwner(a.owner);
-    const GameObject* ownerB = BodyOwner(b.owner);
+bool NeverMeet(ColliderBinding& a, ColliderBinding& b) {
+    const GameObject* ownerA = BodyOwner(a);
+    const GameObject* ownerB = BodyOwner(b);
     if (ownerA == nullptr && ownerB == nullptr) {
         return a.trigger && b.trigger;
     }
@@ -60,8 +68,8 @@ bool NeverMeet(const ColliderBinding& a, const ColliderBinding& b) {
 class PairFilter : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const ColliderBinding* a = BindingOf(proxy0->m_clientObject);
-        const ColliderBinding* b = BindingOf(proxy1->m_clientObject);
+        ColliderBinding* a = BindingOf(proxy0->m_clientObject);
+        ColliderBinding* b = BindingOf(proxy1->m_clientObject);
         if (a == nullptr || b == nullptr) {
             return true;
         }

@@ -30,6 +30,10 @@ void Transform::MarkHierarchyChanged() {
     }
 }
 
+uint64_t Transform::LatestHierarchyVersion() {
+    return g_hierarchyStamp;
+}
+
 uint64_t Transform::poseVersion() const {
     // Every write takes a fresh, larger stamp, so the largest along the chain moves on any change.
     uint64_t version = poseStamp_;

@@ -92,6 +92,8 @@ public:
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // Gives this transform and its ancestors a new hierarchy version.
     void MarkHierarchyChanged();
+    // The newest hierarchy version handed out anywhere: it moves on any change of any hierarchy.
+    static uint64_t LatestHierarchyVersion();
     // Changes whenever the world pose (position, rotation, scale) may have changed: this or an
     // ancestor's local values were written, or a parent changed. Caches of a world pose compare it.
     uint64_t poseVersion() const;

@@ -461,6 +461,20 @@ TEST_F(WaveSpawnTest, AnX2BossGateBringsTwoBossesTwentyFourApartBothCounted) {
     EXPECT_FALSE(director->IsEndWave);
 }
 
+TEST_F(WaveSpawnTest, AnEnemyPlacedBeyondTheArenaComesInAtItsEdge) {
+    director->ArenaHalfSize = 12;  // the lone boss's place, 14 ahead, lies beyond it
+    director->SelectedGate = static_cast<int>(ENextWaveType::x2Boss);
+    StartBossRow();
+    Seconds(3);
+    ASSERT_EQ(placedAt.size(), 2u);
+    EXPECT_NEAR(placedAt[0].z, 12, 1e-3f);
+    EXPECT_NEAR(placedAt[1].z, -10, 1e-3f) << "a place inside stays";
+    for (const auto& unit : director->ListActiveEnemy) {
+        const glm::vec3 at = unit->transform()->position();
+        EXPECT_LE(std::max(std::abs(at.x), std::abs(at.z)), 12 + 1e-3f);
+    }
+}
+
 TEST_F(WaveSpawnTest, ARequestFiringWithNinetyOneAliveIsDroppedAndTheCountsFall) {
     StartBossRow();
     director->activeCount = 91;

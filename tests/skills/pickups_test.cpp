@@ -3,6 +3,7 @@
 #include "SkillArena.h"
 #include "core/framework/hooks/PlayerProgression.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/Time.h"
 #include "run/CollectibleItem.h"
 #include "skills/BoxDropObj.h"
@@ -139,6 +140,20 @@ TEST_F(PickupTest, ThePullEndsWhereTheMagnetWasAtContactAndIsNotStartedTwice) {
     Seconds(0.6f);
     EXPECT_NEAR(glm::length(bomb->transform()->position() - contact), 0, 1e-3f);
     EXPECT_TRUE(bomb->IsCollect) << "a bomb pickup stays marked";
+}
+
+TEST_F(PickupTest, AnOrbInFlightMeetsNothingAndIsPulledAgainWhenHandedOutAgain) {
+    CollectibleItem* orb = Drop("Prefab_Corvex/Pickups/ExpOrb", TankAt() + glm::vec3(1, 0, 0));
+    Frames(2);
+    ASSERT_TRUE(orb->IsCollect);
+    EXPECT_FALSE(orb->GetComponent<rs::Collider>()->enabled()) << "out of the physics world in flight";
+    Seconds(0.6f);
+    ASSERT_FALSE(orb->gameObject()->activeSelf());
+    CollectibleItem* again = Drop("Prefab_Corvex/Pickups/ExpOrb", TankAt() + glm::vec3(1, 0, 0));
+    ASSERT_EQ(again, orb) << "the pool hands the same orb out";
+    EXPECT_TRUE(again->GetComponent<rs::Collider>()->enabled());
+    Frames(2);
+    EXPECT_TRUE(again->IsCollect) << "the magnet takes it again";
 }
 
 TEST_F(PickupTest, TheMagnetAreaPullsExperienceOrbsOnly) {

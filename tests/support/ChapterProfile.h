@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/services/ChapterInfo.h"
 #include "core/services/GetItemValue.h"
+#include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
 #include "run/SpawnControler.h"
 
@@ -27,11 +29,33 @@ inline void SaveChapterProfile(int chapter, bool firstPlay = false) {
     MyUserData::SaveUsetData(profile);
 }
 
+// Makes the catalogue's item at catalogueIndex, equipped at level 1, the profile's only item.
+inline void EquipOnly(int catalogueIndex, int rarity) {
+    const std::vector<std::string> records{
+        GetItemValue::NewItemString(1, catalogueIndex, 1, rarity, true, false).value()};
+    UserData profile = MyUserData::LoadUserData();
+    profile.ListAllItem = records;
+    MyUserData::SaveUsetData(profile);
+    GetItemValue::SaveListItemString(records);
+}
+
+// The catalogue index of the first weapon, of the given family when one is named; -1 when none.
+inline int FirstCatalogueWeapon(std::optional<int> family = std::nullopt) {
+    const MyGameData* data = MyGameData::Load();
+    for (size_t i = 0; i < data->AllItemData.size(); ++i) {
+        const MyIten& item = data->AllItemData[i];
+        if (item.ItemType == EItemType::Weapon &&
+            (!family || static_cast<int>(item.TypeWeapon) == *family)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 // Equips the catalogue's first weapon at level 1, as a profile past the menu's first visit holds it:
 // the bare tank's base damage alone takes a fight far longer than any run lasts.
 inline void EquipStarterWeapon() {
-    const std::optional<std::string> weapon = GetItemValue::NewItemString(1, 0, 1, 1, true, false);
-    GetItemValue::SaveListItemString({weapon.value()});
+    EquipOnly(0, 1);
 }
 
 }  // namespace test_support
