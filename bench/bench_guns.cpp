@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QuietRunStart.h"
 #include "ScratchSaveDir.h"
 #include "support/ChapterProfile.h"
 #include "core/framework/UnitAI.h"
@@ -72,10 +73,7 @@ void BM_MainGunL6Enemies90(benchmark::State& state) {
         state.SkipWithError("the run scene has no main gun");
         return;
     }
-    run->LevelAvariable = 0;
-    offer->StopAllRoutines();
-    offer->ClosePopup();
-    director->IsEndWave = false;
+    bench_support::SkipTheOpening(*offer, *run, *director);
     while (offer->WeaponSkill->SkillLevel < GameSkill::kMaxLevel) {
         ++offer->WeaponSkill->SkillLevel;
         SkillManager::_instant->SetSkill(*offer->WeaponSkill);

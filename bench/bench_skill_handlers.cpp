@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QuietRunStart.h"
 #include "ScratchSaveDir.h"
 #include "support/ChapterProfile.h"
 #include "core/framework/UnitAI.h"
@@ -142,10 +143,7 @@ void BM_SkillsL6Enemies90(benchmark::State& state) {
         state.SkipWithError("the run scene has no wave director, main gun or skill part");
         return;
     }
-    run->LevelAvariable = 0;
-    offer->StopAllRoutines();
-    offer->ClosePopup();
-    director->IsEndWave = false;
+    bench_support::SkipTheOpening(*offer, *run, *director);
     // The skills' pools (and what their hits drop) are those that come with the skills.
     const std::deque<Pool>& pools = ObjectPoolManager::instance->poolList;
     std::set<const rs::GameObject*> before;

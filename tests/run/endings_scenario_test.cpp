@@ -21,6 +21,7 @@
 #include "run/SpawnOtherModeControl.h"
 #include "run/StoryControl.h"
 #include "run/VictoryPopupControl.h"
+#include "support/ChapterProfile.h"
 #include "support/ScriptedRunDriver.h"
 
 namespace run_test {
@@ -86,13 +87,7 @@ protected:
         UserData profile = MyUserData::LoadUserData();
         profile.IsFirstPlay = false;
         profile.CurrentStoryID = 2;
-        profile.listChapter.clear();
-        for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
-            ChapterInfo info;
-            info.chapterID = id;
-            info.ListReward.resize(3);
-            profile.listChapter.push_back(info);
-        }
+        test_support::FillChapterRecords(profile);
         MyUserData::SaveUsetData(profile);
     }
     static void Press(rs::Button* button) {

@@ -12,13 +12,8 @@
 
 namespace test_support {
 
-// Saves a profile on the given chapter with every chapter record the menu writes (three rewards
-// each), past its first play unless told otherwise.
-inline void SaveChapterProfile(int chapter, bool firstPlay = false) {
-    UserData profile = MyUserData::LoadUserData();
-    profile.IsFirstPlay = firstPlay;
-    profile.LastUnlockChapter = chapter;
-    profile.CurrentSelectChapter = chapter;
+// Gives the profile every chapter record the menu writes, three rewards each.
+inline void FillChapterRecords(UserData& profile) {
     profile.listChapter.clear();
     for (int id = 1; id <= SpawnControler::kChapterCount; ++id) {
         ChapterInfo info;
@@ -26,6 +21,16 @@ inline void SaveChapterProfile(int chapter, bool firstPlay = false) {
         info.ListReward.resize(3);
         profile.listChapter.push_back(info);
     }
+}
+
+// Saves a profile on the given chapter with every chapter record the menu writes, past its first
+// play unless told otherwise.
+inline void SaveChapterProfile(int chapter, bool firstPlay = false) {
+    UserData profile = MyUserData::LoadUserData();
+    profile.IsFirstPlay = firstPlay;
+    profile.LastUnlockChapter = chapter;
+    profile.CurrentSelectChapter = chapter;
+    FillChapterRecords(profile);
     MyUserData::SaveUsetData(profile);
 }
 
