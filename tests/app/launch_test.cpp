@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saveDir_ = std::filesystem::path(RS_TEST_BINARY_DIR) / "launch-test-tmp" /
+        saveDir_ = std::filesystem::path(rs_test::BinaryDir()) / "launch-test-tmp" /
                    (std::to_string(getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(saveDir_);

@@ -13,6 +13,7 @@
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/Paths.h"
 #include "support/ChildProcess.h"
+#include "support/TestPaths.h"
 
 namespace core_test {
 
@@ -21,7 +22,7 @@ class SaveDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
-        dir = std::filesystem::path(RS_TEST_BINARY_DIR) / "core-services-tmp" /
+        dir = std::filesystem::path(rs_test::BinaryDir()) / "core-services-tmp" /
               (std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

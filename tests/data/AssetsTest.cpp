@@ -9,6 +9,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/World.h"
+#include "support/TestPaths.h"
 
 using datatest::Barrel;
 using datatest::TankList;
@@ -20,7 +21,7 @@ class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = rs::Paths::dataDir();
-        rs::Paths::SetDataDir(std::filesystem::path(RS_TEST_SOURCE_DIR) / "data" / "fixtures");
+        rs::Paths::SetDataDir(std::filesystem::path(rs_test::SourceDir()) / "data" / "fixtures");
         rs::Assets::UnloadAll();
     }
     void TearDown() override {

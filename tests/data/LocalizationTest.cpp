@@ -4,6 +4,7 @@
 #include "platform/data/Localization.h"
 #include "platform/runtime/Paths.h"
 #include "support/DevLogLines.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
     void SetUp() override {
         savedData_ = rs::Paths::dataDir();
         savedSave_ = rs::Paths::saveDir();
-        rs::Paths::SetDataDir(std::filesystem::path(RS_TEST_SOURCE_DIR) / "data" / "fixtures");
+        rs::Paths::SetDataDir(std::filesystem::path(rs_test::SourceDir()) / "data" / "fixtures");
         rs::Paths::SetSaveDir(saves_.path());
         rs::Localization::Reload();
     }

@@ -5,13 +5,14 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include "support/TestPaths.h"
 
 // A directory of its own under the build tree for one test, removed afterwards.
 class TempDir {
 public:
     TempDir() {
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::path(RS_TEST_BINARY_DIR) / "test-data-tmp" /
+        path_ = std::filesystem::path(rs_test::BinaryDir()) / "test-data-tmp" /
                 (std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

@@ -12,6 +12,7 @@
 #include "progression/ui/UIHUD.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/UIOverlayManager.h"
+#include "support/TestPaths.h"
 
 namespace progression_test {
 namespace {
@@ -46,7 +47,7 @@ protected:
         Frames(1);
         const rs::Image& picture = renderer->capturedFrame();
         std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/" + file, error)) << error;
+        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
         return picture;
     }
     static glm::ivec4 At(const rs::Image& picture, glm::vec2 point) {

@@ -5,6 +5,7 @@
 #include "platform/data/Assets.h"
 #include "platform/runtime/Paths.h"
 #include "projectiles/EnemyFixture.h"
+#include "support/TestPaths.h"
 
 namespace projectile_test {
 namespace {
@@ -17,7 +18,7 @@ class EnemyScenario : public EnemyTest {
 protected:
     void SetUp() override {
         previousDataDir = rs::Paths::dataDir();
-        rs::Paths::SetDataDir(std::filesystem::path(RS_TEST_SOURCE_DIR) / ".." / "data");
+        rs::Paths::SetDataDir(std::filesystem::path(rs_test::SourceDir()) / ".." / "data");
         rs::Assets::UnloadAll();
         EnemyTest::SetUp();
         tank->hitPointFull = tank->hitPoint = 1e6f;

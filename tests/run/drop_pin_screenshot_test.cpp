@@ -11,6 +11,7 @@
 #include "run/EnableMinigame.h"
 #include "run/PinSlot.h"
 #include "ui/OffscreenRenderTest.h"
+#include "support/TestPaths.h"
 
 namespace rs::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(DropPinScreenshotTest, TheOpenBoardShowsPinsSlotsPrizesAndTheDropButton) 
     Frames(1);
     const Image& picture = renderer->capturedFrame();
     std::string error;
-    EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/drop_pin_board_800x600.png", error))
+    EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/drop_pin_board_800x600.png", error))
         << error;
     ASSERT_EQ(picture.width, 800);
 

@@ -14,6 +14,7 @@
 #include "run/BlackMaketItem.h"
 #include "run/FirstSkillItem.h"
 #include "ui/OffscreenRenderTest.h"
+#include "support/TestPaths.h"
 
 namespace rs::test {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(RoomLabelsScreenshotTest, APedestalAndAStallShowTheirLabelsAndFillingBars
     Frames(1);
     const Image& picture = renderer->capturedFrame();
     std::string error;
-    EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/room_labels_800x600.png", error))
+    EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/room_labels_800x600.png", error))
         << error;
     ASSERT_EQ(picture.width, 800);
 

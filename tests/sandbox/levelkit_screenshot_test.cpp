@@ -19,6 +19,7 @@
 #include "progression/ui/UIPerkTab.h"
 #include "progression/ui/UIStatsTab.h"
 #include "progression/ui/UIWeaponAbilityTab.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         kit->engine().Tick(kFrame);
         const rs::Image& picture = renderer->capturedFrame();
         std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/" + file, error)) << error;
+        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
         return picture;
     }
     static glm::ivec4 At(const rs::Image& picture, const rs::RectTransform& rect, float x, float y) {

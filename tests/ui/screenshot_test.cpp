@@ -7,6 +7,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Window.h"
+#include "support/TestPaths.h"
 
 namespace rs::test {
 namespace {
@@ -148,7 +149,7 @@ protected:
         Frames(1);
         const Image& picture = renderer->capturedFrame();
         std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(RS_TEST_BINARY_DIR) + "/" + file, error)) << error;
+        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
         return picture;
     }
 
