@@ -44,14 +44,16 @@ void TankModelControl::OnDisable() {
 }
 
 void TankModelControl::CreateModels() {
-    if (!rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem)) {
-        return;
-    }
-    // The profile's list, first filled from the stored copy (and saved) when it is empty.
-    for (const std::string& record : GetItemValue::LoadListItemString()) {
-        if (GetItemValue::IsUsed(record)) {
-            CreateModel(record);
+    if (rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem)) {
+        // The profile's list, first filled from the stored copy (and saved) when it is empty.
+        for (const std::string& record : GetItemValue::LoadListItemString()) {
+            if (GetItemValue::IsUsed(record)) {
+                CreateModel(record);
+            }
         }
+    }
+    if (!ActiveTank) {
+        CreateDefaultModel();
     }
 }
 
@@ -73,8 +75,21 @@ void TankModelControl::CreateModel(const std::string& record) {
                           model);
         return;
     }
-    rs::GameObject* copy = rs::Instantiate(models[static_cast<size_t>(model)].get(), transform()->position(),
-                                           transform()->rotation());
+    PlaceModel(models[static_cast<size_t>(model)].get());
+}
+
+// A profile without an equipped weapon (every new one) still shows a tank, and its gun a muzzle.
+void TankModelControl::CreateDefaultModel() {
+    const auto& models = myGameData->allTankModels;
+    if (models.empty() || !models.front()) {
+        rs::DevLog().error("the game database holds no tank model; the tank is not drawn");
+        return;
+    }
+    PlaceModel(models.front().get());
+}
+
+void TankModelControl::PlaceModel(const rs::GameObject* model) {
+    rs::GameObject* copy = rs::Instantiate(model, transform()->position(), transform()->rotation());
     copy->transform()->SetParent(transform(), false);
     ActiveTank = copy->GetComponent<TankModel>();
     if (rs::Transform* barrel = ActiveTank ? ActiveTank->Barrel() : nullptr) {

@@ -9,8 +9,9 @@
 
 struct MyGameData;
 
-// Gives the player tank the model of its equipped weapon when the run scene is made, lets the
-// model's turret follow the aiming object, and recoils the barrel at every main-gun shot.
+// Gives the player tank the model of its equipped weapon (the database's first model when no weapon
+// is equipped) when the run scene is made, lets the model's turret follow the aiming object, and
+// recoils the barrel at every main-gun shot.
 class TankModelControl : public rs::Component {
     RS_COMPONENT(TankModelControl, rs::Component)
 public:
@@ -38,6 +39,8 @@ protected:
 private:
     void CreateModels();
     void CreateModel(const std::string& record);
+    void CreateDefaultModel();
+    void PlaceModel(const rs::GameObject* model);
     void FollowAim() const;
     void Recoil();
 

@@ -1,7 +1,11 @@
+#include <set>
+#include <utility>
+
 #include <glm/glm.hpp>
 
 #include "RunFixture.h"
 #include "core/framework/GameControl.h"
+#include "core/framework/ShootObject.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/services/GetItemValue.h"
 #include "core/services/KeySave.h"
@@ -116,12 +120,42 @@ TEST_F(MainGameTest, TheStarterTankShowsItsModelAndRecoilsAtEachShot) {
     EXPECT_NEAR(glm::distance(barrel->localPosition(), rest), 0, 1e-4f);
 }
 
-TEST_F(MainGameTest, AFreshSaveRunsWithoutAModelAndTheFirstWeapon) {
+TEST_F(MainGameTest, AFreshSaveShowsTheFirstModelAndItsGunFiresFromThatMuzzle) {
+    UserData profile = MyUserData::LoadUserData();
+    profile.IsFirstPlay = false;  // the gun fires only while a fight runs, not while the story waits
+    MyUserData::SaveUsetData(profile);
+    ASSERT_FALSE(rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem));
     EnterMainGame();
-    EXPECT_EQ(TankModelControl::_instant->ActiveTank.get(), nullptr);
+    const TankModel* model = TankModelControl::_instant->ActiveTank.get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->TankID, MyGameData::Load()->allTankModels[0]->GetComponent<TankModel>()->TankID);
+    ASSERT_NE(model->TankShootpoint.get(), nullptr);
     ASSERT_EQ(tank->weaponList.size(), 1u);
-    EXPECT_EQ(tank->GetCurrentWeapon()->weaponName, MyGameData::Load()->AllWeapons[0]->weaponName);
-    Frames(300);
+    const Corvex::Weapon* weapon = tank->GetCurrentWeapon();
+    EXPECT_EQ(weapon->weaponName, MyGameData::Load()->AllWeapons[0]->weaponName);
+
+    // Every shot starts at the muzzle: its position less the way it has flown lies on the muzzle.
+    std::set<std::pair<const Corvex::ShootObject*, float>> seen;  // pooled shots fly again
+    int fromMuzzle = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        const glm::vec3 muzzle = model->TankShootpoint->position();
+        for (const Corvex::ShootObject* shot : rs::FindObjectsOfType<Corvex::ShootObject>()) {
+            if (shot->state != Corvex::ShootObject::_State::Shot ||
+                !seen.insert({shot, shot->shootTime}).second) {
+                continue;
+            }
+            const rs::Transform& t = *shot->transform();
+            const glm::vec3 start = t.position() - t.forward() * shot->travelledDistance;
+            EXPECT_LT(glm::distance(start, muzzle), 0.3f) << "frame " << frame;
+            ++fromMuzzle;
+        }
+    }
+    EXPECT_GE(fromMuzzle, 3) << "the gun fires by itself once a fight runs";
+    ASSERT_FALSE(weapon->shootPointList.empty());
+    for (const auto& point : weapon->shootPointList) {
+        EXPECT_EQ(point.get(), model->TankShootpoint.get());
+    }
     EXPECT_FALSE(tank->IsDestroyed());
 }
 

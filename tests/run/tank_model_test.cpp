@@ -119,24 +119,35 @@ TEST_F(TankModelTest, TheEquippedWeaponPicksItsModelWhoseTurretFollowsTheAim) {
     EXPECT_NEAR(std::abs(glm::dot(turret, aim->rotation())), 1, 1e-4f);
 }
 
-TEST_F(TankModelTest, WithoutAnEquippedWeaponOrAStoredItemCopyNoModelIsMade) {
+TEST_F(TankModelTest, WithoutAnEquippedWeaponTheTankGetsTheFirstModelWithItsMuzzle) {
     struct Case {
         const char* name;
+        EWeaponType weapon;
         bool equipped;
         bool storedCopy;
     };
-    const int cannon = AddWeapon(EWeaponType::Cannon);
-    for (const Case& c :
-         {Case{"weapon not equipped", false, true}, Case{"no stored item copy", true, false}}) {
+    for (const Case& c : {Case{"weapon not equipped", EWeaponType::Cannon, false, true},
+                          Case{"no stored item copy (a new profile)", EWeaponType::HellFire, true, false},
+                          Case{"weapon naming no model", EWeaponType::None, true, true}}) {
         SCOPED_TRACE(c.name);
         records.clear();
-        Equip(cannon, 0, 1, c.equipped);
+        Equip(AddCatalogueItem(EItemType::Core, EAttibute::Hp, 10));
+        Equip(AddWeapon(c.weapon), 0, 1, c.equipped);
         if (!c.storedCopy) {
             rs::SaveStore::Default().DeleteKey(KeySave::KeyMyListItem);
         }
         TankModelControl* holder = MakeHolder();
-        EXPECT_EQ(holder->ActiveTank.get(), nullptr);
-        EXPECT_EQ(holder->transform()->childCount(), 0u);
+        const TankModel* model = holder->ActiveTank.get();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->TankID, ModelOf(0)->TankID);
+        EXPECT_EQ(model->transform()->parent(), holder->transform());
+        EXPECT_EQ(holder->transform()->childCount(), 1u) << "one model, not one per item";
+        ASSERT_NE(model->TankShootpoint.get(), nullptr);
+        EXPECT_TRUE(model->TankShootpoint->IsChildOf(holder->transform()));
+
+        aim->SetRotation(glm::angleAxis(glm::radians(-40.0f), glm::vec3(0, 1, 0)));
+        Frames(2);
+        EXPECT_NEAR(std::abs(glm::dot(model->TankPivoit->rotation(), aim->rotation())), 1, 1e-4f);
         engine.world().DestroyAll();
     }
 }
