@@ -43,9 +43,19 @@ NavigationSystem* NavigationSystem::Current() {
 }
 
 bool NavigationSystem::BuildNavMesh() {
+    const bool built = Build();
+    if (!built) {
+        DevLog().error("navigation mesh not built: {}", noMeshReason_);
+    }
+    return built;
+}
+
+bool NavigationSystem::Build() {
     ClearNavMesh();
+    reportedNoMesh_ = false;
     World* world = World::Current();
     if (!world) {
+        noMeshReason_ = "no world is loaded";
         return false;
     }
     NavGeometry geometry;
@@ -55,6 +65,7 @@ bool NavigationSystem::BuildNavMesh() {
         }
     }
     if (geometry.empty()) {
+        noMeshReason_ = "no active NavMeshSurface declares walkable floor";
         return false;
     }
     for (const NavMeshObstacle* obstacle : world->FindObjectsOfType<NavMeshObstacle>()) {
@@ -62,10 +73,8 @@ bool NavigationSystem::BuildNavMesh() {
             obstacle->AppendTo(geometry);
         }
     }
-    std::string error;
-    mesh_ = NavMesh::Build(geometry, buildSettings_, error);
+    mesh_ = NavMesh::Build(geometry, buildSettings_, noMeshReason_);
     if (!mesh_) {
-        DevLog().error("navigation mesh not built: {}", error);
         return false;
     }
     float largest = crowdSettings_.maxAgentRadius;
@@ -73,10 +82,24 @@ bool NavigationSystem::BuildNavMesh() {
         largest = std::max(largest, agent->radius);
     }
     RecreateCrowd(std::max<int>(crowdSettings_.initialCapacity, static_cast<int>(agents_.size())), largest);
+    if (!crowd_) {
+        noMeshReason_ = "the agents' crowd could not be created";
+        return false;
+    }
+    noMeshReason_.clear();
     for (NavMeshAgent* agent : agents_) {
         TryPlace(*agent);
     }
-    return crowd_ != nullptr;
+    return true;
+}
+
+void NavigationSystem::ReportNoMesh(const NavMeshAgent& agent) {
+    if (crowd_ || noMeshReason_.empty() || reportedNoMesh_) {
+        return;
+    }
+    DevLog().error("navigation agent on '{}' cannot move: no navigation mesh ({})",
+                   agent.gameObject()->name(), noMeshReason_);
+    reportedNoMesh_ = true;
 }
 
 void NavigationSystem::ClearNavMesh() {
@@ -130,8 +153,23 @@ void NavigationSystem::SceneUnloading() {
     ClearNavMesh();
 }
 
-void NavigationSystem::SceneLoaded(const std::string& /*name*/) {
-    BuildNavMesh();
+void NavigationSystem::SceneLoaded(const std::string& name) {
+    const World* world = World::Current();
+    const auto surfaces = world ? world->FindObjectsOfType<NavMeshSurface>() : std::vector<NavMeshSurface*>{};
+    const bool declared = std::any_of(surfaces.begin(), surfaces.end(), [](const NavMeshSurface* surface) {
+        return surface->isActiveAndEnabled();
+    });
+    if (declared) {
+        BuildNavMesh();
+        return;
+    }
+    // A scene without navigation builds nothing quietly; it is an error only once an agent needs it.
+    ClearNavMesh();
+    noMeshReason_ = "scene '" + name + "' declares no active NavMeshSurface";
+    reportedNoMesh_ = false;
+    for (const NavMeshAgent* agent : agents_) {
+        ReportNoMesh(*agent);
+    }
 }
 
 void NavigationSystem::Register(NavMeshAgent* agent) {
@@ -140,6 +178,8 @@ void NavigationSystem::Register(NavMeshAgent* agent) {
     }
     if (crowd_) {
         TryPlace(*agent);
+    } else {
+        ReportNoMesh(*agent);
     }
 }
 

@@ -30,7 +30,8 @@ public:
     static NavigationSystem* Current();
 
     // Builds from every active surface and obstacle of the current world and places the enabled
-    // agents on the new mesh. False (and no mesh) when nothing walkable is declared.
+    // agents on the new mesh. False (and no mesh) when nothing walkable is declared or the build
+    // fails; either is an error line in the developer log naming what failed.
     bool BuildNavMesh();
     void ClearNavMesh();
     const NavMesh* navMesh() const { return mesh_.get(); }
@@ -53,6 +54,10 @@ private:
         void operator()(dtCrowd* crowd) const;
     };
 
+    // The build without its log line; noMeshReason_ says what failed.
+    bool Build();
+    // Logs, once per scene, that an agent cannot move for want of a mesh.
+    void ReportNoMesh(const NavMeshAgent& agent);
     void Register(NavMeshAgent* agent);
     void Unregister(NavMeshAgent* agent);
     bool TryPlace(NavMeshAgent& agent);
@@ -73,6 +78,8 @@ private:
     int placedCount_ = 0;
     float sinceCrowdStep_ = 0;
     std::vector<NavMeshAgent*> agents_;  // enabled agents, in the order they were enabled
+    std::string noMeshReason_;           // why there is no mesh; empty when built or never asked for
+    bool reportedNoMesh_ = false;
 };
 
 }  // namespace rs

@@ -54,7 +54,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
-                              "templates: 170 loaded",
+                              "Scenes/: 2 scenes of 14 templates, 2 with navigation agents",
+                              "templates: 159 loaded",
                               "skill templates: 34 of 34 records carry their handler",
                               "skills: 34 in-run skills, 17 combinations",
                               "DB_Corvex/PerkDB: 9 perks",
@@ -225,6 +226,11 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
         {"an ability of the ability database", "Prefab_Corvex/Collectibles/AbilityCharge.json",
          set("/template/components/1/fields/abilityID", 42), nullptr, "DB_Corvex/CollectibleDB.json",
          "collectibleList[8].abilityID", "is 42"},
+        {"a scene whose templates hold navigation agents declares a navigation surface",
+         "Scenes/LevelKit.json", set("/template/children/3/components/2/enabled", false), nullptr, nullptr,
+         "ListedSpawner UnitSpawner.waveList[0].subWaveList[0].unitPrefab",
+         "leads to a NavMeshAgent in Prefab_Corvex/LevelKit/KitGrunt, but scene Scenes/LevelKit declares no "
+         "active NavMeshSurface"},
         {"every data file is checked", "ListData/Extra.json", nullptr, R"({"Extra": 1})", nullptr, "",
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,
@@ -251,6 +257,20 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
         }
     }
     EXPECT_EQ(Run(), 0) << "every file restored\n" << err.str();
+}
+
+// The run scene's enemies walk its navigation surface: without it the scene's agents would stand
+// where they spawn, so the data set is refused.
+TEST_F(DataCheckTest, ARunSceneWithoutItsNavigationSurfaceIsRefused) {
+    ASSERT_TRUE(std::filesystem::remove(File("Scenes/MainGame/Navigation.json")));
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Reported(File("Scenes/MainGame/OtherModes.json"),
+                         {"SpawnOtherModeControl.DuelTankEnemy[0] leads to a NavMeshAgent in "
+                          "Prefab_Corvex/Modes/DuelTank0, but scene Scenes/MainGame declares no active "
+                          "NavMeshSurface",
+                          "(rule: a scene whose templates hold navigation agents declares a navigation "
+                          "surface)"}))
+        << err.str();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
+#include "support/DevLogLines.h"
 
 namespace rs::test {
 namespace {
@@ -328,11 +329,31 @@ TEST_F(NavTest, SceneLoadBuildsTheMeshAndPlacesTheAgents) {
 
 TEST_F(NavTest, NothingWalkableBuildsNoMesh) {
     GameObject::Create("wall")->AddComponent<NavMeshObstacle>();
+    const DevLogLines log(true);
     EXPECT_FALSE(nav.BuildNavMesh());
+    EXPECT_EQ(log.Count("error navigation mesh not built: no active NavMeshSurface"), 1)
+        << log.lines().size();
     EXPECT_EQ(nav.navMesh(), nullptr);
     NavMeshAgent* agent = Agent({0, 0, 0});
     EXPECT_FALSE(agent->isOnNavMesh());
     Frames(3);
+}
+
+// A scene without a surface is quiet until an agent in it needs the mesh: then one error line names
+// the scene, however many agents come.
+TEST_F(NavTest, AgentsInASceneWithoutASurfaceAreOneErrorNamingTheScene) {
+    static const SceneRegistration bare("NavTestBare", [] { GameObject::Create("prop"); });
+    const DevLogLines log(true);
+    ASSERT_TRUE(engine.LoadSceneNow("NavTestBare"));
+    EXPECT_EQ(log.Count("error "), 0) << "no agent, nothing wanted";
+    Agent({0, 0, 0}, "first");
+    Agent({2, 0, 0}, "second");
+    Frames(3);
+    EXPECT_EQ(log.Count("error "), 1);
+    EXPECT_EQ(
+        log.Count("error navigation agent on 'first' cannot move: no navigation mesh (scene 'NavTestBare' "
+                  "declares no active NavMeshSurface)"),
+        1);
 }
 
 }  // namespace
