@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/launch/MenuStandIn.h"
 #include "core/services/DataCheck.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -35,12 +36,20 @@ void OnStopSignal(int) {
     g_stopSignal = 1;
 }
 
-// Until the menu scene exists the game starts in an empty scene.
 const rs::SceneRegistration kEmptyScene("Empty", [] {});
 
+// Asked before the menu's stand-in is registered: until the menu scene exists a launch starts a run.
 std::string DefaultScene() {
-    return rs::SceneManager::Exists("Main Menu") ? "Main Menu" : "Empty";
+    return rs::SceneManager::Exists(MenuStandIn::kMenuScene) ? MenuStandIn::kMenuScene
+                                                             : MenuStandIn::kRunScene;
 }
+
+const char* const kControls =
+    "controls in a run:\n"
+    "  steer               WASD or the arrows, or drag with the mouse on the left of the screen\n"
+    "  pause               Escape opens and closes the pause panel\n"
+    "  skill cards         the arrows choose a card, Return or Space takes it; 1, 2 and 3 take one\n"
+    "  pad                 the left stick steers, Back or Start pauses\n";
 
 int RunHeadless(rs::Engine& engine, const rs::LaunchOptions& options) {
     uint64_t frames = 0;
@@ -57,9 +66,11 @@ int RunHeadless(rs::Engine& engine, const rs::LaunchOptions& options) {
 
 // Draws each frame into a window, paced to the target frame rate. With --screenshot the steps
 // are the fixed --dt (so the picture does not depend on the machine) and the last frame is saved.
-int RunWindowed(rs::Engine& engine, rs::Renderer& renderer, const rs::LaunchOptions& options) {
+int RunWindowed(rs::Engine& engine, const rs::Window& window, rs::Renderer& renderer,
+                const rs::LaunchOptions& options) {
     const bool screenshot = !options.screenshot.empty();
-    rs::FramePacer pacer;
+    // The screenshot's fixed steps need no pacing; a window whose swap does not wait is capped.
+    rs::FramePacer pacer(screenshot || window.vsync() ? 0 : rs::FramePacer::kUnsyncedFrameRateCap);
     float dt = options.dt;
     uint64_t frames = 0;
     while (!g_stopSignal && !engine.quitRequested() && (!options.frames || frames < *options.frames)) {
@@ -99,7 +110,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(rs::LaunchOptions::Usage().c_str(), stdout);
+        std::fputs((rs::LaunchOptions::Usage(rs::SceneManager::Names()) + kControls).c_str(), stdout);
         return 0;
     }
     if (!options.dataDir.empty()) {
@@ -123,7 +134,8 @@ int main(int argc, char** argv) {
     rs::SaveStore::Default();
     const std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
     if (!rs::SceneManager::Exists(scene)) {
-        std::fprintf(stderr, "ravelstorm: no scene named '%s'\n", scene.c_str());
+        std::fprintf(stderr, "ravelstorm: no scene named '%s' (scenes: %s)\n", scene.c_str(),
+                     rs::LaunchOptions::SceneList(rs::SceneManager::Names()).c_str());
         return 2;
     }
 
@@ -167,9 +179,11 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         engine.AddSystem(&renderer);
     }
+    MenuStandIn::RegisterUnlessMenuExists();
+    rs::DevLog().info("the game starts in the scene '{}'", scene);
     engine.LoadSceneNow(scene);
     const int status =
-        options.headless ? RunHeadless(engine, options) : RunWindowed(engine, renderer, options);
+        options.headless ? RunHeadless(engine, options) : RunWindowed(engine, window, renderer, options);
     engine.world().DestroyAll();  // before the systems and the window go
     return status;
 }

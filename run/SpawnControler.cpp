@@ -165,6 +165,7 @@ void SpawnControler::StartNewWaveSpawn() {
         return;
     }
     const ListWave& row = rows[static_cast<size_t>(CurrentWave)];
+    capLogged_ = false;
     if (row.IsBossWave) {
         ShowChat("ChatBoss_", 5, EtagEmoji::Happy);
         SpawnBigWave(1, 0);
@@ -208,14 +209,14 @@ void SpawnControler::EnemySpawnFc(const SpawmInfo& request, int count) {
     const glm::vec3 tank = TankPosition();
     for (int unit = 0; unit < count; ++unit) {
         SpawmInfo placed = request;
-        placed._Pos = InsideArena(request._Pos + glm::vec3(tank.x, 0.0f,
-                                                            tank.z - kSecondBossShift * static_cast<float>(unit)));
+        placed._Pos = InsideArena(
+            request._Pos + glm::vec3(tank.x, 0.0f, tank.z - kSecondBossShift * static_cast<float>(unit)));
         if (activeCount <= kEnemyCap) {
             StartRoutine(SpawnUnitDelay(placed));
             ShowMarker(placed._Pos);
             continue;
         }
-        rs::DevLog().info("full Enemy -- not spawn");
+        LogCapReached();
         ShowChat("ChatFull_", 10, EtagEmoji::Sad);
         --EnemyCountInt;
         --TotalEnemyInWave;
@@ -223,6 +224,17 @@ void SpawnControler::EnemySpawnFc(const SpawmInfo& request, int count) {
             EnemyCountTxt->gameObject()->SetActive(false);
         }
     }
+}
+
+// A crowded fight drops spawns in bursts, so one line a fight says it happened.
+void SpawnControler::LogCapReached() {
+    if (capLogged_) {
+        return;
+    }
+    capLogged_ = true;
+    rs::DevLog().info(
+        "enemy cap reached ({} alive, at most {}): spawns are dropped; not logged again this fight",
+        activeCount, kEnemyCap);
 }
 
 void SpawnControler::ShowMarker(const glm::vec3& position) const {

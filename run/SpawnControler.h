@@ -242,6 +242,7 @@ private:
     rs::Routine SpawnEnemyDelay(SpawmInfo request);
     rs::Routine SpawnUnitDelay(SpawmInfo request);
     void ShowMarker(const glm::vec3& position) const;
+    void LogCapReached();
 
     SpawnPosControl _posControl;
     MyPlayMode mode_ = MyPlayMode::NomalMode;  // the run request's, read once: a run keeps its mode
@@ -255,5 +256,6 @@ private:
     SummonLink summons_;
     std::vector<ENextWaveType> nextGates_;
     bool pickOpen_ = false;
+    bool capLogged_ = false;  // this fight has logged a spawn dropped by the cap
     ENextWaveType lastRoomKind_ = ENextWaveType::Gold;
 };

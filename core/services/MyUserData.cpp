@@ -99,7 +99,7 @@ void MyUserData::RepairChallenges(UserData& profile) {
 
 UserData MyUserData::LoadUserData() {
     if (!rs::SaveStore::Default().HasKey(KeySave::UserData)) {
-        rs::DevLog().info("chua co data -> New user");
+        rs::DevLog().info("no profile is stored yet: a new player starts with a new profile");
         NewUserDataInit();
     }
     UserData profile = ReadStoredProfile();

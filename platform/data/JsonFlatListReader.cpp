@@ -5,8 +5,12 @@
 namespace rs {
 
 void JsonFlatListReader::LogMismatch(size_t element, const char* member, const char* expected) {
-    const std::string where =
-        "[" + std::to_string(element) + "]" + (*member ? std::string(".") + member : "");
+    // Appended piece by piece: a chain of temporaries here trips GCC's -Wrestrict in Release.
+    std::string where = "[";
+    where.append(std::to_string(element)).append("]");
+    if (*member) {
+        where.append(".").append(member);
+    }
     DevLog().warn("JSON: {} is not {}; the field keeps its value", where, expected);
 }
 

@@ -35,9 +35,9 @@ std::string JsonWriter::Where() const {
     std::string where;
     for (const Step& step : where_) {
         if (step.name == nullptr) {
-            where += "[" + std::to_string(step.index) + "]";
+            where.append("[").append(std::to_string(step.index)).append("]");
         } else {
-            where += (where.empty() ? "" : ".") + std::string(step.name);
+            where.append(where.empty() ? "" : ".").append(step.name);
         }
     }
     return where.empty() ? "(top level)" : where;

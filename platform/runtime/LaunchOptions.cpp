@@ -53,19 +53,29 @@ std::string LaunchOptions::*TextOption(const std::string& arg) {
 
 }  // namespace
 
-std::string LaunchOptions::Usage() {
+std::string LaunchOptions::SceneList(const std::vector<std::string>& scenes) {
+    std::string list;
+    for (const std::string& scene : scenes) {
+        list.append(list.empty() ? "\"" : ", \"").append(scene).append("\"");
+    }
+    return list;
+}
+
+std::string LaunchOptions::Usage(const std::vector<std::string>& scenes) {
     return "usage: ravelstorm [options]\n"
            "  --help              show this text\n"
            "  --headless          no window and no audio device\n"
            "  --frames N          stop after N frames and print \"ran N frames\"\n"
            "  --seed N            seed every random draw (same seed and inputs play the same)\n"
-           "  --scene NAME        first scene to load\n"
+           "  --scene NAME        first scene to load, one of the scenes below\n"
            "  --save-dir DIR      where the save store lives (default $XDG_DATA_HOME/ravelstorm)\n"
            "  --data-dir DIR      authored data (default the checkout's data/)\n"
            "  --dt S              frame step in seconds when headless or with --screenshot, above 0\n"
            "                      and at most 1/3, the longest step the clock takes (default 1/60)\n"
            "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
-           "  --check-data        load and check every shipped data file, print counts, exit\n";
+           "  --check-data        load and check every shipped data file, print counts, exit\n"
+           "scenes: " +
+           SceneList(scenes) + "\n";
 }
 
 bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {

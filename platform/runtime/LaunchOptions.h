@@ -22,7 +22,10 @@ struct LaunchOptions {
 
     // Fills options from argv; on failure returns false with one line in error.
     static bool Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
-    static std::string Usage();
+    // The options, and the scenes --scene can name.
+    static std::string Usage(const std::vector<std::string>& scenes);
+    // The scene names as a player types them: "Main Game", "Sandbox".
+    static std::string SceneList(const std::vector<std::string>& scenes);
 };
 
 }  // namespace rs

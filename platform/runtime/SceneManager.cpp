@@ -24,6 +24,14 @@ std::string SceneManager::Resolve(std::string_view nameOrPath) {
     return std::string(name);
 }
 
+std::vector<std::string> SceneManager::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Registry()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 bool SceneManager::Exists(std::string_view nameOrPath) {
     return Registry().contains(Resolve(nameOrPath));
 }

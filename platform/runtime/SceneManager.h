@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rs {
 
@@ -17,6 +18,8 @@ public:
     static void Register(const std::string& name, Builder builder);
     static bool Exists(std::string_view nameOrPath);
     static std::string Resolve(std::string_view nameOrPath);
+    // The registered scene names, sorted.
+    static std::vector<std::string> Names();
 
     static void LoadScene(std::string_view nameOrPath);
     static const std::string& activeSceneName();

@@ -223,6 +223,10 @@ void Window::SetVSync(bool on) {
     if (context_ && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
         DevLog().info("vsync {} not available: {}", on ? "on" : "off", SDL_GetError());
     }
+    // What the driver took, so the frame pacer knows whether the swap holds frames back.
+    if (context_) {
+        vsync_ = SDL_GL_GetSwapInterval() != 0;
+    }
 }
 
 void Window::SetTitle(const std::string& title) {

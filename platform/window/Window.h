@@ -44,7 +44,7 @@ public:
     void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
     bool fullScreen() const { return fullScreen_; }
     void SetVSync(bool on);
-    bool vsync() const { return vsync_; }
+    bool vsync() const { return vsync_; }  // whether the swap waits for the display, as the driver took it
     void SetTitle(const std::string& title);
 
     void AddEventListener(const void* token, std::function<void(const SDL_Event&)> listener);

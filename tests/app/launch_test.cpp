@@ -1,8 +1,10 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -33,6 +35,33 @@ protected:
                                     "' --headless --frames 1 --save-dir '" + saveDir_.string() + "' " +
                                     options + " > /dev/null 2>&1";
         return std::system(command.c_str()) == 0;
+    }
+
+    // Runs the game with the options alone; its standard output and error, and its exit status.
+    struct Run {
+        std::string output;
+        int status = -1;
+    };
+    Run RunGame(const std::string& options) const {
+        const std::string command = std::string("'") + RS_GAME_BINARY + "' --save-dir '" + saveDir_.string() +
+                                    "' " + options + " 2>&1";
+        Run run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return run;
+        }
+        char buffer[4096];
+        size_t read = 0;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            run.output.append(buffer, read);
+        }
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    std::string DevLogText() const {
+        std::ifstream file(saveDir_ / "dev.log");
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
     // The seeds the launches wrote to the developer log, with how each was chosen.
@@ -68,6 +97,33 @@ TEST_F(LaunchTest, AGivenSeedIsLoggedAsItStands) {
     const auto seeds = LoggedSeeds();
     ASSERT_EQ(seeds.size(), 1u);
     EXPECT_EQ(seeds[0], std::make_pair(std::string("4294967297"), std::string("--seed")));
+}
+
+// The scenes a player can name, as --help and a wrong name list them.
+constexpr const char* kSceneList = R"("Empty", "LevelKit", "Main Game", "Sandbox")";
+
+TEST_F(LaunchTest, HelpListsTheScenesAndTheControls) {
+    const Run run = RunGame("--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find(std::string("scenes: ") + kSceneList + "\n"), std::string::npos) << run.output;
+    for (const char* control : {"WASD", "arrows", "drag with the mouse", "Escape", "Return or Space",
+                                "1, 2 and 3", "left stick", "Back or Start"}) {
+        EXPECT_NE(run.output.find(control), std::string::npos) << control;
+    }
+}
+
+TEST_F(LaunchTest, AnUnknownSceneIsRefusedWithTheSceneNames) {
+    const Run run = RunGame("--headless --frames 1 --scene 'Main Gaem'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output,
+              std::string("ravelstorm: no scene named 'Main Gaem' (scenes: ") + kSceneList + ")\n");
+}
+
+TEST_F(LaunchTest, WithoutASceneTheGameStartsARun) {
+    const Run run = RunGame("--headless --frames 3 --seed 5");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string log = DevLogText();
+    EXPECT_NE(log.find("the game starts in the scene 'Main Game'"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "run/EmojiBubble.h"
 #include "run/PlayModeControl.h"
 #include "run/SpawnControler.h"
+#include "support/DevLogLines.h"
 
 namespace run_test {
 namespace {
@@ -483,9 +484,25 @@ TEST_F(WaveSpawnTest, ARequestFiringWithNinetyOneAliveIsDroppedAndTheCountsFall)
     EXPECT_TRUE(director->ListActiveEnemy.empty());
     EXPECT_EQ(director->EnemyCountInt, 90);
     EXPECT_EQ(director->TotalEnemyInWave, 0);
-    EXPECT_TRUE(log.Contains("full Enemy -- not spawn"));
+    EXPECT_TRUE(log.Contains("enemy cap reached (91 alive, at most 90)"));
     EXPECT_FALSE(director->EnemyCountTxt->gameObject()->activeSelf());
     ExpectLastLine(EtagEmoji::Sad, "ChatFull_", 10);
+}
+
+TEST_F(WaveSpawnTest, DropsByTheCapAreLoggedOnceAFight) {
+    const rs::test::DevLogLines lines;
+    const std::string capLine = "enemy cap reached";
+    director->SelectedGate = static_cast<int>(ENextWaveType::x2Boss);
+    StartBossRow();
+    director->activeCount = 91;
+    Seconds(3);
+    director->EnemySpawnFc(BossRequest(), 1);
+    ASSERT_TRUE(director->ListActiveEnemy.empty()) << "every boss was dropped";
+    EXPECT_EQ(lines.Count(capLine), 1);
+    StartBossRow();
+    director->activeCount = 91;
+    Seconds(3);
+    EXPECT_EQ(lines.Count(capLine), 2) << "the next fight logs its first drop again";
 }
 
 TEST_F(WaveSpawnTest, SummonsBypassTheCapAndHoldTheWaveOpen) {

@@ -70,7 +70,7 @@ TEST(LaunchOptionsTest, FrameStepIsAcceptedExactlyUpToTheLongestStepTheClockTake
         EXPECT_FALSE(LaunchOptions::Parse({"--dt", text}, options, error));
         EXPECT_NE(error.find("at most 1/3"), std::string::npos) << error;
     }
-    EXPECT_NE(LaunchOptions::Usage().find("at most 1/3"), std::string::npos);
+    EXPECT_NE(LaunchOptions::Usage({}).find("at most 1/3"), std::string::npos);
 }
 
 }  // namespace
