@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "MainGameFixture.h"
+#include "platform/data/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "progression/ui/UIHUD.h"
+#include "run/StoryControl.h"
 
 namespace progression_test {
 namespace {
@@ -184,6 +189,91 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+bool Inside(const rs::UiRect& inner, const rs::UiRect& outer) {
+    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+           inner.max().x <= outer.max().x + 0.5f && inner.max().y <= outer.max().y + 0.5f;
+}
+
+// Words of a text, whatever the line breaks between them.
+std::string Words(const std::string& text) {
+    std::string words;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank) {
+            words += c;
+        } else if (!words.empty() && words.back() != ' ') {
+            words += ' ';
+        }
+    }
+    return words;
+}
+
+class HudStoryTest : public MainGameRunTest {};
+
+TEST_F(HudStoryTest, EveryStoryLineWrapsWhollyInsideItsBubble) {
+    rs::Screen::SetSize(1280, 720);
+    ASSERT_TRUE(engine.LoadSceneNow("Main Game"));  // a new profile: the run opens with the story
+    Frames(3);
+    StoryControl* story = StoryControl::_instant.get();
+    ASSERT_NE(story, nullptr);
+    Seconds(10.1f);
+    ASSERT_TRUE(story->HelpPanelBtn->activeSelf());
+    for (int tap = 0; tap <= StoryControl::kIceTapsHeld; ++tap) {
+        story->HelpPanelBtn->GetComponent<rs::Button>()->Press();
+    }
+    Seconds(1.6f);
+    ASSERT_TRUE(story->PanelTab->activeSelf()) << "the dialogue is open";
+    rs::Button* tab = story->PanelTab->GetComponent<rs::Button>();
+    int checked = 0;
+    constexpr int kOpeningLines = 3;
+    for (int line = 0; line < kOpeningLines; ++line) {
+        ASSERT_TRUE(story->PanelTab->activeSelf());
+        tab->Press();  // the first tap shows the whole line at once
+        Frames(1);
+        const std::string expected = rs::Localization::Get(StoryControl::LineKey("StoryTxt_", 0, line));
+        ASSERT_EQ(story->CharTxt->text, expected);
+        const rs::UiRect bubble = ScreenRect(*story->BubbleCHat->GetComponent<rs::RectTransform>());
+        EXPECT_TRUE(Inside(bubble, {{0, 0}, {1280, 720}})) << "the bubble " << Describe(bubble);
+        std::string shown;
+        for (const rs::Text* text : {story->CharName.get(), story->CharTxt.get()}) {
+            for (const rs::UiRect& box : TextLines(*text)) {
+                EXPECT_TRUE(Inside(box, bubble)) << text->text << ": a line " << Describe(box)
+                                                 << " outside the bubble " << Describe(bubble);
+            }
+        }
+        const float ppu = PixelsPerUnit(*story->CharTxt->gameObject());
+        EXPECT_EQ(Words(story->CharTxt->Layout(ppu).PlainText()), Words(expected)) << "no words are cut off";
+        ++checked;
+        if (line + 1 < kOpeningLines) {
+            tab->Press();  // on to the next line
+            Frames(1);
+        }
+    }
+    EXPECT_EQ(checked, kOpeningLines);
+}
+
+TEST_F(MainGameRunTest, AHitDeeperThanTheHitPointsLeftShowsZero) {
+    EnterMainGame();
+    const auto* hud = rs::FindObjectOfType<Corvex_UI::UIHUD>();
+    ASSERT_NE(hud, nullptr);
+    tank->hpRegenRate = 0;
+    // The first lethal hit of a run leaves 1 hit point; the next one goes below what is left while the
+    // revive offer holds the tank.
+    for (int hit = 0; hit < 2; ++hit) {
+        Seconds(1);
+        tank->immunityCounter = -1;
+        tank->ApplyDamage(tank->hitPoint + 250);
+    }
+    ASSERT_FALSE(tank->IsDestroyed());
+    ASSERT_LT(tank->hitPoint, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        const std::string& text = hud->lbHP->text;
+        EXPECT_EQ(text.rfind("0/", 0), 0u) << text;
+        EXPECT_EQ(hud->sliderHPBar->value(), 0);
+    }
+}
 
 }  // namespace
 }  // namespace progression_test
