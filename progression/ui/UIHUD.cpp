@@ -1,5 +1,6 @@
 #include "progression/ui/UIHUD.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -210,8 +211,10 @@ void UIHUD::Update() {
     }
     const float fullHP = tank->GetFullHitPoint();
     const float fullEnergy = tank->GetFullEnergy();
-    SetBar(sliderHPBar, fullHP > 0 ? tank->hitPoint / fullHP : 0);
-    SetText(lbHP, Rounded(tank->hitPoint) + "/" + Rounded(fullHP));
+    // A hit deeper than what is left leaves the tank below 0 until its destruction is handled.
+    const float hitPoint = std::max(0.0f, tank->hitPoint);
+    SetBar(sliderHPBar, fullHP > 0 ? hitPoint / fullHP : 0);
+    SetText(lbHP, Rounded(hitPoint) + "/" + Rounded(fullHP));
     SetBar(sliderEnergyBar, fullEnergy > 0 ? tank->energy / fullEnergy : 0);
     SetText(lbEnergy, Rounded(tank->energy) + "/" + Rounded(fullEnergy));
     if (playerProgress) {

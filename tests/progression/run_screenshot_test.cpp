@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Window.h"
@@ -129,6 +130,26 @@ TEST_F(RunScreenshotTest, HudBarsPausePanelAndHitTint) {
     EXPECT_NEAR(centre.g, 0.08f * 255, 24);
     EXPECT_NEAR(centre.b, 0.16f * 255, 24);
     EXPECT_GT(centre.b, centre.r) << "the panel's blue over the arena";
+}
+
+TEST_F(RunScreenshotTest, HudForReview) {
+    EnterMainGame();
+    tank->hpRegenRate = 0;
+    tank->hitPoint = tank->GetFullHitPoint() * 0.5f;
+    Frames(2);
+    const rs::Image hud = Capture("run_hud_1280x720.png");
+    ASSERT_EQ(hud.width, 1280);
+    const auto* title = engine.world().Find("WaveDirector")->transform()->Find("WaveHud/WaveTxt");
+    ASSERT_NE(title, nullptr);
+    const rs::RectTransform& rect = *title->gameObject()->GetComponent<rs::RectTransform>();
+    int bright = 0;
+    for (float x = 0.05f; x < 1; x += 0.05f) {
+        for (float y = 0.05f; y < 1; y += 0.1f) {
+            const glm::ivec4 pixel = At(hud, Within(rect, x, y));
+            bright += pixel.r > 180 && pixel.g > 180 && pixel.b > 180 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bright, 3) << "the chapter title shows at the top, clear of the other texts";
 }
 
 }  // namespace
