@@ -11,12 +11,17 @@ class CanvasScaler : public Component {
     RS_COMPONENT(CanvasScaler, Component)
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // Scaling with the screen either blends the width and height ratios by matchWidthOrHeight, or
+    // expands: takes the smaller ratio, so the whole reference rectangle stays on screen at any aspect.
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     float scaleFactor = 1;  // constant pixel size: pixels per unit
     glm::vec2 referenceResolution{800.0f, 600.0f};
     float matchWidthOrHeight = 0;  // scale with screen: 0 follows width, 1 height
-    RS_FIELDS(RS_F(uiScaleMode), RS_F(scaleFactor), RS_F(referenceResolution), RS_F(matchWidthOrHeight))
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    RS_FIELDS(RS_F(uiScaleMode), RS_F(scaleFactor), RS_F(referenceResolution), RS_F(matchWidthOrHeight),
+              RS_F(screenMatchMode))
 
     // Pixels per canvas unit on a screen of the given size.
     float ScaleFor(const glm::vec2& screenSize) const;

@@ -10,8 +10,8 @@
 #include "run/DropPinControler.h"
 #include "run/EnableMinigame.h"
 #include "run/PinSlot.h"
-#include "ui/OffscreenRenderTest.h"
 #include "support/TestPaths.h"
+#include "ui/OffscreenRenderTest.h"
 
 namespace rs::test {
 namespace {
@@ -74,8 +74,10 @@ TEST_F(DropPinScreenshotTest, TheOpenBoardShowsPinsSlotsPrizesAndTheDropButton) 
 
     const auto corners = board->DropBtn->GetComponent<RectTransform>()->ScreenCorners();
     const glm::vec2 buttonCentre = (corners[0] + corners[2]) * 0.5f;
+    // A third of the button's width right of its centre: clear of the label at any interface scale.
+    const float clearOfLabel = (corners[2].x - corners[0].x) / 3.0f;
     const glm::ivec4 button =
-        picture.Pixel(static_cast<int>(buttonCentre.x) + 80, static_cast<int>(buttonCentre.y));
+        picture.Pixel(static_cast<int>(buttonCentre.x + clearOfLabel), static_cast<int>(buttonCentre.y));
     EXPECT_GT(button.r, 200) << "the Drop button is orange";
     EXPECT_LT(button.b, 90);
 }

@@ -46,6 +46,7 @@ TEST_F(LayoutTest, ScalerPicksPixelsPerUnitForEachMode) {
         float match;
         glm::vec2 screen;
         float expected;
+        CanvasScaler::ScreenMatchMode matchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     };
     for (const Case& c : {
              Case{"constant pixel size", CanvasScaler::ScaleMode::ConstantPixelSize, 0, {1600, 900}, 1.5f},
@@ -57,6 +58,24 @@ TEST_F(LayoutTest, ScalerPicksPixelsPerUnitForEachMode) {
                   {1600, 300},
                   1.0f},
              Case{"reference size", CanvasScaler::ScaleMode::ScaleWithScreenSize, 0, {800, 600}, 1.0f},
+             Case{"expand on a wide screen: the height decides",
+                  CanvasScaler::ScaleMode::ScaleWithScreenSize,
+                  0,
+                  {1600, 300},
+                  0.5f,
+                  CanvasScaler::ScreenMatchMode::Expand},
+             Case{"expand on a tall screen: the width decides",
+                  CanvasScaler::ScaleMode::ScaleWithScreenSize,
+                  1,
+                  {400, 1200},
+                  0.5f,
+                  CanvasScaler::ScreenMatchMode::Expand},
+             Case{"expand at constant pixel size",
+                  CanvasScaler::ScaleMode::ConstantPixelSize,
+                  0,
+                  {400, 1200},
+                  1.5f,
+                  CanvasScaler::ScreenMatchMode::Expand},
          }) {
         SCOPED_TRACE(c.name);
         CanvasScaler scaler;
@@ -64,6 +83,7 @@ TEST_F(LayoutTest, ScalerPicksPixelsPerUnitForEachMode) {
         scaler.scaleFactor = 1.5f;
         scaler.referenceResolution = {800, 600};
         scaler.matchWidthOrHeight = c.match;
+        scaler.screenMatchMode = c.matchMode;
         EXPECT_NEAR(scaler.ScaleFor(c.screen), c.expected, 1e-5f);
     }
 }
@@ -101,6 +121,36 @@ TEST_F(LayoutTest, CanvasCoversTheScreenInItsOwnUnits) {
     Screen::SetSize(1200, 900);
     UiSystem::LayoutAll();
     EXPECT_NEAR(rect->ScreenCorners()[2].x, 1170.0f, 1e-3f);
+}
+
+TEST_F(LayoutTest, AnExpandingCanvasKeepsItsReferenceRectangleOnScreenAtAnyAspect) {
+    Canvas* canvas = MakeCanvas();
+    CanvasScaler* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    scaler->referenceResolution = {400, 300};
+    RectTransform* panel = MakeRect("panel", canvas, {0, 0}, {400, 300});
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 low;  // the panel's lower-left corner on screen
+        glm::vec2 high;
+    };
+    // Screens taken one after another, so each one after the first is a resize.
+    for (const Case& c : {
+             Case{{800, 600}, {0, 0}, {800, 600}},
+             Case{{1600, 300}, {600, 0}, {1000, 300}},
+             Case{{300, 1200}, {0, 487.5f}, {300, 712.5f}},
+             Case{{800, 600}, {0, 0}, {800, 600}},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        Screen::SetSize(c.screen.x, c.screen.y);
+        UiSystem::LayoutAll();
+        const auto corners = panel->ScreenCorners();
+        EXPECT_NEAR(corners[0].x, c.low.x, 1e-2f);
+        EXPECT_NEAR(corners[0].y, c.low.y, 1e-2f);
+        EXPECT_NEAR(corners[2].x, c.high.x, 1e-2f);
+        EXPECT_NEAR(corners[2].y, c.high.y, 1e-2f);
+    }
 }
 
 TEST_F(LayoutTest, StretchedRectFollowsItsParentAndLocalMovesShiftTheAnchoredPosition) {

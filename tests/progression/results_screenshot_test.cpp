@@ -1,0 +1,120 @@
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MainGameFixture.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/Window.h"
+#include "run/PanelVicLose.h"
+#include "run/VictoryPopupControl.h"
+#include "support/TestPaths.h"
+
+namespace progression_test {
+namespace {
+
+// "Main Game" drawn through the real window and renderer (offscreen driver, hidden window) at the
+// size of the test's parameter, the pictures written next to the tests.
+class ResultsScreenshotTest : public MainGameRunTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        MainGameRunTest::SetUp();
+        rs::WindowSettings settings;
+        settings.width = GetParam().x;
+        settings.height = GetParam().y;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        if (!window.Open(settings, error)) {
+            GTEST_SKIP() << "no GL context here: " << error;
+        }
+        renderer = std::make_unique<rs::Renderer>(&window);
+        renderer->SetPresentEnabled(false);
+        engine.AddSystem(renderer.get());
+    }
+    void TearDown() override {
+        MainGameRunTest::TearDown();
+        if (renderer) {
+            engine.RemoveSystem(renderer.get());
+        }
+    }
+    rs::Image Capture(const std::string& file) {
+        renderer->CaptureNextFrame();
+        Frames(1);
+        const rs::Image& picture = renderer->capturedFrame();
+        std::string error;
+        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
+        return picture;
+    }
+    static glm::vec2 Centre(const rs::Component& element) {
+        const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    bool OnScreen(const glm::vec2& point) const {
+        return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
+    }
+    // A left click where the player points, one frame for each step of it.
+    void ClickAt(const glm::vec2& point) {
+        script.MoveMouse(point);
+        Frames(1);
+        script.PressMouse(0);
+        Frames(1);
+        script.ReleaseMouse(0);
+        Frames(1);
+    }
+
+    rs::Window window;
+    std::unique_ptr<rs::Renderer> renderer;
+};
+
+TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideTheWindow) {
+    EnterMainGame();
+    run->PauseReady = true;  // the run is under way, as after its first card
+    script.TapKey(rs::KeyCode::Escape);
+    Frames(20);
+    ASSERT_TRUE(PauseShown());
+    const glm::vec2 menu = Centre(*Corvex_UI::UIPauseMenu::instance->menuButton);
+    ASSERT_TRUE(OnScreen(menu)) << "the pause panel's Menu button at " << menu.x << ", " << menu.y;
+    ClickAt(menu);
+    Frames(5);
+
+    const auto* results = rs::FindObjectOfType<VictoryPopupControl>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->LosePanel->gameObject()->activeInHierarchy()) << "the run is lost";
+    const std::string file =
+        "run_results_lost_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
+    const rs::Image picture = Capture(file);
+    ASSERT_EQ(picture.width, GetParam().x);
+    ASSERT_EQ(picture.height, GetParam().y);
+
+    const rs::Button& collect = *results->LosePanel->CollectBtn;
+    const glm::vec2 centre = Centre(collect);
+    ASSERT_TRUE(OnScreen(centre)) << "the Collect button's centre at " << centre.x << ", " << centre.y;
+    // The button's green around its centre; its label covers only part of it.
+    const auto corners = collect.GetComponent<rs::RectTransform>()->ScreenCorners();
+    const glm::vec2 size = corners[2] - corners[0];
+    int green = 0;
+    int samples = 0;
+    for (float x = -0.3f; x <= 0.31f; x += 0.15f) {
+        for (float y = -0.3f; y <= 0.31f; y += 0.15f) {
+            const glm::vec2 point = centre + size * glm::vec2(x, y);
+            const glm::ivec4 pixel = picture.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+            green +=
+                std::abs(pixel.r - 51) < 30 && std::abs(pixel.g - 140) < 30 && std::abs(pixel.b - 77) < 30;
+            ++samples;
+        }
+    }
+    EXPECT_GE(green * 4, samples * 3) << green << " of " << samples << " points show the button's colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ResultsScreenshotTest,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1080, 1920)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace progression_test
