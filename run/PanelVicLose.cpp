@@ -3,6 +3,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "run/VictoryPopupControl.h"
 
 RS_REGISTER_COMPONENT(PanelVicLose);
@@ -11,6 +12,19 @@ void PanelVicLose::Start() {
     if (CollectBtn) {
         CollectBtn->onClick.Add(this, &PanelVicLose::CollectPressed);
     }
+}
+
+// Collect is the panel's only way out, so going back collects too.
+void PanelVicLose::OnEnable() {
+    rs::EventSystem::Current().AddPanel(*this, *gameObject(), [this] {
+        if (CollectBtn) {
+            CollectBtn->Press();
+        }
+    });
+}
+
+void PanelVicLose::OnDisable() {
+    rs::EventSystem::Current().RemovePanel(*this);
 }
 
 void PanelVicLose::Update() {

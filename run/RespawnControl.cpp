@@ -12,6 +12,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/EventSystem.h"
 #include "run/InGameControler.h"
 
 RS_REGISTER_COMPONENT(RespawnControl);
@@ -41,6 +42,12 @@ void RespawnControl::ShowIcons(bool itemRevive) const {
 }
 
 void RespawnControl::OnEnable() {
+    // Going back from the revive offer gives the run up, as its give-up button does.
+    rs::EventSystem::Current().AddPanel(*this, *gameObject(), [this] {
+        if (GiveUpBtn) {
+            GiveUpBtn->Press();
+        }
+    });
     rs::Time::SetTimeScale(0);
     const InGameControler* run = InGameControler::Instance.get();
     const float revives = run != nullptr ? run->Item_REVIAL1 : 0;
@@ -59,6 +66,10 @@ void RespawnControl::OnEnable() {
         ValueTxt->text = "Ad";
     }
     ShowIcons(false);
+}
+
+void RespawnControl::OnDisable() {
+    rs::EventSystem::Current().RemovePanel(*this);
 }
 
 void RespawnControl::Update() {

@@ -33,6 +33,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -15,6 +15,7 @@
 #include "core/services/ObjectPoolManager.h"
 #include "platform/data/Analytics.h"
 #include "platform/data/Localization.h"
+#include "platform/input/Input.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/ComponentRegistry.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "run/CollectibleItem.h"
 #include "run/InGameControler.h"
 #include "skills/SkillCombineManager.h"
@@ -34,6 +36,7 @@ RS_REGISTER_COMPONENT(SelectSkillControler);
 
 namespace {
 
+constexpr int kNumberKeyCards = 3;
 constexpr float kCardBob = 20;
 constexpr float kCardBobSeconds = 0.8f;
 constexpr float kCardBobDelays[] = {0.15f, 0, 0.3f};
@@ -68,6 +71,36 @@ void SelectSkillControler::Awake() {
     _MyGameData = MyGameData::Load();
     BindButton(BtnReset, &SelectSkillControler::ResetBtnClick);
     BindButton(ClosePopupBtn, &SelectSkillControler::ClosePopup);
+    if (SKillSelectPopup) {
+        rs::EventSystem::Current().AddPanel(*this, *SKillSelectPopup, [this] { GoBackFromPopup(); });
+    }
+}
+
+// A level-up is not skipped: going back closes the popup only where its close button is offered.
+void SelectSkillControler::GoBackFromPopup() {
+    if (rs::Button* close = ClosePopupBtn ? ClosePopupBtn->GetComponent<rs::Button>() : nullptr;
+        close != nullptr && ClosePopupBtn->activeInHierarchy()) {
+        close->Press();
+    }
+}
+
+void SelectSkillControler::PickCardByNumberKey() {
+    if (!PopupShown() || !BtnGroupObj || rs::EventSystem::Current().TopPanel() != SKillSelectPopup.get()) {
+        return;
+    }
+    int position = 0;
+    for (rs::Transform* card : BtnGroupObj->children()) {
+        rs::Button* button = card->gameObject()->GetComponent<rs::Button>();
+        if (button == nullptr || !button->isActiveAndEnabled()) {
+            continue;
+        }
+        if (position < kNumberKeyCards &&
+            rs::Input::GetKeyDown(static_cast<int>(rs::KeyCode::Alpha1) + position)) {
+            button->Press();
+            return;
+        }
+        ++position;
+    }
 }
 
 void SelectSkillControler::BindButton(const rs::Ref<rs::GameObject>& object,
@@ -78,6 +111,7 @@ void SelectSkillControler::BindButton(const rs::Ref<rs::GameObject>& object,
 }
 
 void SelectSkillControler::OnDestroy() {
+    rs::EventSystem::Current().RemovePanel(*this);
     Corvex::HookSlot<SkillOffer>::Uninstall(&hook_);
     if (_instance == this) {
         _instance = nullptr;
@@ -102,6 +136,7 @@ void SelectSkillControler::Start() {
 }
 
 void SelectSkillControler::Update() {
+    PickCardByNumberKey();
     InGameControler* run = InGameControler::Instance.get();
     if (run != nullptr && run->LevelAvariable > 0 && !PopupShown()) {
         --run->LevelAvariable;

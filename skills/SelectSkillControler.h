@@ -17,7 +17,8 @@ struct MyGameData;
 // The run's skill offer: each pending level opens the card popup (the game stops, up to three
 // different skills are offered, the chosen one gains a level); it keeps the skills the run owns in
 // the active and buff groups, shows them in the popup's and the HUD's slot rows, and is where
-// every granted skill passes (a card, an orb, a gate, the merchant).
+// every granted skill passes (a card, an orb, a gate, the merchant). The keys and the pad reach the
+// cards as the pointer does, and 1, 2 and 3 pick the first, second and third card.
 class SelectSkillControler : public rs::Component {
     RS_COMPONENT(SelectSkillControler, rs::Component)
 public:
@@ -144,6 +145,8 @@ private:
     void BindButton(const rs::Ref<rs::GameObject>& object, void (SelectSkillControler::*action)());
     rs::Routine ShowPopupAfterWait();
     void ShowRerollButton();
+    void GoBackFromPopup();
+    void PickCardByNumberKey();
     void SetRerollLabel(int count);
     void DestroyCards();
     void BuildCards();

@@ -1,9 +1,13 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "platform/input/InputState.h"
+#include "platform/input/KeyCode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rs {
 
@@ -194,6 +198,220 @@ void EventSystem::Reset() {
     pointers_.clear();
     hovered_.clear();
     selected_ = nullptr;
+    panels_.clear();
+    highlighted_ = nullptr;
+    backTaken_ = false;
+    stickHeld_ = false;
+}
+
+// Keyboard and pad navigation ----------------------------------------------------------------
+
+namespace {
+
+// Stick deflections that count as a push, and as let go again: one push moves the highlight once.
+constexpr float kStickPush = 0.5f;
+constexpr float kStickRelease = 0.25f;
+// How much a sideways offset counts against a candidate, so that moving right prefers the one
+// straight across to a nearer one diagonally.
+constexpr float kSidewaysWeight = 2.0f;
+
+glm::vec2 ScreenCentre(const Selectable& selectable) {
+    const RectTransform* rect = selectable.GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return glm::vec2(0.0f);
+    }
+    const auto corners = rect->ScreenCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+glm::vec2 Unit(EventSystem::MoveDirection direction) {
+    switch (direction) {
+        case EventSystem::MoveDirection::Left:
+            return {-1, 0};
+        case EventSystem::MoveDirection::Right:
+            return {1, 0};
+        case EventSystem::MoveDirection::Up:
+            return {0, 1};
+        case EventSystem::MoveDirection::Down:
+            return {0, -1};
+    }
+    return {0, 0};
+}
+
+bool KeyDown(const InputState& state, KeyCode key) {
+    return state.keyDown(static_cast<int>(key));
+}
+
+}  // namespace
+
+void EventSystem::AddPanel(Component& owner, GameObject& root, std::function<void()> back) {
+    RemovePanel(owner);
+    panels_.push_back({Ref<Component>(&owner), Ref<GameObject>(&root), std::move(back), false, 0});
+}
+
+void EventSystem::RemovePanel(const Component& owner) {
+    std::erase_if(panels_, [&owner](const Panel& panel) { return panel.owner.get() == &owner; });
+}
+
+void EventSystem::RefreshPanels() {
+    std::erase_if(panels_, [](const Panel& panel) { return !panel.owner || !panel.root; });
+    for (Panel& panel : panels_) {
+        const bool shown = panel.root->activeInHierarchy();
+        if (shown && !panel.shown) {
+            panel.shownAt = ++panelClock_;
+        }
+        panel.shown = shown;
+    }
+}
+
+EventSystem::Panel* EventSystem::FindTopPanel() {
+    RefreshPanels();
+    Panel* top = nullptr;
+    for (Panel& panel : panels_) {
+        if (panel.shown && (top == nullptr || panel.shownAt > top->shownAt)) {
+            top = &panel;
+        }
+    }
+    return top;
+}
+
+GameObject* EventSystem::TopPanel() {
+    const Panel* top = FindTopPanel();
+    return top != nullptr ? top->root.get() : nullptr;
+}
+
+std::vector<Selectable*> EventSystem::PanelSelectables(GameObject* root) const {
+    std::vector<Selectable*> found;
+    if (root == nullptr) {
+        return found;
+    }
+    for (Selectable* selectable : root->GetComponentsInChildren<Selectable>()) {
+        if (selectable->isActiveAndEnabled() && selectable->IsInteractable()) {
+            found.push_back(selectable);
+        }
+    }
+    return found;
+}
+
+Selectable* EventSystem::highlighted() const {
+    return highlighted_.get();
+}
+
+void EventSystem::SetHighlighted(Selectable* selectable) {
+    highlighted_ = selectable;
+}
+
+// The highlight stays inside the top panel: a panel coming up highlights its first selectable.
+void EventSystem::KeepHighlightOnTop() {
+    const std::vector<Selectable*> candidates = PanelSelectables(TopPanel());
+    if (std::find(candidates.begin(), candidates.end(), highlighted()) == candidates.end()) {
+        SetHighlighted(candidates.empty() ? nullptr : candidates.front());
+    }
+}
+
+void EventSystem::Move(MoveDirection direction) {
+    KeepHighlightOnTop();
+    const Selectable* from = highlighted();
+    if (from == nullptr) {
+        return;
+    }
+    const glm::vec2 origin = ScreenCentre(*from);
+    const glm::vec2 along = Unit(direction);
+    Selectable* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Selectable* candidate : PanelSelectables(TopPanel())) {
+        const glm::vec2 offset = ScreenCentre(*candidate) - origin;
+        const float ahead = glm::dot(offset, along);
+        if (candidate == from || ahead <= 0) {
+            continue;
+        }
+        const float sideways = std::abs(offset.x * along.y - offset.y * along.x);
+        const float score = ahead + kSidewaysWeight * sideways;
+        if (score < bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    if (best != nullptr) {
+        SetHighlighted(best);
+    }
+}
+
+bool EventSystem::Submit() {
+    KeepHighlightOnTop();
+    Selectable* target = highlighted();
+    if (target == nullptr) {
+        return false;
+    }
+    target->OnSubmit();
+    return true;
+}
+
+bool EventSystem::Back() {
+    const Panel* top = FindTopPanel();
+    if (top == nullptr) {
+        return false;
+    }
+    // A copy: the action may close the panel and change the list.
+    const std::function<void()> back = top->back;
+    if (back) {
+        back();
+    }
+    return true;
+}
+
+// Typing into a field keeps Return and Space for the text.
+bool EventSystem::TypingIntoField() const {
+    return HandlerObject<ITextInputHandler>(selected()) != nullptr;
+}
+
+void EventSystem::StickStep(const InputState& state) {
+    const glm::vec2 stick(state.gamepadAxis(GamepadAxis::LeftX), state.gamepadAxis(GamepadAxis::LeftY));
+    const float reach = std::max(std::abs(stick.x), std::abs(stick.y));
+    if (stickHeld_) {
+        stickHeld_ = reach > kStickRelease;
+        return;
+    }
+    if (reach < kStickPush) {
+        return;
+    }
+    stickHeld_ = true;
+    if (std::abs(stick.x) >= std::abs(stick.y)) {
+        Move(stick.x > 0 ? MoveDirection::Right : MoveDirection::Left);
+    } else {
+        Move(stick.y > 0 ? MoveDirection::Up : MoveDirection::Down);
+    }
+}
+
+void EventSystem::NavigationStep(const InputState& state) {
+    backTaken_ = false;
+    KeepHighlightOnTop();
+    if (TopPanel() == nullptr) {
+        stickHeld_ = false;
+        return;
+    }
+    static constexpr std::pair<KeyCode, MoveDirection> kArrows[] = {
+        {KeyCode::LeftArrow, MoveDirection::Left},
+        {KeyCode::RightArrow, MoveDirection::Right},
+        {KeyCode::UpArrow, MoveDirection::Up},
+        {KeyCode::DownArrow, MoveDirection::Down},
+    };
+    for (const auto& [key, direction] : kArrows) {
+        if (KeyDown(state, key)) {
+            Move(direction);
+        }
+    }
+    StickStep(state);
+    if (KeyDown(state, KeyCode::Escape) || state.gamepadButtonDown(GamepadButton::East)) {
+        backTaken_ = true;
+        Back();
+        return;
+    }
+    const bool confirm = KeyDown(state, KeyCode::Return) || KeyDown(state, KeyCode::Space) ||
+                         state.gamepadButtonDown(GamepadButton::South);
+    if (confirm && !TypingIntoField()) {
+        Submit();
+    }
 }
 
 }  // namespace rs

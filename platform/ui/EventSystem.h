@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -9,16 +10,22 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/Selectable.h"
 
 namespace rs {
 
 class Graphic;
+class InputState;
 
 // Routes pointers to the interface: hit-tests the canvases front to back and sends enter, exit,
 // down, up, click, drag and scroll notifications; holds the keyboard focus. The window's input
-// (or a test) feeds it through the Pointer* entry points.
+// (or a test) feeds it through the Pointer* entry points. Keys and the pad reach the panels the
+// game registers: the panel shown last is on top, its selectables take the highlight, the arrows or
+// the left stick move it, Return, Space or the pad's A confirm it and Escape or the pad's B go back.
 class EventSystem {
 public:
+    enum class MoveDirection { Left, Right, Up, Down };
+
     struct Hit {
         Graphic* graphic;
         GameObject* object;
@@ -43,8 +50,29 @@ public:
     void SetSelected(GameObject* object);
     bool IsPointerOverUi(int pointerId) const;
     bool IsPressed(int pointerId) const;
-    // Ends every gesture (scene change): pressed objects get their up and end-drag.
+    // Ends every gesture (scene change): pressed objects get their up and end-drag; forgets the
+    // panels and the highlight.
     void Reset();
+
+    // A panel is the root's selectables while the root is shown; back runs when it is on top and
+    // the player goes back (none: going back does nothing there, yet the key stays the panel's).
+    // Registering an owner again replaces its entry and puts its panel on top.
+    void AddPanel(Component& owner, GameObject& root, std::function<void()> back);
+    void RemovePanel(const Component& owner);
+    // The shown panel that was shown last; none when no registered panel is shown.
+    GameObject* TopPanel();
+    Selectable* highlighted() const;
+    void SetHighlighted(Selectable* selectable);
+    // The nearest selectable of the top panel in that direction takes the highlight.
+    void Move(MoveDirection direction);
+    // Confirms the highlighted selectable; whether one was.
+    bool Submit();
+    // The top panel's back action; whether a panel was on top.
+    bool Back();
+    // Reads this frame's keys and pad and moves, confirms or goes back.
+    void NavigationStep(const InputState& state);
+    // Whether this frame's Escape or pad B went to a panel, so that nothing else answers it.
+    bool backTaken() const { return backTaken_; }
 
     // First object from start upwards that has a handler of kind T; none when none has one.
     template <class T>
@@ -59,6 +87,25 @@ private:
     void BeginDragIfMoved(PointerEventData& data);
     void ExitAll(PointerEventData& data);
 
+    struct Panel {
+        Ref<Component> owner;
+        Ref<GameObject> root;
+        std::function<void()> back;
+        bool shown = false;
+        long long shownAt = 0;
+    };
+    void RefreshPanels();
+    std::vector<Selectable*> PanelSelectables(GameObject* root) const;
+    Panel* FindTopPanel();
+    void KeepHighlightOnTop();
+    bool TypingIntoField() const;
+    void StickStep(const InputState& state);
+
+    std::vector<Panel> panels_;
+    long long panelClock_ = 0;
+    Ref<Selectable> highlighted_;
+    bool backTaken_ = false;
+    bool stickHeld_ = false;
     std::map<int, PointerEventData> pointers_;
     std::map<int, std::vector<Ref<GameObject>>> hovered_;
     Ref<GameObject> selected_;

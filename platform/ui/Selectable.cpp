@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace rs {
@@ -28,10 +29,12 @@ Selectable::State Selectable::currentState() const {
     if (pressed_) {
         return State::Pressed;
     }
-    return hovered_ ? State::Highlighted : State::Normal;
+    const bool navigatedTo = EventSystem::Current().highlighted() == this;
+    return hovered_ || navigatedTo ? State::Highlighted : State::Normal;
 }
 
 void Selectable::ApplyLook() {
+    ShowFrame(currentState() == State::Highlighted);
     Graphic* graphic = targetGraphic.get();
     if (!graphic) {
         return;
@@ -49,6 +52,12 @@ void Selectable::ApplyLook() {
         case State::Disabled:
             graphic->SetStateTint(colors.disabledColor);
             break;
+    }
+}
+
+void Selectable::ShowFrame(bool shown) {
+    if (highlightFrame && highlightFrame->activeSelf() != shown) {
+        highlightFrame->SetActive(shown);
     }
 }
 

@@ -150,6 +150,7 @@ void UiSystem::BeginFrame() {
     ConnectRenderer();
     LayoutAll();
     ReadPointers();
+    EventSystem::Current().NavigationStep(Input::state());
 }
 
 void UiSystem::EndFrame() {

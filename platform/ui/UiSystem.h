@@ -14,9 +14,9 @@ class UiRenderer;
 struct RenderContext;
 
 // Runs the interface inside the frame: at the start it lays out the canvases and feeds this
-// frame's mouse, touches, wheel and typed text to the EventSystem; at the end it lays them out
-// again, and the renderer's overlay pass draws them after the 3D picture. Headless (no input
-// system, window or renderer) only the layout runs; tests feed pointers through the EventSystem.
+// frame's mouse, touches, wheel, typed text and navigation keys to the EventSystem; at the end it lays them
+// out again, and the renderer's overlay pass draws them after the 3D picture. Headless (no input system,
+// window or renderer) only the layout runs; tests feed pointers through the EventSystem.
 class UiSystem : public EngineSystem {
 public:
     static constexpr int kOverlayOrder = 100;

@@ -9,6 +9,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/EventSystem.h"
 #include "progression/ui/LevelPerkMenu.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/WeaponAbilityTab.h"
@@ -80,8 +81,10 @@ void ArxTouchInput::Start() {
     }
 }
 
+// An Escape that a shown panel took (the topmost panel answers it) is not the run's.
 bool ArxTouchInput::BackKeyDown() {
-    return rs::Input::GetKeyDown(rs::KeyCode::Escape) || rs::Input::GetButtonDown("Cancel");
+    const bool escape = rs::Input::GetKeyDown(rs::KeyCode::Escape) && !rs::EventSystem::Current().backTaken();
+    return escape || rs::Input::GetButtonDown("Cancel");
 }
 
 void ArxTouchInput::Update() {

@@ -10,6 +10,7 @@
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/window/Screen.h"
 #include "progression/ui/ArxTouchInput.h"
 #include "progression/ui/LevelPerkMenu.h"
@@ -248,7 +249,9 @@ void UIMainControl::Update() {
 void UIMainControl::KeyboardStep() {
     // Beside a touch panel the back key is the panel's, so one press never pauses and resumes.
     const bool panelOwnsBackKey = static_cast<bool>(ArxTouchInput::instance);
-    const bool escape = rs::Input::GetKeyDown(rs::KeyCode::Escape) && !Corvex::GameControl::IsGameOver();
+    // An Escape that a shown panel took (the topmost panel answers it) is not the pause's.
+    const bool escape = rs::Input::GetKeyDown(rs::KeyCode::Escape) && !Corvex::GameControl::IsGameOver() &&
+                        !rs::EventSystem::Current().backTaken();
     if (!panelOwnsBackKey && (rs::Input::GetButtonDown("Cancel") || escape)) {
         _TogglePause();
     }

@@ -7,8 +7,10 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
+#include "progression/ui/ArxTouchInput.h"
 #include "progression/ui/UIMainControl.h"
 
 namespace Corvex_UI {
@@ -39,6 +41,24 @@ void UIPauseMenu::BindButtons() {
     }
     if (menuButton) {
         menuButton->onClick.Add(this, &UIPauseMenu::OnMenuButton);
+    }
+}
+
+void UIPauseMenu::OnEnable() {
+    rs::EventSystem::Current().AddPanel(*this, *gameObject(), [this] { GoBack(); });
+}
+
+void UIPauseMenu::OnDisable() {
+    rs::EventSystem::Current().RemovePanel(*this);
+}
+
+// Going back resumes the way the back key did before the panel took it: beside the touch panel
+// at once, otherwise through the interface control's fade.
+void UIPauseMenu::GoBack() {
+    if (ArxTouchInput::instance) {
+        OnResumeButton();
+    } else {
+        UIMainControl::ResumeGame();
     }
 }
 

@@ -35,11 +35,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     void BindButtons();
+    void GoBack();
 };
 
 }  // namespace Corvex_UI

@@ -13,6 +13,8 @@
 #include "progression/ui/UIHUD.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/UIOverlayManager.h"
+#include "skills/BtnSelectSkill.h"
+#include "skills/SelectSkillControler.h"
 #include "support/TestPaths.h"
 
 namespace progression_test {
@@ -73,6 +75,33 @@ protected:
         return unit;
     }
     static bool Red(const glm::ivec4& pixel) { return pixel.r > 150 && pixel.g < 90 && pixel.b < 90; }
+    static bool Gold(const glm::ivec4& pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 120; }
+    // The shown cards of the level-up popup, left to right.
+    static std::vector<BtnSelectSkill*> Cards(const SelectSkillControler& offer) {
+        std::vector<BtnSelectSkill*> cards;
+        for (rs::Transform* child : offer.BtnGroupObj->children()) {
+            auto* card = child->gameObject()->GetComponent<BtnSelectSkill>();
+            if (card != nullptr && child->gameObject()->activeSelf()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+    // Whether the ring just outside the card's face is drawn in the highlight's gold, on its four sides.
+    static bool FramedInGold(const rs::Image& picture, const BtnSelectSkill& card) {
+        const auto corners = card.BgImage->GetComponent<rs::RectTransform>()->ScreenCorners();
+        const glm::vec2 low = corners[0];
+        const glm::vec2 high = corners[2];
+        const glm::vec2 middle = (low + high) * 0.5f;
+        const glm::vec2 ring[] = {
+            {low.x - 4, middle.y}, {high.x + 4, middle.y}, {middle.x, low.y - 4}, {middle.x, high.y + 4}};
+        for (const glm::vec2& point : ring) {
+            if (!Gold(At(picture, point))) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     rs::Window window;
     std::unique_ptr<rs::Renderer> renderer;
@@ -150,6 +179,47 @@ TEST_F(RunScreenshotTest, HudForReview) {
         }
     }
     EXPECT_GT(bright, 3) << "the chapter title shows at the top, clear of the other texts";
+}
+
+TEST_F(RunScreenshotTest, TheLevelUpCardsArePickedWithAnArrowAndReturnUnderADrawnHighlight) {
+    EnterMainGame();
+    SelectSkillControler* offer = SelectSkillControler::_instance.get();
+    ASSERT_NE(offer, nullptr);
+    tank->GainExp(progression->GetExpToNextLevel());
+    ASSERT_EQ(run->LevelAvariable, 1) << "one level gained, one card popup due";
+    for (int frame = 0; frame < 120 && Cards(*offer).empty(); ++frame) {
+        Frames(1);
+    }
+    ASSERT_TRUE(offer->PopupShown());
+    const std::vector<BtnSelectSkill*> cards = Cards(*offer);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(rs::Time::timeScale(), 0) << "the game stops under the cards";
+
+    const rs::Image opened = Capture("run_cards_first_highlighted_1280x720.png");
+    EXPECT_TRUE(FramedInGold(opened, *cards[0])) << "the popup comes up on the first card";
+    EXPECT_FALSE(FramedInGold(opened, *cards[1]));
+
+    script.TapKey(rs::KeyCode::RightArrow);
+    Frames(1);
+    const rs::Image moved = Capture("run_cards_second_highlighted_1280x720.png");
+    EXPECT_FALSE(FramedInGold(moved, *cards[0])) << "the highlight left the first card";
+    EXPECT_TRUE(FramedInGold(moved, *cards[1])) << "and is drawn round the second";
+    EXPECT_FALSE(FramedInGold(moved, *cards[2]));
+
+    const int highlighted = cards[1]->BtnID;
+    const int levelBefore = offer->GetGameSkillByID(highlighted)->SkillLevel;
+    std::vector<int> othersBefore;
+    for (const int i : {0, 2}) {
+        othersBefore.push_back(offer->GetGameSkillByID(cards[i]->BtnID)->SkillLevel);
+    }
+    script.TapKey(rs::KeyCode::Return);
+    Frames(1);
+    EXPECT_EQ(offer->GetGameSkillByID(highlighted)->SkillLevel, levelBefore + 1)
+        << "the highlighted card's skill";
+    EXPECT_EQ(offer->GetGameSkillByID(cards[0]->BtnID)->SkillLevel, othersBefore[0]);
+    EXPECT_EQ(offer->GetGameSkillByID(cards[2]->BtnID)->SkillLevel, othersBefore[1]);
+    EXPECT_FALSE(offer->PopupShown()) << "the popup closed";
+    EXPECT_EQ(rs::Time::timeScale(), 1) << "and the game runs again";
 }
 
 }  // namespace
