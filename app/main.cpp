@@ -102,6 +102,8 @@ int RunWindowed(rs::Engine& engine, const rs::Window& window, rs::Renderer& rend
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a file-size limit then fails like a full disk: logged, and the game plays on unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     rs::LaunchOptions options;
     std::string error;

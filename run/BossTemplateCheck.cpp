@@ -32,6 +32,25 @@ std::string AssetOf(const nlohmann::json& entry) {
                : std::string();
 }
 
+// The member of an object, or none when either is missing or of another kind: a hand-edited table
+// may hold anything, and its wrong kinds are the table reader's to report.
+const nlohmann::json* Member(const nlohmann::json& object, const char* key, nlohmann::json::value_t kind) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto found = object.find(key);
+    return found != object.end() && found->type() == kind ? &*found : nullptr;
+}
+
+const nlohmann::json* ListMember(const nlohmann::json& object, const char* key) {
+    return Member(object, key, nlohmann::json::value_t::array);
+}
+
+bool IsBossGroup(const nlohmann::json& group) {
+    const nlohmann::json* boss = Member(group, "SubWaveBoss", nlohmann::json::value_t::boolean);
+    return boss != nullptr && boss->get<bool>();
+}
+
 }  // namespace
 
 void BossTemplateCheck::CheckBosses(DataCheckReport& report) {
@@ -43,19 +62,30 @@ void BossTemplateCheck::CheckBosses(DataCheckReport& report) {
 void BossTemplateCheck::CheckTableBossesListed(DataCheckReport& report) {
     const nlohmann::json list = rs::AuthoredFile::Parse(DataCheckReport::FileOf(kBossList));
     const nlohmann::json tables = rs::AuthoredFile::Parse(DataCheckReport::FileOf(kWaveTables));
-    if (!list.is_object() || !tables.is_object() || !tables.contains("AllLevelConfig")) {
+    const nlohmann::json* entries = ListMember(list, "templates");
+    const nlohmann::json* chapters = ListMember(tables, "AllLevelConfig");
+    if (entries == nullptr || chapters == nullptr) {
         return;  // reported by the readers
     }
     std::set<std::string> listed;
-    for (const nlohmann::json& entry : list.value("templates", nlohmann::json::array())) {
+    for (const nlohmann::json& entry : *entries) {
         listed.insert(AssetOf(entry));
     }
     std::set<std::string> unlisted;
-    for (const nlohmann::json& chapter : tables["AllLevelConfig"]) {
-        for (const nlohmann::json& row : chapter.value("ListWave", nlohmann::json::array())) {
-            for (const nlohmann::json& group : row.value("_SubWaveItems", nlohmann::json::array())) {
-                const std::string asset = AssetOf(group.value("EnemyPrefab", nlohmann::json()));
-                if (group.value("SubWaveBoss", false) && !listed.contains(asset)) {
+    for (const nlohmann::json& chapter : *chapters) {
+        const nlohmann::json* rows = ListMember(chapter, "ListWave");
+        if (rows == nullptr) {
+            continue;
+        }
+        for (const nlohmann::json& row : *rows) {
+            const nlohmann::json* groups = ListMember(row, "_SubWaveItems");
+            if (groups == nullptr) {
+                continue;
+            }
+            for (const nlohmann::json& group : *groups) {
+                const nlohmann::json* prefab = Member(group, "EnemyPrefab", nlohmann::json::value_t::object);
+                const std::string asset = prefab ? AssetOf(*prefab) : std::string();
+                if (IsBossGroup(group) && !listed.contains(asset)) {
                     unlisted.insert(asset);
                 }
             }

@@ -30,6 +30,11 @@ int Whole(rs::RandomSource& random, int from, int toExclusive) {
     return from + static_cast<int>(random.NextU32() % span);
 }
 
+// A whole number from `from` to `to`, both ends included.
+int WholeBetween(rs::RandomSource& random, int from, int to) {
+    return Whole(random, from, to + 1);
+}
+
 rs::GameObject* DrawTemplate(const std::vector<rs::Ref<rs::GameObject>>& templates) {
     const rs::Ref<rs::GameObject>* drawn = rs::Random::Element(templates);
     return drawn != nullptr ? drawn->get() : nullptr;
@@ -243,7 +248,7 @@ void DecorObjectSpawn::GenerateAllLevelDecor(rs::RandomSource& random) {
                 item.SpawnNum = kGrassPieces;
             } else {
                 item.PropPrefab = draw(AllDecorItem);
-                item.SpawnNum = Whole(random, 2, 5);
+                item.SpawnNum = WholeBetween(random, kFewestProps, kMostProps);
             }
             info.ListdecorPropItems.push_back(std::move(item));
         }

@@ -22,6 +22,8 @@ public:
     static constexpr int kRoomFloor = 20;
     static constexpr int kBossFloor = 23;
     static constexpr int kGrassPieces = 50;
+    static constexpr int kFewestProps = 2;
+    static constexpr int kMostProps = 5;
     static constexpr float kGrassHeight = 1;
     static constexpr float kPropHeight = 0;
     static constexpr int kBoxesPerScatter = 8;

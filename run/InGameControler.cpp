@@ -138,12 +138,11 @@ void InGameControler::GetItemAbility() {
 }
 
 void InGameControler::AddEquippedItem(const std::string& record) {
-    const int index = GetItemValue::ItemDataID(record);
-    if (_MyGameData == nullptr || index >= static_cast<int>(_MyGameData->AllItemData.size())) {
-        rs::DevLog().warn("equipped item {} names no catalogue entry {}; it adds nothing", record, index);
+    const MyIten* item = GetItemValue::CatalogueItem(_MyGameData, record);
+    if (item == nullptr) {
         return;
     }
-    const MyIten& entry = _MyGameData->AllItemData[static_cast<size_t>(index)];
+    const MyIten& entry = *item;
     const int rarity = GetItemValue::RarityID(record);
     const float value = GetItemValue::ItemEffectValue(entry, GetItemValue::ItemLevel(record), rarity);
     if (entry.ItemEffect == EAttibute::Hp) {
@@ -216,14 +215,12 @@ void InGameControler::FinishStatBlock() {
 int InGameControler::GetTankWPID() const {
     int weapon = 0;
     for (const std::string& record : LoadedItemData) {
-        const int index = GetItemValue::ItemDataID(record);
-        if (!GetItemValue::IsUsed(record) || _MyGameData == nullptr ||
-            index >= static_cast<int>(_MyGameData->AllItemData.size())) {
+        if (!GetItemValue::IsUsed(record)) {
             continue;
         }
-        const MyIten& entry = _MyGameData->AllItemData[static_cast<size_t>(index)];
-        if (entry.ItemType == EItemType::Weapon) {
-            weapon = static_cast<int>(entry.TypeWeapon) - 1;
+        const MyIten* entry = GetItemValue::CatalogueItem(_MyGameData, record, false);
+        if (entry != nullptr && entry->ItemType == EItemType::Weapon) {
+            weapon = static_cast<int>(entry->TypeWeapon) - 1;
         }
     }
     return weapon;
@@ -383,13 +380,7 @@ void InGameControler::DealSkillHit(Corvex::Unit* enemy, const GameSkill& skill, 
 }
 
 void InGameControler::FlashRed(Corvex::Unit& enemy) const {
-    rs::MeshRenderer* renderer = enemy.MainMaterial.get();
-    rs::Tweens::Kill(renderer, true);
-    const glm::vec4 red(1, 0, 0, renderer->material.color.a);
-    rs::Tweens::Color(
-        renderer, [renderer] { return renderer->material.color; },
-        [renderer](const glm::vec4& colour) { renderer->material.color = colour; }, red, kFlashSeconds)
-        .SetLoops(2, rs::LoopType::Yoyo);
+    enemy.FlashHit();
 }
 
 float InGameControler::GetSkillCooldown(const GameSkill& skill) const {

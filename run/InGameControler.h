@@ -38,7 +38,6 @@ public:
     static constexpr float kReviveProtection = 3.5f;
     static constexpr float kOpeningOrbRadius = 4;
     static constexpr float kSilentSeconds = 1;
-    static constexpr float kFlashSeconds = 0.1f;
     static constexpr const char* kInGameAudio = "Audio In Game";
     static constexpr const char* kMainWeaponAudio = "Main Weapon Audio";
     static constexpr const char* kTankMoveCue = "Tank Move";

@@ -153,6 +153,7 @@ public:
     // Wave-end payments of the gate that led into the fight, and the chapter milestones.
     void PayWaveReward();
     void spawnKeyqueenBoss(int keys);
+    void PlayKeyQueenFx();
     // The rescue event's piece list: the profile's when it has one, else the stored one (copied in).
     static std::vector<int> GetListPices(UserData& profile);
     void SpawnBossRewardItem();

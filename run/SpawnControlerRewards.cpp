@@ -9,6 +9,7 @@
 #include "core/services/ObjectPoolManager.h"
 #include "core/services/Wallet.h"
 #include "platform/data/SaveStore.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
@@ -141,12 +142,25 @@ void SpawnControler::spawnKeyqueenBoss(int keys) {
         --pieces[static_cast<size_t>(chapter)];
         profile.ListPice = pieces;
         rs::SaveStore::Default().SetIntList(KeySave::ListPices, pieces);
-        if (KeyQueenFx) {
-            KeyQueenFx->SetActive(true);
-        }
+        PlayKeyQueenFx();
         Wallet::AddCurrency(CurrencyId(ETagQueen::queenkey), keys);
     }
     MyUserData::SaveUsetData(profile);
+}
+
+// Shown and played at every drop: once shown it stays shown, so showing alone would play it only once.
+void SpawnControler::PlayKeyQueenFx() {
+    if (!KeyQueenFx) {
+        return;
+    }
+    const bool wasShown = KeyQueenFx->activeSelf();
+    KeyQueenFx->SetActive(true);
+    if (!wasShown) {
+        return;  // showing it plays it
+    }
+    for (rs::ParticleSystem* effect : KeyQueenFx->GetComponentsInChildren<rs::ParticleSystem>()) {
+        effect->Play();
+    }
 }
 
 void SpawnControler::MarkChapterMilestones() {

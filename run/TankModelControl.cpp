@@ -58,13 +58,11 @@ void TankModelControl::CreateModels() {
 }
 
 void TankModelControl::CreateModel(const std::string& record) {
-    const int index = GetItemValue::ItemDataID(record);
-    if (index >= static_cast<int>(myGameData->AllItemData.size())) {
-        rs::DevLog().warn("equipped item {} names no catalogue entry {}; no tank model for it", record,
-                          index);
+    const MyIten* item = GetItemValue::CatalogueItem(myGameData, record, false);
+    if (item == nullptr) {
         return;
     }
-    const MyIten& entry = myGameData->AllItemData[static_cast<size_t>(index)];
+    const MyIten& entry = *item;
     if (entry.ItemType != EItemType::Weapon) {
         return;
     }

@@ -171,11 +171,11 @@ void SelectSkillControler::GetListGameSkillReady() {
     }
     std::vector<GameSkill>& skills = _MyGameData->listGameSkill;
     for (const std::string& record : LoadListItemString()) {
-        const int catalogue = GetItemValue::ItemDataID(record);
-        if (catalogue < 0 || catalogue >= static_cast<int>(_MyGameData->AllItemData.size())) {
+        const MyIten* item = GetItemValue::CatalogueItem(_MyGameData, record, false);
+        if (item == nullptr) {
             continue;
         }
-        const MyIten& entry = _MyGameData->AllItemData[catalogue];
+        const MyIten& entry = *item;
         // A record marked deleted no longer belongs to the player, equipped digit or not.
         if (entry.ItemType != EItemType::Weapon || !GetItemValue::IsUsed(record) ||
             GetItemValue::IsDel(record)) {

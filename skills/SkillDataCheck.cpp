@@ -118,22 +118,24 @@ bool ServesRecord(const rs::GameObject& object, int skillID) {
     return false;
 }
 
-// Counts the records with a template; a template that serves another record fails.
+// Counts the records whose template serves them; a missing template, or one that serves another
+// record, fails: its card would be offered and do nothing.
 size_t CheckTemplates(const MyGameData& data, DataCheckReport& report) {
-    size_t withTemplate = 0;
+    size_t serving = 0;
     for (size_t i = 0; i < data.listGameSkill.size(); ++i) {
         const GameSkill& skill = data.listGameSkill[i];
+        const std::string which = std::to_string(skill.SkillID) + " (" + skill.Name + ")";
         if (!skill.SkillObject) {
-            continue;
-        }
-        ++withTemplate;
-        if (!ServesRecord(*skill.SkillObject, skill.SkillID)) {
-            report.Fail(
-                DatabaseFile(), SkillMember(i, "SkillObject"), "a skill's template serves that skill",
-                "carries no handler of skill " + std::to_string(skill.SkillID) + " (" + skill.Name + ")");
+            report.Fail(DatabaseFile(), SkillMember(i, "SkillObject"), "a skill's template serves that skill",
+                        "names no template for skill " + which);
+        } else if (!ServesRecord(*skill.SkillObject, skill.SkillID)) {
+            report.Fail(DatabaseFile(), SkillMember(i, "SkillObject"), "a skill's template serves that skill",
+                        "carries no handler of skill " + which);
+        } else {
+            ++serving;
         }
     }
-    return withTemplate;
+    return serving;
 }
 
 void CheckTerms(const MyGameData& data, DataCheckReport& report) {
@@ -170,8 +172,8 @@ void SkillDataCheck::Check(DataCheckReport& report) {
     CheckCombinations(*data, report);
     CheckFirstOffer(*data, report);
     CheckTerms(*data, report);
-    const size_t withTemplate = CheckTemplates(*data, report);
-    report.Count("skill templates: " + std::to_string(withTemplate) + " of " +
+    const size_t serving = CheckTemplates(*data, report);
+    report.Count("skill templates: " + std::to_string(serving) + " of " +
                  std::to_string(data->listGameSkill.size()) + " records carry their handler");
     report.Count("skills: " + std::to_string(data->listGameSkill.size()) + " in-run skills, " +
                  std::to_string(data->ListCombineSkills.size()) + " combinations");

@@ -113,6 +113,7 @@ void Unit::OnEnable() {
         // Handed out again by the pool: a fresh life with no effects, registered again on its
         // next frame as on its first, once its spawner has set it up.
         ForgetEffects();
+        EndCutFlash();
         StartRoutine(RegisterNextFrame());
     }
 }
@@ -439,7 +440,9 @@ void Unit::FlashHit() {
     if (!renderer) {
         return;
     }
+    EndCutFlash();
     rs::Tweens::Kill(renderer, true);
+    flashBase_ = renderer->material.color;
     const glm::vec4 red(1, 0, 0, renderer->material.color.a);
     if (hitFlash_ && hitFlash_->target() == renderer) {
         hitFlash_->Restart(red);
@@ -448,6 +451,17 @@ void Unit::FlashHit() {
     auto& flash = rs::Tweens::Color(renderer, red, kHitFlashSeconds);
     flash.SetLoops(2, rs::LoopType::Yoyo);
     hitFlash_ = std::static_pointer_cast<rs::PropertyTween<glm::vec4>>(flash.shared_from_this());
+}
+
+// A flash ended before its end (its body hidden mid-way, or the unit pooled) leaves its tint:
+// the body takes back the colour the flash began from.
+void Unit::EndCutFlash() {
+    rs::MeshRenderer* renderer = MainMaterial.get();
+    if (!hitFlash_ || hitFlash_->completed() || renderer == nullptr || hitFlash_->target() != renderer) {
+        return;
+    }
+    hitFlash_->Kill();
+    renderer->material.color = flashBase_;
 }
 
 void Unit::ApplyAttack(const AttackInstance& attack) {

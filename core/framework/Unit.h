@@ -183,6 +183,8 @@ public:
     bool IsOnEnemyLayer() const;
     // Regeneration, spawn immunity and the player's hit window over dt seconds.
     void UpdateVitals(float dt);
+    // Flashes the body red and back to the colour it had.
+    void FlashHit();
 
 protected:
     void Awake() override;
@@ -212,8 +214,8 @@ private:
     void ShowDamageNumber(float damage, bool critical, const glm::vec4& criticalColour,
                           float criticalScale) const;
     void ShowBlockedHit() const;
-    void FlashHit();
     void VibrateOnHit() const;
+    void EndCutFlash();
     bool DestroyPlayerSide();
     void SpawnUnitsUponDestroy();
     void ExplodeOnDeath();
@@ -224,6 +226,7 @@ private:
     bool clearing_ = false;
     // Kept and restarted on every damaging hit, so a hit makes no new tween.
     std::shared_ptr<rs::PropertyTween<glm::vec4>> hitFlash_;
+    glm::vec4 flashBase_{1.0f};  // the body's colour when the last flash began
 };
 
 }  // namespace Corvex

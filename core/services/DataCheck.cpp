@@ -73,12 +73,22 @@ void DataCheck::ReportReadProblems(DataCheckReport& report) {
     }
 }
 
+// A check that meets a value it did not expect names the file instead of ending the whole check.
+void DataCheck::RunOne(const std::string& file, const FileCheck& check, DataCheckReport& report) {
+    try {
+        check(report);
+    } catch (const nlohmann::json::exception& error) {
+        report.Fail((rs::Paths::dataDir() / file).string(), "", "every value a check reads is of its kind",
+                    error.what());
+    }
+}
+
 int DataCheck::Run(std::ostream& out, std::ostream& err) {
     // Read afresh, so every problem is met (and reported) by this run.
     rs::Assets::UnloadAll();
     DataCheckReport report;
     for (const auto& [file, check] : Registry()) {
-        check(report);
+        RunOne(file, check, report);
     }
     CheckUnclaimedFiles(report);
     ReportReadProblems(report);

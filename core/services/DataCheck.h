@@ -31,6 +31,7 @@ private:
     static bool Claimed(const std::string& relative);
     // Loads every template file and reports the data files no check reads.
     static void CheckUnclaimedFiles(DataCheckReport& report);
+    static void RunOne(const std::string& file, const FileCheck& check, DataCheckReport& report);
     // Every value or file that could not be read, as the loading reported it.
     static void ReportReadProblems(DataCheckReport& report);
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/services/KeySave.h"
+#include "core/services/MyGameData.h"
 #include "core/services/MyIten.h"
 #include "core/services/MyUserData.h"
 #include "core/services/StoredText.h"
@@ -92,6 +93,17 @@ int GetItemValue::OrderID(std::string_view record) {
 
 int GetItemValue::ItemDataID(std::string_view record) {
     return ItemByParam(record, kCatalogueStart, kCatalogueWidth);
+}
+
+const MyIten* GetItemValue::CatalogueItem(const MyGameData* data, std::string_view record, bool logRefusal) {
+    const int index = ItemDataID(record);
+    if (data == nullptr || index < 0 || index >= static_cast<int>(data->AllItemData.size())) {
+        if (logRefusal) {
+            rs::DevLog().warn("item record {} names no catalogue entry {}; it is skipped", record, index);
+        }
+        return nullptr;
+    }
+    return &data->AllItemData[static_cast<size_t>(index)];
 }
 
 int GetItemValue::ItemLevel(std::string_view record) {
@@ -266,13 +278,21 @@ std::string GetItemValue::NumberString(float number) {
 
 std::vector<std::string> GetItemValue::ReadStoredListItem() {
     const std::vector<std::string> unreadable{"\x01"};  // no item record can equal it
+    int unread = 0;
     std::vector<std::string> stored =
-        rs::SaveStore::Default().GetStringList(KeySave::KeyMyListItem, unreadable);
+        rs::SaveStore::Default().GetStringList(KeySave::KeyMyListItem, unreadable, &unread);
     if (stored == unreadable && rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem)) {
         if (StoredText::KeepUnreadable(KeySave::KeyMyListItem)) {
             SaveListItemString({});
         }
         return {};  // while the copy cannot be made, SaveListItemString leaves the text alone
+    }
+    if (unread > 0) {
+        // Entries of the wrong kind read as "": the list plays on, its text kept before any save.
+        if (StoredText::KeepUnreadable(KeySave::KeyMyListItem)) {
+            SaveListItemString(stored);
+        }
+        return stored;
     }
     return stored == unreadable ? std::vector<std::string>{} : stored;
 }

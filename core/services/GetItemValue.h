@@ -7,6 +7,7 @@
 #include <vector>
 
 struct MyIten;
+class MyGameData;
 
 // The item record codec and the item formulas. An item record is 14 decimal digits: order id (5),
 // catalogue index (3), level (3), rarity (1), equipped (1), deleted (1). Stateless: any user may
@@ -28,6 +29,11 @@ public:
     static bool IsUsed(std::string_view record);
     static bool IsDel(std::string_view record);
     static int ItemByParam(std::string_view record, int start, int length);
+    // The catalogue entry a record names, or none when its index lies outside the catalogue: a
+    // hand-edited or damaged record such as "-01" must never read beside it. The refusal is logged
+    // by the reader that reports it (the run logs each bad record once, while building its stats).
+    static const MyIten* CatalogueItem(const MyGameData* data, std::string_view record,
+                                       bool logRefusal = true);
 
     // A new record, or none (logged) when a value does not fit its field: an order id beyond five
     // digits would otherwise shift every later field.

@@ -93,12 +93,15 @@ bool SaveStore::SetDateTime(std::string_view key, const DateTime& value) {
 }
 
 template <class List>
-List SaveStore::GetList(std::string_view key, Kind kind, List defaultValue) const {
+List SaveStore::GetList(std::string_view key, Kind kind, List defaultValue, int* unread) const {
+    if (unread != nullptr) {
+        *unread = 0;
+    }
     const auto entry = Find(key, kind);
     if (!entry) {
         return defaultValue;
     }
-    std::optional<List> list = JsonRecord::FromJson<List>(entry->text);
+    std::optional<List> list = JsonRecord::FromJson<List>(entry->text, unread);
     return list ? std::move(*list) : std::move(defaultValue);
 }
 
@@ -113,9 +116,9 @@ std::vector<int> SaveStore::GetIntList(std::string_view key, std::vector<int> de
 bool SaveStore::SetIntList(std::string_view key, const std::vector<int>& value) {
     return SetList(key, Kind::IntegerList, value);
 }
-std::vector<std::string> SaveStore::GetStringList(std::string_view key,
-                                                  std::vector<std::string> defaultValue) const {
-    return GetList(key, Kind::TextList, std::move(defaultValue));
+std::vector<std::string> SaveStore::GetStringList(std::string_view key, std::vector<std::string> defaultValue,
+                                                  int* unread) const {
+    return GetList(key, Kind::TextList, std::move(defaultValue), unread);
 }
 bool SaveStore::SetStringList(std::string_view key, const std::vector<std::string>& value) {
     return SetList(key, Kind::TextList, value);

@@ -55,8 +55,9 @@ public:
 
     std::vector<int> GetIntList(std::string_view key, std::vector<int> defaultValue = {}) const;
     bool SetIntList(std::string_view key, const std::vector<int>& value);
-    std::vector<std::string> GetStringList(std::string_view key,
-                                           std::vector<std::string> defaultValue = {}) const;
+    // unread, when given, receives how many entries were of the wrong kind (each read as "").
+    std::vector<std::string> GetStringList(std::string_view key, std::vector<std::string> defaultValue = {},
+                                           int* unread = nullptr) const;
     bool SetStringList(std::string_view key, const std::vector<std::string>& value);
     std::vector<bool> GetBoolList(std::string_view key, std::vector<bool> defaultValue = {}) const;
     bool SetBoolList(std::string_view key, const std::vector<bool>& value);
@@ -88,7 +89,7 @@ private:
     std::optional<std::string> RecordText(std::string_view key) const;
     bool SetRecordText(std::string_view key, const std::string& json);
     template <class List>
-    List GetList(std::string_view key, StoreDatabase::Kind kind, List defaultValue) const;
+    List GetList(std::string_view key, StoreDatabase::Kind kind, List defaultValue, int* unread = nullptr) const;
     template <class List>
     bool SetList(std::string_view key, StoreDatabase::Kind kind, const List& value);
 

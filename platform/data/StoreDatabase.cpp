@@ -187,6 +187,17 @@ void StoreDatabase::Close() {
     }
 }
 
+// A connection that found trouble closes without folding its log into the file or deleting the log
+// and its index: the file is left exactly as found, to be kept whole or moved aside with both.
+void StoreDatabase::CloseAsFound() {
+    if (db_ != nullptr) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        int persist = 1;
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    }
+    Close();
+}
+
 StoreDatabase::Outcome StoreDatabase::Classify(int code, const char* what) {
     DevLog().warn("save store: {} failed at {}: {}", file_.string(), what, sqlite3_errstr(code));
     if (IsDamage(code)) {
@@ -273,7 +284,7 @@ void StoreDatabase::OpenOrRecover() {
         }
         return;
     }
-    Close();
+    CloseAsFound();
     if (outcome == Outcome::Failed) {
         outcome = OpenWithoutSaving();
         if (outcome == Outcome::Opened) {
@@ -295,7 +306,7 @@ StoreDatabase::Outcome StoreDatabase::OpenWithoutSaving() {
         SetStatus(Status::WritesFailing, "its log index could not be written");
         return outcome;
     }
-    Close();
+    CloseAsFound();
     // Without its log the file alone would show older values, so only a file with no log is read.
     if (outcome != Outcome::Failed || !AbsentOrEmpty(WithSuffix(file_, "-wal"))) {
         return outcome;
@@ -305,7 +316,7 @@ StoreDatabase::Outcome StoreDatabase::OpenWithoutSaving() {
         SetStatus(Status::ReadOnly, "its folder cannot take a log");
         return outcome;
     }
-    Close();
+    CloseAsFound();
     return outcome;
 }
 
@@ -362,7 +373,7 @@ bool StoreDatabase::ReplaceDamaged() {
     if (TryOpen(OpenWay::Shared) == Outcome::Opened) {
         return true;
     }
-    Close();
+    CloseAsFound();
     OpenInMemory("a fresh file cannot be made");
     return false;
 }
@@ -403,7 +414,7 @@ bool StoreDatabase::RecoverFromDamage(int code) {
     if (!IsDamage(code) || status_ == Status::MemoryOnly) {
         return false;
     }
-    Close();
+    CloseAsFound();
     if (ReplaceDamaged()) {
         SetStatus(Status::Durable, "a fresh file");
     }

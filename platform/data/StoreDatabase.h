@@ -92,6 +92,7 @@ private:
     Outcome CheckIntegrity();
     bool PrepareStatements();
     void Close();
+    void CloseAsFound();
     void OpenOrRecover();
     Outcome OpenWithoutSaving();
     std::filesystem::path FreeAsideName() const;

@@ -62,6 +62,18 @@ std::string UIHUD::CountText(int count) {
     return count < 0 ? kInfinity : std::to_string(count);
 }
 
+// What the gun really has: a clip counting down before a reload that never comes would mislead.
+std::string UIHUD::WeaponCountText(const Corvex::UnitPlayer& tank) {
+    if (tank.UseEnergyAsAmmo()) {
+        return "Use Energy";
+    }
+    const Corvex::Weapon* weapon = tank.GetCurrentWeapon();
+    if (weapon != nullptr && weapon->NeverRunsDry()) {
+        return kInfinity;
+    }
+    return CountText(tank.GetCurrentClip()) + "/" + CountText(tank.GetAmmo());
+}
+
 std::string UIHUD::CooldownText(float seconds) {
     if (seconds <= 0) {
         return "";
@@ -180,9 +192,7 @@ void UIHUD::UpdateWeaponLabel(const Corvex::UnitPlayer& tank) const {
     if (reloading) {
         return;
     }
-    SetText(uiButtonWeapon.labelAlt,
-            tank.UseEnergyAsAmmo() ? "Use Energy"
-                                   : CountText(tank.GetCurrentClip()) + "/" + CountText(tank.GetAmmo()));
+    SetText(uiButtonWeapon.labelAlt, WeaponCountText(tank));
 }
 
 void UIHUD::UpdateAltFire(const Corvex::UnitPlayer& tank) const {

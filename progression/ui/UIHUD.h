@@ -54,6 +54,7 @@ public:
     static std::string FloatText(float value);
     // A clip or ammunition count, "∞" when negative.
     static std::string CountText(int count);
+    static std::string WeaponCountText(const Corvex::UnitPlayer& tank);
     // One decimal and "s" while above 0, else empty.
     static std::string CooldownText(float seconds);
     // One frame of a counter closing on its target.

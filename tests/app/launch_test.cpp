@@ -1,6 +1,9 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include "support/TestPaths.h"
 
 namespace {
@@ -62,6 +66,39 @@ protected:
     std::string DevLogText() const {
         std::ifstream file(saveDir_ / "dev.log");
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    // Runs the game headless under a file-size limit of bytes, as a shell's ulimit would start it: the
+    // limit's signal left at its default, so only the game itself can keep it from killing the game.
+    // Its exit status, or -1 when a signal ended it; its error output lands in stderr.txt.
+    int LaunchUnderFileLimit(rlim_t bytes, int frames) const {
+        const std::string game = RS_GAME_BINARY;
+        const std::string dir = saveDir_.string();
+        const std::string errors = (saveDir_.parent_path() / (saveDir_.filename().string() + ".stderr")).string();
+        const std::string frameCount = std::to_string(frames);
+        const pid_t child = fork();
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_DFL);
+            if (FILE* err = std::freopen(errors.c_str(), "w", stderr); err == nullptr) {
+                _exit(99);
+            }
+            std::freopen("/dev/null", "w", stdout);
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            execl(game.c_str(), game.c_str(), "--headless", "--frames", frameCount.c_str(), "--save-dir",
+                  dir.c_str(), static_cast<char*>(nullptr));
+            _exit(98);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child) {
+            return -2;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string ErrorOutput() const {
+        std::ifstream file(saveDir_.parent_path() / (saveDir_.filename().string() + ".stderr"));
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     // The seeds the launches wrote to the developer log, with how each was chosen.
@@ -124,6 +161,16 @@ TEST_F(LaunchTest, WithoutASceneTheGameStartsARun) {
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = DevLogText();
     EXPECT_NE(log.find("the game starts in the scene 'Main Game'"), std::string::npos) << log;
+}
+
+// A file-size limit of 4 KiB (a full disk, for the game's purposes) on an existing save: the game
+// plays its frames, says that saving is off, and leaves the save where it was.
+TEST_F(LaunchTest, AFileSizeLimitTurnsSavingOffInsteadOfEndingTheGame) {
+    ASSERT_TRUE(Launch(""));
+    ASSERT_TRUE(std::filesystem::exists(saveDir_ / "save.db"));
+    EXPECT_EQ(LaunchUnderFileLimit(4096, 60), 0) << ErrorOutput();
+    EXPECT_NE(ErrorOutput().find("without saving"), std::string::npos) << ErrorOutput();
+    EXPECT_TRUE(std::filesystem::exists(saveDir_ / "save.db"));
 }
 
 }  // namespace

@@ -522,6 +522,36 @@ TEST_F(DamageModelTest, EveryHitFlashesAgainAndStopsOtherColourTweensOfTheBody) 
     engine.RemoveSystem(&tweens);
 }
 
+// A pooled enemy hidden mid-flash (shot, then gone within the flash) must not carry the tint into
+// its next life, nor make the tint the base of its next flash.
+TEST_F(DamageModelTest, AFlashCutShortByHidingLeavesNoTintForTheNextLife) {
+    rs::TweenSystem tweens;
+    engine.AddSystem(&tweens);
+    const glm::vec4 own(0.2f, 0.4f, 0.9f, 1);
+    for (const bool sameFrame : {false, true}) {
+        SCOPED_TRACE(sameFrame ? "shown again in the same frame" : "shown again a frame later");
+        Unit* enemy = MakeEnemy(100);
+        auto* renderer = enemy->gameObject()->AddComponent<rs::MeshRenderer>();
+        renderer->material.color = own;
+        enemy->MainMaterial = renderer;
+        Frames(1, 0.02f);
+        enemy->ApplyAttack(Attack(10));
+        Frames(1, 0.05f);
+        ASSERT_NE(renderer->material.color, own) << "tinted mid-flash";
+        enemy->gameObject()->SetActive(false);
+        if (!sameFrame) {
+            Frames(1, 0.05f);
+        }
+        enemy->gameObject()->SetActive(true);
+        Frames(1, 0.02f);
+        EXPECT_EQ(renderer->material.color, own) << "a new life starts in its own colour";
+        enemy->ApplyAttack(Attack(10));
+        Frames(6, 0.1f);
+        EXPECT_EQ(renderer->material.color, own) << "the next flash returns to its own colour";
+    }
+    engine.RemoveSystem(&tweens);
+}
+
 TEST_F(DamageModelTest, FloatingNumbersScatterAroundTheRaisedPosition) {
     Unit* enemy = MakeEnemy(1e9f, {10, 0, -5});
     for (int i = 0; i < 200; ++i) {

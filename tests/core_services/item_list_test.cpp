@@ -84,6 +84,38 @@ TEST_F(ItemListTest, AnUnreadableStoredCopyIsKeptUnderItsBackupEntry) {
     EXPECT_TRUE(StoredCopy().empty());
 }
 
+// A hand-edited list with one entry of the wrong kind: the others play on, and the text is kept
+// under the backup entry before any save could drop the entry, in either copy of the list.
+TEST_F(ItemListTest, AWrongKindEntryIsKeptUnderTheBackupEntryBeforeAnySave) {
+    const std::string text = R"(["00000000001010", 1001001010, "00002005012300"])";
+    const struct {
+        const char* name;
+        const char* key;
+        std::string stored;
+    } cases[] = {
+        {"stored copy", KeySave::KeyMyListItem, text},
+        {"profile's list", KeySave::UserData, R"({"ListAllItem": )" + text + "}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().DeleteAll();
+        MyUserData::StartInit();
+        GetItemValue::SaveListItemString({});
+        if (std::string(c.key) == KeySave::KeyMyListItem) {
+            store().database().PutText(rs::SaveStore::kSpace, c.key, rs::StoreDatabase::Kind::TextList, c.stored);
+        } else {
+            store().SetString(c.key, c.stored);
+        }
+        const std::vector<std::string> loaded = GetItemValue::LoadListItemString();
+        ASSERT_EQ(loaded.size(), 3u);
+        EXPECT_EQ(loaded[0], kOwned[0]);
+        EXPECT_EQ(loaded[2], kOwned[2]);
+        const std::string backup = std::string(c.key) + "_Unreadable";
+        ASSERT_TRUE(store().HasKey(backup)) << "the unreadable entry is kept";
+        EXPECT_EQ(store().GetString(backup), c.stored);
+    }
+}
+
 // A full disk is simulated by a file-size limit in a child process, lifted before the save.
 TEST_F(ItemListTest, UnreadableStoredCopyWhoseBackupFailsIsNeverOverwritten) {
     MyUserData::StartInit();

@@ -165,6 +165,53 @@ TEST(SaveStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// A crash leaves the last writes in the log beside the file; a damaged file found that way moves
+// aside with its log and the log's index untouched, never folded in or deleted.
+TEST(SaveStore, DamagedFileWithALogMovesAsideWithBothFilesUntouched) {
+    TempDir crashed;
+    TempDir dir;
+    const auto file = dir.path() / rs::StoreDatabase::kFileName;
+    {
+        rs::SaveStore store(OpenIn(crashed));
+        for (int i = 0; i < 300; ++i) {
+            store.SetString("entry" + std::to_string(i), std::string(200, 'a'));
+        }
+    }
+    {
+        rs::SaveStore store(OpenIn(crashed));
+        for (int i = 0; i < 50; ++i) {
+            store.SetString("late" + std::to_string(i), std::string(200, 'b'));
+        }
+        // The files as a crash would leave them: the late writes still in the log.
+        for (const char* part : {"save.db", "save.db-wal"}) {
+            std::filesystem::copy_file(crashed.path() / part, dir.path() / part);
+        }
+    }
+    const auto walSize = std::filesystem::file_size(dir.path() / "save.db-wal");
+    ASSERT_GT(walSize, 0u);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    const auto damagedSize = std::filesystem::file_size(file);
+
+    rs::SaveStore store(OpenIn(dir));
+    EXPECT_TRUE(store.database().durable());
+    EXPECT_FALSE(store.HasKey("entry1"));
+    const auto files = FilesIn(dir.path());
+    const auto aside = std::find_if(files.begin(), files.end(), [](const std::filesystem::path& name) {
+        const std::string text = name.string();
+        return text.starts_with("save.db.damaged-") && !text.ends_with("-wal") && !text.ends_with("-shm");
+    });
+    ASSERT_NE(aside, files.end());
+    const std::filesystem::path kept = dir.path() / *aside;
+    EXPECT_EQ(std::filesystem::file_size(kept), damagedSize) << "the log was folded into the damaged file";
+    std::filesystem::path keptLog = kept;
+    keptLog += "-wal";
+    std::filesystem::path keptIndex = kept;
+    keptIndex += "-shm";
+    ASSERT_TRUE(std::filesystem::exists(keptLog)) << "the log was deleted";
+    EXPECT_EQ(std::filesystem::file_size(keptLog), walSize);
+    EXPECT_TRUE(std::filesystem::exists(keptIndex)) << "the log's index was deleted";
+}
+
 TEST(SaveStore, DefaultStoreFollowsTheSaveDirectory) {
     TempDir first;
     TempDir second;

@@ -112,10 +112,25 @@ TEST_F(HudTest, HitPointsAmmunitionAndTheExperienceFloor) {
 
     Corvex::Weapon* weapon = tank->GetCurrentWeapon();
     ASSERT_NE(weapon, nullptr);
-    weapon->currentClip = -1;
-    weapon->ammo = 40;
-    Frames(1);
-    EXPECT_EQ(hud->uiButtonWeapon.labelAlt->text, "\xE2\x88\x9E/40");
+    const struct {
+        const char* name;
+        int clip, ammo;
+        float reload;
+        const char* text;
+    } weapons[] = {
+        {"endless clip, limited reserve", -1, 40, 2, "\xE2\x88\x9E/40"},
+        {"clip refilled at once from an endless reserve", 7, -1, 0, "\xE2\x88\x9E"},
+        {"clip reloaded in time from an endless reserve", 7, -1, 2, "7/\xE2\x88\x9E"},
+        {"clip refilled at once from a limited reserve", 7, 30, 0, "7/30"},
+    };
+    for (const auto& w : weapons) {
+        SCOPED_TRACE(w.name);
+        weapon->currentClip = w.clip;
+        weapon->ammo = w.ammo;
+        weapon->reloadDuration = w.reload;
+        Frames(1);
+        EXPECT_EQ(hud->uiButtonWeapon.labelAlt->text, w.text);
+    }
 
     tank->destroyed = true;
     Frames(1);

@@ -345,7 +345,7 @@ TEST_F(DecorGeneratorTest, MakesGrassThenPropsForEveryChapter) {
             counts.insert(level.ListdecorPropItems[p].SpawnNum);
         }
     }
-    EXPECT_EQ(counts, (std::set<int>{2, 3, 4}));
+    EXPECT_EQ(counts, (std::set<int>{2, 3, 4, 5})) << "both ends of 2 to 5 are drawn";
 }
 
 TEST_F(DecorGeneratorTest, TheCheckedInSeedRemakesTheStoredDecorExactly) {

@@ -14,6 +14,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -500,6 +501,31 @@ TEST_F(GatesTest, ABossRowWonThroughEachBossGatePaysItsPiles) {
         Corvex::HookSlot<SkillOffer>::Uninstall(offer.get());
         Frames(1);
     }
+}
+
+// The key effect is shown at the first drop and stays shown: every later drop plays it again.
+TEST_F(GatesTest, TheRescueKeyEffectPlaysAtEveryDrop) {
+    MakeDirector(3);
+    rs::GameObject* fx = rs::GameObject::Create("KeyQueenFx");
+    fx->SetActive(false);
+    auto* particles = fx->AddComponent<rs::ParticleSystem>();
+    particles->duration = 0.5f;
+    particles->looping = false;
+    particles->playOnAwake = true;
+    particles->startLifetime = {0.2f, 0.2f};
+    director->KeyQueenFx = fx;
+    rs::SaveStore::Default().SetIntList(KeySave::ListPices, {0, 0, 0, 4});
+    director->SelectedGate = static_cast<int>(ENextWaveType::Boss);
+    for (const int wave : {4, 10, 16}) {
+        SCOPED_TRACE(wave);
+        director->CurrentWave = wave;
+        director->PayWaveReward();
+        EXPECT_TRUE(fx->activeSelf());
+        EXPECT_TRUE(particles->isPlaying()) << "the drop plays the effect";
+        Frames(60, 0.05f);  // three seconds: the effect has ended
+        ASSERT_FALSE(particles->isPlaying());
+    }
+    EXPECT_EQ(rs::SaveStore::Default().GetIntList(KeySave::ListPices), (std::vector<int>{0, 0, 0, 1}));
 }
 
 TEST_F(GatesTest, TheBossRewardItemComesAtMostOnceEachOnlyEarlyInTheNewestChapter) {

@@ -120,12 +120,19 @@ TEST_F(ControllerTest, DamagedOrOlderSavesAreSkippedWithALogLine) {
         AddCatalogueItem(EItemType::Weapon, EAttibute::Att, 5, {}, static_cast<EWeaponType>(40));
     Equip(weapon, 3);       // LEGENDARY, but the entry has one ability slot only
     Equip(900);             // no such catalogue entry
+    // Damaged digits: a catalogue index of -1, before the catalogue, at a rarity with ability slots.
+    for (const char* record : {"00002-01001310", "00003-01001010"}) {
+        records.push_back(record);
+    }
+    SaveItems();
     SetSkillTree({1, 10});  // an older profile with two levels
     StartRun();
     EXPECT_EQ(run->BaseDamage, 27);  // (3 + 14, the item at LEGENDARY) x (1 + 0.5 + 0.1) = 27.2
     EXPECT_EQ(run->Item_REVIAL1, 1);
     EXPECT_EQ(run->GetTankWPID(), 1);
     EXPECT_EQ(LogCount("names no catalogue entry 900"), 1);
+    EXPECT_EQ(LogCount("00002-01001310 names no catalogue entry -1"), 1);
+    EXPECT_EQ(LogCount("00003-01001010 names no catalogue entry -1"), 1);
     EXPECT_EQ(LogCount("has no ability slot 1"), 1);
     EXPECT_EQ(LogCount("has no ability slot 2"), 1);
     ASSERT_EQ(tank->weaponList.size(), 1u);

@@ -89,7 +89,14 @@ TEST_F(SkillDataCheckTest, EachBrokenRuleFailsNamingTheRecord) {
                  data["listGameSkill"][21]["SkillObject"]["asset"] = "Prefab_Corvex/Skills/Drone";
              });
          },
-         {"listGameSkill[21].SkillObject", "no handler of skill 21 (Bread)"}},
+         {"listGameSkill[21].SkillObject", "no handler of skill 21 (Bread)",
+          "skill templates: 33 of 34 records carry their handler"}},
+        {"a skill record without its template",
+         [](SkillDataCheckTest& t) {
+             t.Edit(kDatabase, [](json& data) { data["listGameSkill"][21].erase("SkillObject"); });
+         },
+         {"listGameSkill[21].SkillObject", "names no template for skill 21 (Bread)",
+          "skill templates: 33 of 34 records carry their handler"}},
         {"a missing level text",
          [](SkillDataCheckTest& t) {
              std::string csv = t.Read("localisation/skills.csv");
@@ -107,7 +114,7 @@ TEST_F(SkillDataCheckTest, EachBrokenRuleFailsNamingTheRecord) {
         c.breakIt(*this);
         EXPECT_EQ(Run(), 1);
         for (const std::string& piece : c.named) {
-            EXPECT_NE(err.str().find(piece), std::string::npos) << piece << "\n" << err.str();
+            EXPECT_NE((err.str() + out.str()).find(piece), std::string::npos) << piece << "\n" << err.str();
         }
     }
 }

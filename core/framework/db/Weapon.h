@@ -93,6 +93,8 @@ public:
 
     bool OnCoolDown() const { return currentCD > 0; }
     bool OutOfAmmo() const { return currentClip == 0; }
+    // An unlimited reserve refilling the clip at once: the gun never stops for its clip.
+    bool NeverRunsDry() const { return ammo < 0 && reloadDuration <= 0; }
     bool Reloading() const { return reloading; }
     bool RequireAiming() const { return requireAiming; }
     bool RandCursorForRecoil() const { return randCursorForRecoil; }
