@@ -12,6 +12,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/MathUtil.h"
+#include "run/InGameControler.h"
 #include "platform/runtime/Time.h"
 
 namespace Corvex_UI {
@@ -62,6 +63,14 @@ std::string UIHUD::CountText(int count) {
     return count < 0 ? kInfinity : std::to_string(count);
 }
 
+// In a run the score is the kill tally its result panel counts; elsewhere it is the battle's score.
+int UIHUD::ShownScore() {
+    if (const InGameControler* run = InGameControler::Instance.get()) {
+        return run->TotalKillNum;
+    }
+    return Corvex::GameControl::GetScore();
+}
+
 // What the gun really has: a clip counting down before a reload that never comes would mislead.
 std::string UIHUD::WeaponCountText(const Corvex::UnitPlayer& tank) {
     if (tank.UseEnergyAsAmmo()) {
@@ -99,7 +108,7 @@ void UIHUD::Start() {
         abilityButtonObj->SetActive(false);
     }
     credit = Corvex::GameControl::GetCredits();
-    score = Corvex::GameControl::GetScore();
+    score = ShownScore();
     TakeProgression();
 }
 
@@ -234,7 +243,7 @@ void UIHUD::Update() {
     UpdateWeaponLabel(*tank);
     UpdateAltFire(*tank);
     credit = CountToward(credit, Corvex::GameControl::GetCredits());
-    score = CountToward(score, Corvex::GameControl::GetScore());
+    score = CountToward(score, ShownScore());
     SetText(lbScore, "Score: " + std::to_string(score));
 }
 

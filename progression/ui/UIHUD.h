@@ -55,6 +55,7 @@ public:
     // A clip or ammunition count, "∞" when negative.
     static std::string CountText(int count);
     static std::string WeaponCountText(const Corvex::UnitPlayer& tank);
+    static int ShownScore();
     // One decimal and "s" while above 0, else empty.
     static std::string CooldownText(float seconds);
     // One frame of a counter closing on its target.

@@ -4,11 +4,18 @@
 
 #include "MainGameFixture.h"
 #include "ScriptedKeys.h"
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitAI.h"
 #include "core/services/MyEventManager.h"
+#include "core/services/ObjectPoolManager.h"
+#include "platform/data/Assets.h"
+#include "platform/runtime/World.h"
 #include "platform/runtime/Time.h"
 #include "progression/LevelProgressionStats.h"
 #include "progression/ui/ArxTouchInput.h"
+#include "progression/ui/UIHUD.h"
 #include "progression/ui/UIMainControl.h"
+#include "run/VictoryPopupControl.h"
 
 namespace progression_test {
 namespace {
@@ -79,6 +86,34 @@ TEST_F(MainGameRunTest, ThePausePanelsRestartReloadsTheRunAndMenuLosesIt) {
     Corvex_UI::UIPauseMenu::instance->menuButton->onClick.Raise();
     MyEventManager::EvtWinLose.Remove(this);
     EXPECT_EQ(lost, 1) << "the run ends lost with hit points left";
+}
+
+// The HUD's score is the run's kill tally, the number its result panel counts, not the battle score
+// that a boss's score value raises by hundreds.
+TEST_F(MainGameRunTest, TheHudsScoreIsTheKillCountTheResultsCount) {
+    EnterMainGame();
+    Corvex::GameControl::GainScore(500);
+    for (int kill = 0; kill < 3; ++kill) {
+        rs::GameObject* enemy = ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Chaser"),
+                                                         {8.0f + kill, 0, 8}, glm::quat(1, 0, 0, 0), -1);
+        ASSERT_NE(enemy, nullptr);
+        Frames(2);
+        enemy->GetComponent<Corvex::UnitAI>()->ApplyDamage(1e6f);
+        Frames(2);
+    }
+    Frames(120);
+    const auto* hud = rs::FindObjectOfType<Corvex_UI::UIHUD>();
+    ASSERT_TRUE(hud && hud->lbScore);
+    EXPECT_EQ(run->TotalKillNum, 3);
+    EXPECT_EQ(hud->lbScore->text, "Score: 3");
+    const auto* results = rs::FindObjectOfType<VictoryPopupControl>(true);
+    ASSERT_NE(results, nullptr);
+    run->PauseReady = true;
+    Corvex_UI::UIMainControl::PauseGame();
+    Frames(20);
+    Corvex_UI::UIPauseMenu::instance->menuButton->onClick.Raise();
+    Frames(2);
+    EXPECT_EQ(results->TotalKill, 3) << "the result panel counts the score the HUD showed";
 }
 
 struct LongRun {

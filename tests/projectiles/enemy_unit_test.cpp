@@ -2,6 +2,7 @@
 #include <map>
 
 #include "core/framework/Movement.h"
+#include "core/framework/UnitAnimation.h"
 #include "projectiles/EnemyFixture.h"
 
 namespace projectile_test {
@@ -182,6 +183,11 @@ TEST_F(EnemyTest, EnemyKilledDuringTheWindUpFiresNothing) {
         Shooter(e);
         e.shootPointList = {e.transform(), e.transform()};
         e.ShootDelayTime = 0.5f;
+        // A death clip keeps the body out for a second, while the wind-up would still run.
+        auto* animation = e.gameObject()->AddComponent<Corvex::UnitAnimation>();
+        animation->clipDestroyed.name = "Destroyed";
+        animation->clipDestroyed.length = 1.0f;
+        e.uAnimation = animation;
     });
     ShotWatch watch;
     Frames(6);  // the volley is winding up
