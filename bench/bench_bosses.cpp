@@ -1,5 +1,5 @@
-// Boss and enemy behaviour benchmarks: a boss row of the three table bosses in full fight, and the behaviour steps of
-// a full wave of 90 enemies.
+// Boss and enemy behaviour benchmarks: a boss row of the three table bosses in full fight, and the behaviour
+// steps of a full wave of 90 enemies.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -135,7 +135,8 @@ void BM_BossRow(benchmark::State& state) {
         state.SkipWithError("no boss volley reached the tank in the measured frames");
     }
 }
-BENCHMARK(BM_BossRow)->Unit(benchmark::kMillisecond);
+// 10 s of game time a run, so every boss goes through its volley cycles in the measured frames.
+BENCHMARK(BM_BossRow)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 Corvex::UnitAI* BareEnemy(int i) {
     rs::GameObject* object = rs::GameObject::Create("Enemy");

@@ -9,7 +9,6 @@
 
 #include "QuietRunStart.h"
 #include "ScratchSaveDir.h"
-#include "support/ChapterProfile.h"
 #include "core/framework/UnitAI.h"
 #include "core/services/MyEventManager.h"
 #include "platform/data/Assets.h"
@@ -23,6 +22,7 @@
 #include "run/SpawnControler.h"
 #include "skills/SelectSkillControler.h"
 #include "skills/SkillManager.h"
+#include "support/ChapterProfile.h"
 
 namespace {
 
