@@ -1,6 +1,8 @@
-// Boss and enemy behaviour benchmarks: a double-boss row in full fight, and the behaviour steps of
-// a full wave of 90 enemies.
+// Boss and enemy behaviour benchmarks: a boss row of the three table bosses in full fight, and the behaviour
+// steps of a full wave of 90 enemies.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include "core/services/ObjectPoolManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/data/Assets.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -62,24 +65,37 @@ rs::GameObject* Template(const char* path) {
     return rs::Assets::LoadTemplate(path);
 }
 
-// Two bosses with every attack, 150 boss bullets crossing the arena, 6 poison pools and 16
-// minions chasing the tank; one frame with physics contacts.
+// Counts the boss bullets that reach the tank it sits on.
+class VolleyHits : public rs::Component {
+    RS_COMPONENT(VolleyHits, rs::Component)
+public:
+    int hits = 0;
+    void OnTriggerEnter(rs::Collider& other) override {
+        hits += other.gameObject()->GetComponent<MyShootObject>() != nullptr ? 1 : 0;
+    }
+};
+
+// The three bosses the wave tables fight, each with its own attacks, their volleys crossing the
+// arena to the tank, 6 poison pools and 16 minions chasing the tank; one frame with physics contacts.
 void BM_BossRow(benchmark::State& state) {
     rs::Engine engine;
     rs::PhysicsWorld physics{engine};
     IdleDirector director;
     Corvex::HookSlot<BossEnemySpawner>::Install(&director);
     rs::GameObject::Create("GameControl")->AddComponent<Corvex::GameControl>();
-    ParkedTank();
-    ObjectPoolManager::Spawn(Template("Prefab_Corvex/Bosses/ChargerBoss"), {0, 0, 12}, glm::quat(1, 0, 0, 0));
-    ObjectPoolManager::Spawn(Template("Prefab_Corvex/Bosses/CirclerBoss"), {10, 0, 6}, glm::quat(1, 0, 0, 0));
-    rs::GameObject* bullet = Template("Prefab_Corvex/Hazards/BossBullet");
-    for (int i = 0; i < 150; ++i) {
-        const float yaw = static_cast<float>(i) * 2.4f;
-        rs::GameObject* shot = ObjectPoolManager::Spawn(bullet, {0, 0.5f, 0}, rs::Math::Euler(0, yaw, 0));
-        auto* flying = shot->GetComponent<MyShootObject>();
-        flying->ShootDestroyTime = 1e9f;  // the row's bullets stay in flight throughout
-        flying->Launch(0.05f);
+    auto* volleyHits = ParkedTank()->gameObject()->AddComponent<VolleyHits>();
+    const struct {
+        const char* name;
+        glm::vec3 at;
+    } bosses[] = {{"Citadel", {0, 0, 12}}, {"Juggernaut", {10, 0, 6}}, {"Ravager", {-10, 0, 6}}};
+    for (const auto& boss : bosses) {
+        rs::GameObject* prefab = Template((std::string("Prefab_Corvex/Bosses/") + boss.name).c_str());
+        if (prefab == nullptr) {
+            state.SkipWithError("a table boss has no template");
+            Corvex::HookSlot<BossEnemySpawner>::Uninstall(&director);
+            return;
+        }
+        ObjectPoolManager::Spawn(prefab, boss.at, glm::quat(1, 0, 0, 0));
     }
     rs::GameObject* poison = Template("Prefab_Corvex/Hazards/PoisonPool");
     for (int i = 0; i < 6; ++i) {
@@ -100,16 +116,27 @@ void BM_BossRow(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         engine.Tick(kFrame);  // settle: every cycle running
     }
+    const int hitsBefore = volleyHits->hits;
+    size_t mostBullets = 0;
     for (auto _ : state) {
         engine.Tick(kFrame);
+        state.PauseTiming();
+        mostBullets = std::max(mostBullets, Active<MyShootObject>(engine));
+        state.ResumeTiming();
     }
-    state.counters["bullets"] = static_cast<double>(Active<MyShootObject>(engine));
+    const int hits = volleyHits->hits - hitsBefore;
+    state.counters["volley_hits"] = hits;
+    state.counters["most_bullets"] = static_cast<double>(mostBullets);
     state.counters["pools"] = static_cast<double>(Active<BulletPoisonArea>(engine));
     state.counters["units"] = static_cast<double>(Active<Corvex::UnitAI>(engine));
     engine.world().DestroyAll();
     Corvex::HookSlot<BossEnemySpawner>::Uninstall(&director);
+    if (hits == 0) {
+        state.SkipWithError("no boss volley reached the tank in the measured frames");
+    }
 }
-BENCHMARK(BM_BossRow)->Unit(benchmark::kMillisecond);
+// 10 s of game time a run, so every boss goes through its volley cycles in the measured frames.
+BENCHMARK(BM_BossRow)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 Corvex::UnitAI* BareEnemy(int i) {
     rs::GameObject* object = rs::GameObject::Create("Enemy");

@@ -9,8 +9,8 @@
 
 #include "QuietRunStart.h"
 #include "ScratchSaveDir.h"
-#include "support/ChapterProfile.h"
 #include "core/framework/UnitAI.h"
+#include "core/services/MyEventManager.h"
 #include "platform/data/Assets.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -18,11 +18,11 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/Text.h"
 #include "run/InGameControler.h"
 #include "run/SpawnControler.h"
 #include "skills/SelectSkillControler.h"
 #include "skills/SkillManager.h"
+#include "support/ChapterProfile.h"
 
 namespace {
 
@@ -61,16 +61,14 @@ void BM_MainGunL6Enemies90(benchmark::State& state) {
         state.SkipWithError("the run scene cannot be built");
         return;
     }
-    auto* director = rs::GameObject::Create("SpawnControler")->AddComponent<SpawnControler>();
-    director->EnemyCountTxt = rs::GameObject::Create("EnemyCount")->AddComponent<rs::Text>();
-    director->TextTimer = rs::GameObject::Create("TextTimer")->AddComponent<rs::Text>();
-    director->WaveTxt = rs::GameObject::Create("WaveTxt")->AddComponent<rs::Text>();
     engine.Tick(kFrame);
     engine.Tick(kFrame);
+    SpawnControler* director = SpawnControler::_instance.get();  // the scene's, before its first fight
     SelectSkillControler* offer = SelectSkillControler::_instance.get();
     InGameControler* run = InGameControler::Instance.get();
-    if (offer == nullptr || run == nullptr || offer->WeaponSkill == nullptr || !SkillManager::_instant) {
-        state.SkipWithError("the run scene has no main gun");
+    if (director == nullptr || offer == nullptr || run == nullptr || offer->WeaponSkill == nullptr ||
+        !SkillManager::_instant) {
+        state.SkipWithError("the run scene has no wave director or main gun");
         return;
     }
     bench_support::SkipTheOpening(*offer, *run, *director);
@@ -79,10 +77,17 @@ void BM_MainGunL6Enemies90(benchmark::State& state) {
         SkillManager::_instant->SetSkill(*offer->WeaponSkill);
     }
     PlaceEnemies(run->MainCharacter->transform()->position(), *director);
+    int shots = 0;
+    MyEventManager::TankShooting.Add(&shots, [&shots] { ++shots; });
     for (auto _ : state) {
         engine.Tick(kFrame);
     }
+    MyEventManager::TankShooting.Remove(&shots);
     state.counters["frames"] = static_cast<double>(state.iterations());
+    state.counters["shots"] = shots;
+    if (shots == 0) {
+        state.SkipWithError("the gun fired no shot: the frames measured an idle gun");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Trigger benchmarks: a frame in which 300 pooled trigger objects are handed out and returned, as
-// the skill objects and pickups of a busy wave are.
+// the skill objects and pickups of a busy wave are, with the physics step that follows each.
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Time.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void BM_TriggerHandOut300(benchmark::State& state) {
     ObjectPoolManager::New(skillObject, kHandOuts);
     engine.Tick(1.0f / 60.0f);
 
+    const float step = rs::Time::fixedDeltaTime();
     std::vector<rs::GameObject*> handedOut(kHandOuts);
     for (auto _ : state) {
         for (int i = 0; i < kHandOuts; ++i) {
@@ -44,9 +46,11 @@ void BM_TriggerHandOut300(benchmark::State& state) {
                 skillObject, glm::vec3(static_cast<float>(i % 20), 0, static_cast<float>(i / 20)),
                 glm::quat(1, 0, 0, 0));
         }
+        physics.FixedStep(step);  // the colliders switched on join the broadphase in the frame's step
         for (rs::GameObject* object : handedOut) {
             ObjectPoolManager::Unspawn(object);
         }
+        physics.FixedStep(step);  // and leave it in the next one
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kHandOuts);
