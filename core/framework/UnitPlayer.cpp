@@ -271,7 +271,8 @@ void UnitPlayer::MoveRigid(const glm::vec3& direction, float multiplier) {
 
 glm::vec3 UnitPlayer::FreeFormAcceleration(const glm::vec3& current, float dragFactor) const {
     const float speed = rs::Math::Magnitude(current);
-    return drive_ * kFreeFormGainRate * (acceleration - speed) - current * (dragFactor * decceleration * speed);
+    return drive_ * kFreeFormGainRate * (acceleration - speed) -
+           current * (dragFactor * decceleration * speed);
 }
 
 // Midpoint steps of at most kMotionSubstep: speed and distance after a held second come out the same
