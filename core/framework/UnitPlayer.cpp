@@ -36,8 +36,10 @@ RS_REGISTER_COMPONENT(UnitPlayer);
 namespace {
 
 constexpr glm::vec3 kWorldForward{0, 0, 1};
-constexpr float kFreeFormGain = 0.025f;  // of the gap to full speed, per call at 60 frames a second
-constexpr float kReferenceFrameRate = 60;
+// Each held call closes this share of the gap to full speed per second (2.5 % a frame at 60 fps).
+constexpr float kFreeFormGainRate = 0.025f * 60;
+// The longest step the free-form motion is integrated over, so a slow frame drives like many fast ones.
+constexpr float kMotionSubstep = 1.0f / 240;
 constexpr float kSpaceDragFactor = 2;
 constexpr float kBrakeStrength = 5;
 constexpr float kProbeHeight = 0.25f;
@@ -142,18 +144,20 @@ void UnitPlayer::Update() {
         return;
     }
     Unit::Update();
-    if (movementMode == _MovementMode::FreeForm) {
-        ApplyFreeFormMotion(rs::Time::deltaTime());
-        if (useLimit) {
-            ClampToLimits();  // the frame's own motion never ends outside the limits either
-        }
-    }
     if (!enableTurretRotate && aimAtTravelDirection && turretObj) {
         turretObj->SetRotation(thisT->rotation());
     }
 }
 
+// The free-form motion runs after every Update, so this frame's steering counts in this frame.
 void UnitPlayer::LateUpdate() {
+    if (movementMode == _MovementMode::FreeForm && GameControl::IsGamePlaying() && !Incapable() && !dashing) {
+        ApplyFreeFormMotion(rs::Time::deltaTime());
+        if (useLimit) {
+            ClampToLimits();  // the frame's own motion never ends outside the limits either
+        }
+    }
+    drive_ = glm::vec3(0.0f);
     moved = false;
 }
 
@@ -252,11 +256,9 @@ float UnitPlayer::Boost(bool boosting) {
     return boostMultiplier;
 }
 
+// Only gathers the frame's steering: the velocity changes over the frame's time in LateUpdate.
 void UnitPlayer::MoveFreeForm(const glm::vec3& direction, float multiplier) {
-    // Scaled by the frame time so the tank accelerates alike at any frame rate.
-    const float frameShare = std::min(1.0f, rs::Time::deltaTime() * kReferenceFrameRate);
-    const float gap = acceleration - rs::Math::Magnitude(velocity);
-    velocity += direction * kFreeFormGain * frameShare * multiplier * gap;
+    drive_ += direction * multiplier;
 }
 
 void UnitPlayer::MoveRigid(const glm::vec3& direction, float multiplier) {
@@ -267,13 +269,29 @@ void UnitPlayer::MoveRigid(const glm::vec3& direction, float multiplier) {
     moved = true;
 }
 
+glm::vec3 UnitPlayer::FreeFormAcceleration(const glm::vec3& current, float dragFactor) const {
+    const float speed = rs::Math::Magnitude(current);
+    return drive_ * kFreeFormGainRate * (acceleration - speed) -
+           current * (dragFactor * decceleration * speed);
+}
+
+// Midpoint steps of at most kMotionSubstep: speed and distance after a held second come out the same
+// at 10 frames a second as at 144.
 void UnitPlayer::ApplyFreeFormMotion(float dt) {
+    if (dt <= 0) {
+        return;
+    }
     const float obstacle = CheckObstacle(velocity) ? obstacleStopMultiplier : 1;
-    thisT->Translate(velocity * moveSpeed * dt * GetTotalSpeedMultiplier() * obstacle, true);
     const float dragFactor = rs::Input::GetKey(rs::KeyCode::Space) ? kSpaceDragFactor : 1;
-    // Never below 0: a long frame stops the tank rather than sending it backwards.
-    const float keep = 1 - dragFactor * dt * decceleration * rs::Math::Magnitude(velocity);
-    velocity *= std::max(0.0f, keep);
+    const int steps = static_cast<int>(std::ceil(dt / kMotionSubstep));
+    const float h = dt / static_cast<float>(steps);
+    glm::vec3 travel(0.0f);
+    for (int i = 0; i < steps; ++i) {
+        const glm::vec3 midpoint = velocity + FreeFormAcceleration(velocity, dragFactor) * (h / 2);
+        travel += midpoint * h;
+        velocity += FreeFormAcceleration(midpoint, dragFactor) * h;
+    }
+    thisT->Translate(travel * moveSpeed * GetTotalSpeedMultiplier() * obstacle, true);
 }
 
 void UnitPlayer::Brake() {

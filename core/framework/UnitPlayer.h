@@ -209,6 +209,7 @@ private:
     void MoveFreeForm(const glm::vec3& direction, float multiplier);
     void MoveRigid(const glm::vec3& direction, float multiplier);
     void ApplyFreeFormMotion(float dt);
+    glm::vec3 FreeFormAcceleration(const glm::vec3& current, float dragFactor) const;
     void FaceTravelDirection(const glm::vec3& direction);
     bool TurretDetachesWhileTurning() const;
     void ClampToLimits();
@@ -233,6 +234,8 @@ private:
 
     // Colliders of this tank's shots still flying, from every trigger pull.
     std::vector<rs::Ref<rs::Collider>> shotsInFlight_;
+    // The free-form steering gathered this frame: the sum of each Move's direction times its boost.
+    glm::vec3 drive_{0.0f};
 };
 
 }  // namespace Corvex

@@ -47,6 +47,7 @@ TEST_F(MovementTest, ReleasedTankDragsFasterWhenFastAndTwiceAsFastWithSpace) {
         bool space;
     };
     std::vector<float> lostShare;
+    std::vector<float> dragged;  // 1/v - 1/v0, which grows by the drag rate times the time
     for (const Case& c : {Case{3, false}, Case{1, false}, Case{3, true}}) {
         UnitPlayer* tank = FreeFormTank();
         tank->velocity = {c.speed, 0, 0};
@@ -55,12 +56,14 @@ TEST_F(MovementTest, ReleasedTankDragsFasterWhenFastAndTwiceAsFastWithSpace) {
         }
         Frames(1);
         lostShare.push_back(1 - tank->velocity.x / c.speed);
+        dragged.push_back(1 / tank->velocity.x - 1 / c.speed);
         script.ReleaseKey(rs::KeyCode::Space);
         Frames(1);
         tank->gameObject()->SetActive(false);
     }
     EXPECT_GT(lostShare[0], lostShare[1]) << "drag grows with the speed";
-    EXPECT_NEAR(lostShare[2], 2 * lostShare[0], 1e-5f) << "Space doubles it";
+    EXPECT_NEAR(dragged[0], 1.0f / 60, 1e-4f) << "at decceleration 1 over one 60 fps frame";
+    EXPECT_NEAR(dragged[2] / dragged[0], 2, 1e-3f) << "Space doubles it";
 }
 
 TEST_F(MovementTest, RigidMovesAtOnceAndBoostDrainsOnlyWhileEnergyLasts) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "MainGameFixture.h"
 #include "core/framework/Arx.h"
 #include "core/framework/UnitAI.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/MathUtil.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -13,6 +18,7 @@
 #include "progression/ui/UIHUD.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/UIOverlayManager.h"
+#include "run/DecorObjectSpawn.h"
 #include "skills/BtnSelectSkill.h"
 #include "skills/SelectSkillControler.h"
 #include "support/TestPaths.h"
@@ -220,6 +226,73 @@ TEST_F(RunScreenshotTest, TheLevelUpCardsArePickedWithAnArrowAndReturnUnderADraw
     EXPECT_EQ(offer->GetGameSkillByID(cards[2]->BtnID)->SkillLevel, othersBefore[1]);
     EXPECT_FALSE(offer->PopupShown()) << "the popup closed";
     EXPECT_EQ(rs::Time::timeScale(), 1) << "and the game runs again";
+}
+
+// Holding D for a second scrolls the arena under the camera: the props move left on screen, the
+// start pad's pixels are found where the pad now projects and no longer where it stood, and the
+// tank stays in view.
+TEST_F(RunScreenshotTest, HoldingDScrollsTheArenaAndKeepsTheTankInView) {
+    EnterMainGame();
+    Frames(2);
+    const rs::Camera* camera = rs::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const DecorObjectSpawn* decor = DecorObjectSpawn::_Instance.get();
+    ASSERT_NE(decor, nullptr);
+    ASSERT_TRUE(decor->StartBase);
+    const auto onScreen = [](const glm::vec3& point) {
+        return point.z > 0 && point.x > 40 && point.x < 1240 && point.y > 40 && point.y < 680;
+    };
+    std::vector<glm::vec3> props;
+    for (const rs::Ref<rs::GameObject>& prop : decor->ListSpawnedDecor) {
+        if (prop && prop->activeInHierarchy() &&
+            onScreen(camera->WorldToScreenPoint(prop->transform()->position()))) {
+            props.push_back(prop->transform()->position());
+        }
+    }
+    std::vector<glm::vec3> pad;  // a ring inside the pad's rim, 5 across
+    const glm::vec3 padCentre = decor->StartBase->transform()->position() + glm::vec3(0, 0.1f, 0);
+    for (int step = 0; step < 12; ++step) {
+        const float angle = static_cast<float>(step) * 30 * rs::Math::kDeg2Rad;
+        pad.push_back(padCentre + glm::vec3(std::cos(angle), 0, std::sin(angle)) * 1.6f);
+    }
+    const auto project = [camera](const std::vector<glm::vec3>& points) {
+        std::vector<glm::vec3> out;
+        for (const glm::vec3& point : points) {
+            out.push_back(camera->WorldToScreenPoint(point));
+        }
+        return out;
+    };
+    const std::vector<glm::vec3> propsBefore = project(props);
+    const std::vector<glm::vec3> padBefore = project(pad);
+    const rs::Image first = Capture("run_camera_before_1280x720.png");
+
+    script.PressKey(rs::KeyCode::D);
+    Frames(59);
+    const rs::Image second = Capture("run_camera_after_1280x720.png");
+    script.ReleaseKey(rs::KeyCode::D);
+
+    const std::vector<glm::vec3> propsAfter = project(props);
+    for (size_t i = 0; i < props.size(); ++i) {
+        EXPECT_LT(propsAfter[i].x, propsBefore[i].x - 40) << "prop " << i << " moved left on screen";
+    }
+    const auto apart = [](const glm::ivec4& a, const glm::ivec4& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const std::vector<glm::vec3> padAfter = project(pad);
+    int followed = 0;
+    int left = 0;
+    for (size_t i = 0; i < pad.size(); ++i) {
+        const glm::ivec4 was = At(first, glm::vec2(padBefore[i]));
+        followed += apart(At(second, glm::vec2(padAfter[i])), was) < 40 ? 1 : 0;
+        left += apart(At(second, glm::vec2(padBefore[i])), was) > 40 ? 1 : 0;
+    }
+    EXPECT_GE(followed, 8) << "the pad's colour is found where the pad now projects";
+    EXPECT_GE(left, 6) << "and the picture changed where it stood";
+    EXPECT_LT(padAfter[0].x, padBefore[0].x - 100) << "the pad scrolled well to the left";
+
+    const glm::vec3 tankOnScreen = camera->WorldToScreenPoint(tank->transform()->position());
+    EXPECT_GT(tank->transform()->position().x, 3) << "the tank drove right";
+    EXPECT_TRUE(onScreen(tankOnScreen)) << "the tank at " << tankOnScreen.x << ", " << tankOnScreen.y;
 }
 
 }  // namespace
