@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/InGameControler.h"
-#include "run/SpawnControler.h"
-#include "skills/SelectSkillControler.h"
+#include "run/request/InGameControler.h"
+#include "run/waves/SpawnControler.h"
+#include "skills/offer/SelectSkillControler.h"
 
 namespace bench_support {
 

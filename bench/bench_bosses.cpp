@@ -23,13 +23,13 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/MathUtil.h"
-#include "run/AiTankRandomMove.h"
-#include "run/BossEnemySpawner.h"
-#include "run/BulletPoisonArea.h"
-#include "run/EnemyAiMultiShoot.h"
-#include "run/EnemyRegen.h"
-#include "run/MyShootObject.h"
-#include "run/UnitAiSpeedChange.h"
+#include "run/bosses/BossEnemySpawner.h"
+#include "run/bosses/BulletPoisonArea.h"
+#include "run/bosses/MyShootObject.h"
+#include "run/enemies/AiTankRandomMove.h"
+#include "run/enemies/EnemyAiMultiShoot.h"
+#include "run/enemies/EnemyRegen.h"
+#include "run/enemies/UnitAiSpeedChange.h"
 
 namespace {
 

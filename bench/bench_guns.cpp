@@ -18,10 +18,10 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
-#include "run/InGameControler.h"
-#include "run/SpawnControler.h"
-#include "skills/SelectSkillControler.h"
-#include "skills/SkillManager.h"
+#include "run/request/InGameControler.h"
+#include "run/waves/SpawnControler.h"
+#include "skills/offer/SelectSkillControler.h"
+#include "skills/offer/SkillManager.h"
 #include "support/ChapterProfile.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/World.h"
-#include "run/LevelGenerate.h"
-#include "run/NoelGiftInfo.h"
-#include "run/PlayModeControl.h"
-#include "run/SpawnControler.h"
-#include "run/SpawnOtherModeControl.h"
+#include "run/modes/NoelGiftInfo.h"
+#include "run/modes/SpawnOtherModeControl.h"
+#include "run/request/PlayModeControl.h"
+#include "run/waves/LevelGenerate.h"
+#include "run/waves/SpawnControler.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
-#include "run/DropPinControler.h"
-#include "run/EnableMinigame.h"
+#include "run/rooms/DropPinControler.h"
+#include "run/rooms/EnableMinigame.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Paths.h"
 #include "platform/tween/TweenSystem.h"
-#include "run/InGameControler.h"
-#include "run/PlayModeControl.h"
+#include "run/request/InGameControler.h"
+#include "run/request/PlayModeControl.h"
 
 namespace {
 

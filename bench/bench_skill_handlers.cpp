@@ -13,7 +13,6 @@
 
 #include "QuietRunStart.h"
 #include "ScratchSaveDir.h"
-#include "support/ChapterProfile.h"
 #include "core/framework/UnitAI.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
@@ -27,11 +26,12 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 #include "run/CollectibleItem.h"
-#include "run/InGameControler.h"
-#include "run/SpawnControler.h"
-#include "skills/SelectSkillControler.h"
-#include "skills/SkillCombineManager.h"
-#include "skills/SkillManager.h"
+#include "run/request/InGameControler.h"
+#include "run/waves/SpawnControler.h"
+#include "skills/offer/SelectSkillControler.h"
+#include "skills/offer/SkillCombineManager.h"
+#include "skills/offer/SkillManager.h"
+#include "support/ChapterProfile.h"
 
 namespace {
 

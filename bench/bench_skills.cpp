@@ -21,8 +21,8 @@
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenSystem.h"
 #include "run/CollectibleItem.h"
-#include "run/InGameControler.h"
-#include "skills/SelectSkillControler.h"
+#include "run/request/InGameControler.h"
+#include "skills/offer/SelectSkillControler.h"
 
 namespace {
 

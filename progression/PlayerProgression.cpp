@@ -8,7 +8,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
 #include "progression/ProgressionStats_DB.h"
-#include "run/InGameControler.h"
+#include "run/request/InGameControler.h"
 
 namespace Corvex_Progression {
 

@@ -7,8 +7,8 @@
 #include "core/framework/UnitPlayer.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
-#include "run/InGameControler.h"
-#include "skills/SkillCombineManager.h"
+#include "run/request/InGameControler.h"
+#include "skills/offer/SkillCombineManager.h"
 
 float SkillHandler::DefaultDmgSkillLv(int level, float authored) {
     static constexpr std::array<float, GameSkill::kMaxLevel> kRow{0, 0.5f, 1, 1.5f, 2, 3};

@@ -13,7 +13,7 @@
 #include "progression/ui/LevelPerkMenu.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/WeaponAbilityTab.h"
-#include "run/InGameControler.h"
+#include "run/request/InGameControler.h"
 
 namespace Corvex_UI {
 

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ComponentRegistry.h"
-#include "run/InGameControler.h"
+#include "run/request/InGameControler.h"
 
 namespace Corvex_UI {
 

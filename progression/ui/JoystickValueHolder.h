@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/runtime/Component.h"
-#include "run/TouchInput.h"
+#include "run/request/TouchInput.h"
 
 namespace Corvex_UI {
 

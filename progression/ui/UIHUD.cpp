@@ -12,8 +12,8 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/MathUtil.h"
-#include "run/InGameControler.h"
 #include "platform/runtime/Time.h"
+#include "run/request/InGameControler.h"
 
 namespace Corvex_UI {
 

@@ -11,8 +11,8 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/MainGameFixture.h"
-#include "run/PanelVicLose.h"
-#include "run/VictoryPopupControl.h"
+#include "run/results/PanelVicLose.h"
+#include "run/results/VictoryPopupControl.h"
 
 namespace app_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "projectiles/EnemyFixture.h"
-#include "run/MyShootObject.h"
+#include "run/bosses/MyShootObject.h"
 
 namespace enemies_test {
 

@@ -4,12 +4,12 @@
 
 #include "enemies/HazardFixture.h"
 #include "platform/runtime/Time.h"
-#include "run/AiTankRandomMove.h"
-#include "run/EnemyAiMultiShoot.h"
-#include "run/EnemyRegen.h"
-#include "run/HeadBombFx.h"
-#include "run/ObjectSpawner.h"
-#include "run/UnitAiSpeedChange.h"
+#include "run/bosses/HeadBombFx.h"
+#include "run/decor/ObjectSpawner.h"
+#include "run/enemies/AiTankRandomMove.h"
+#include "run/enemies/EnemyAiMultiShoot.h"
+#include "run/enemies/EnemyRegen.h"
+#include "run/enemies/UnitAiSpeedChange.h"
 
 namespace enemies_test {
 namespace {

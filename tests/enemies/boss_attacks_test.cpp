@@ -6,15 +6,15 @@
 
 #include "core/framework/hooks/HookSlot.h"
 #include "enemies/HazardFixture.h"
-#include "run/BossAISpawnEnemy.h"
-#include "run/BossAiIdleShoot.h"
-#include "run/BossAiSpawnPoison.h"
-#include "run/BossAiSpawnRandomBullet.h"
-#include "run/BossCloseDamage.h"
-#include "run/BossEnemySpawner.h"
-#include "run/BossPointShootingBullet.h"
-#include "run/BulletPoisonArea.h"
-#include "run/BulletShootAround.h"
+#include "run/bosses/BossAISpawnEnemy.h"
+#include "run/bosses/BossAiIdleShoot.h"
+#include "run/bosses/BossAiSpawnPoison.h"
+#include "run/bosses/BossAiSpawnRandomBullet.h"
+#include "run/bosses/BossCloseDamage.h"
+#include "run/bosses/BossEnemySpawner.h"
+#include "run/bosses/BossPointShootingBullet.h"
+#include "run/bosses/BulletPoisonArea.h"
+#include "run/bosses/BulletShootAround.h"
 
 namespace enemies_test {
 namespace {

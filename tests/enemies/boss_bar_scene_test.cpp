@@ -4,8 +4,8 @@
 #include "core/services/MyEventManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/tween/TweenSystem.h"
-#include "run/BossHpControl.h"
 #include "run/RunFixture.h"
+#include "run/bosses/BossHpControl.h"
 
 namespace enemies_test {
 namespace {

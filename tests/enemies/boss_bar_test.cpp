@@ -7,11 +7,11 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Sprite.h"
-#include "run/BossHpControl.h"
-#include "run/BossHpItem.h"
-#include "run/DuelAvatarSource.h"
-#include "run/PlayModeControl.h"
 #include "run/RunFixture.h"
+#include "run/bosses/BossHpControl.h"
+#include "run/bosses/BossHpItem.h"
+#include "run/bosses/DuelAvatarSource.h"
+#include "run/request/PlayModeControl.h"
 
 namespace enemies_test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "enemies/HazardFixture.h"
 #include "platform/runtime/Time.h"
-#include "run/BossAiMoveFoward.h"
-#include "run/BossAiRandomMovement.h"
+#include "run/bosses/BossAiMoveFoward.h"
+#include "run/bosses/BossAiRandomMovement.h"
 
 namespace enemies_test {
 namespace {

@@ -19,11 +19,11 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "run/BossHpControl.h"
-#include "run/BossHpItem.h"
-#include "run/GateWayControl.h"
 #include "run/RunFixture.h"
-#include "run/SpawnControler.h"
+#include "run/bosses/BossHpControl.h"
+#include "run/bosses/BossHpItem.h"
+#include "run/gates/GateWayControl.h"
+#include "run/waves/SpawnControler.h"
 #include "support/ScriptedRunDriver.h"
 
 namespace enemies_test {

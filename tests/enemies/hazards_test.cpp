@@ -6,9 +6,9 @@
 #include "core/framework/Arx.h"
 #include "enemies/HazardFixture.h"
 #include "platform/physics/Physics.h"
-#include "run/BossAiSpawnPoison.h"
-#include "run/BulletPoisonArea.h"
-#include "run/BulletShootAround.h"
+#include "run/bosses/BossAiSpawnPoison.h"
+#include "run/bosses/BulletPoisonArea.h"
+#include "run/bosses/BulletShootAround.h"
 
 namespace enemies_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/framework/hooks/HookSlot.h"
 #include "enemies/HazardFixture.h"
 #include "platform/data/Assets.h"
-#include "run/BossEnemySpawner.h"
+#include "run/bosses/BossEnemySpawner.h"
 
 namespace enemies_test {
 namespace {

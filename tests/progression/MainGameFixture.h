@@ -12,8 +12,8 @@
 #include "platform/window/Screen.h"
 #include "progression/PlayerProgression.h"
 #include "progression/ui/UIPauseMenu.h"
-#include "run/InGameControler.h"
 #include "run/RunFixture.h"
+#include "run/request/InGameControler.h"
 
 namespace progression_test {
 

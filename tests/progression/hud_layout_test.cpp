@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "progression/ui/UIHUD.h"
-#include "run/StoryControl.h"
+#include "run/story/StoryControl.h"
 
 namespace progression_test {
 namespace {

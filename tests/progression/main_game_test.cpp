@@ -9,13 +9,13 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
 #include "platform/data/Assets.h"
-#include "platform/runtime/World.h"
 #include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
 #include "progression/LevelProgressionStats.h"
 #include "progression/ui/ArxTouchInput.h"
 #include "progression/ui/UIHUD.h"
 #include "progression/ui/UIMainControl.h"
-#include "run/VictoryPopupControl.h"
+#include "run/results/VictoryPopupControl.h"
 
 namespace progression_test {
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 #include "progression/ui/UIMainControl.h"
-#include "run/RespawnControl.h"
-#include "run/VictoryPopupControl.h"
-#include "skills/BtnSelectSkill.h"
-#include "skills/SelectSkillControler.h"
+#include "run/results/RespawnControl.h"
+#include "run/results/VictoryPopupControl.h"
+#include "skills/offer/BtnSelectSkill.h"
+#include "skills/offer/SelectSkillControler.h"
 
 namespace progression_test {
 namespace {

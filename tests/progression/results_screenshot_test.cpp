@@ -9,8 +9,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
-#include "run/PanelVicLose.h"
-#include "run/VictoryPopupControl.h"
+#include "run/results/PanelVicLose.h"
+#include "run/results/VictoryPopupControl.h"
 #include "support/TestPaths.h"
 
 namespace progression_test {

@@ -18,9 +18,9 @@
 #include "progression/ui/UIHUD.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/UIOverlayManager.h"
-#include "run/DecorObjectSpawn.h"
-#include "skills/BtnSelectSkill.h"
-#include "skills/SelectSkillControler.h"
+#include "run/decor/DecorObjectSpawn.h"
+#include "skills/offer/BtnSelectSkill.h"
+#include "skills/offer/SelectSkillControler.h"
 #include "support/TestPaths.h"
 
 namespace progression_test {

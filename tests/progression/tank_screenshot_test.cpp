@@ -11,7 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/window/Window.h"
-#include "run/TankModelControl.h"
+#include "run/tank/TankModelControl.h"
 #include "support/TestPaths.h"
 
 namespace progression_test {

@@ -18,8 +18,8 @@
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/GameObject.h"
-#include "run/InGameControler.h"
-#include "run/TouchInput.h"
+#include "run/request/InGameControler.h"
+#include "run/request/TouchInput.h"
 
 namespace run_test {
 

@@ -10,7 +10,7 @@
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenSystem.h"
-#include "run/SpawnControler.h"
+#include "run/waves/SpawnControler.h"
 #include "support/ChapterProfile.h"
 
 namespace run_test {

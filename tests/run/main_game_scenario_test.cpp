@@ -14,9 +14,9 @@
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
-#include "run/InGameControler.h"
-#include "run/RoadMapControl.h"
-#include "run/TankModelControl.h"
+#include "run/gates/RoadMapControl.h"
+#include "run/request/InGameControler.h"
+#include "run/tank/TankModelControl.h"
 
 namespace run_test {
 namespace {

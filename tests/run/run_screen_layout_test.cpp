@@ -8,8 +8,8 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Screen.h"
-#include "run/InGameControler.h"
-#include "run/SpawnControler.h"
+#include "run/request/InGameControler.h"
+#include "run/waves/SpawnControler.h"
 #include "support/ChapterProfile.h"
 
 namespace run_test {

@@ -23,8 +23,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/MathUtil.h"
 #include "platform/runtime/Paths.h"
-#include "run/MyShootObject.h"
-#include "run/TankModel.h"
+#include "run/bosses/MyShootObject.h"
+#include "run/tank/TankModel.h"
 
 namespace run_test {
 namespace {

@@ -28,14 +28,14 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Text.h"
-#include "run/InGameControler.h"
 #include "run/RunFixture.h"
-#include "run/SpawnControler.h"
-#include "skills/SelectSkillControler.h"
-#include "skills/SkillCombineManager.h"
+#include "run/request/InGameControler.h"
+#include "run/waves/SpawnControler.h"
 #include "skills/SkillHandler.h"
-#include "skills/SkillManager.h"
 #include "skills/SkillTrigger.h"
+#include "skills/offer/SelectSkillControler.h"
+#include "skills/offer/SkillCombineManager.h"
+#include "skills/offer/SkillManager.h"
 
 namespace skills_test {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "run/InGameControler.h"
+#include "run/request/InGameControler.h"
 
 namespace skills_test {
 

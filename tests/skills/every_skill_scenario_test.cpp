@@ -2,9 +2,9 @@
 
 #include "SkillReachScenario.h"
 #include "run/CollectibleItem.h"
-#include "skills/HandlerSkillEHouse.h"
-#include "skills/HandlerSkillHeal.h"
-#include "skills/bouncingTest.h"
+#include "skills/handlers/bread/bouncingTest.h"
+#include "skills/handlers/energy_house/HandlerSkillEHouse.h"
+#include "skills/handlers/heal/HandlerSkillHeal.h"
 
 namespace skills_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/services/GetItemValue.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
-#include "run/SpawnControler.h"
+#include "run/waves/SpawnControler.h"
 
 namespace test_support {
 

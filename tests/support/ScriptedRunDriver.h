@@ -18,10 +18,10 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "run/CollectibleItem.h"
-#include "run/GateWayControl.h"
-#include "run/SpawnControler.h"
-#include "skills/BtnSelectSkill.h"
-#include "skills/SelectSkillControler.h"
+#include "run/gates/GateWayControl.h"
+#include "run/waves/SpawnControler.h"
+#include "skills/offer/BtnSelectSkill.h"
+#include "skills/offer/SelectSkillControler.h"
 
 namespace test_support {
 

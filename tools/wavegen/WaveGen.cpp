@@ -7,10 +7,10 @@
 
 #include "platform/data/Assets.h"
 #include "platform/runtime/Paths.h"
-#include "run/DecorDataWriter.h"
-#include "run/DecorObjectSpawn.h"
-#include "run/LevelGenerate.h"
-#include "run/WaveTableWriter.h"
+#include "run/decor/DecorDataWriter.h"
+#include "run/decor/DecorObjectSpawn.h"
+#include "run/waves/LevelGenerate.h"
+#include "run/waves/WaveTableWriter.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "run/NoelGiftInfo.h"
-
-#include "platform/runtime/ComponentRegistry.h"
-
-RS_REGISTER_COMPONENT(NoelGiftInfo);

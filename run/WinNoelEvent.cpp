@@ -1,5 +1,0 @@
-#include "run/WinNoelEvent.h"
-
-#include "platform/runtime/ComponentRegistry.h"
-
-RS_REGISTER_COMPONENT(WinNoelEvent);

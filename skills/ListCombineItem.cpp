@@ -1,5 +1,0 @@
-#include "skills/ListCombineItem.h"
-
-#include "platform/runtime/ComponentRegistry.h"
-
-RS_REGISTER_COMPONENT(ListCombineItem);

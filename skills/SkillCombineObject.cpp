@@ -1,5 +1,0 @@
-#include "skills/SkillCombineObject.h"
-
-#include "platform/runtime/ComponentRegistry.h"
-
-RS_REGISTER_COMPONENT(SkillCombineObject);

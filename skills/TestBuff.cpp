@@ -1,5 +1,0 @@
-#include "skills/TestBuff.h"
-
-#include "platform/runtime/ComponentRegistry.h"
-
-RS_REGISTER_COMPONENT(TestBuff);

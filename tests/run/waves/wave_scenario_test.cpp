@@ -1,0 +1,328 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/framework/hooks/HookSlot.h"
+#include "core/services/MyEventManager.h"
+#include "core/services/MyUserData.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/TweenSystem.h"
+#include "progression/PlayerProgression.h"
+#include "run/CollectibleItem.h"
+#include "run/RunFixture.h"
+#include "run/SkillOffer.h"
+#include "run/request/PlayModeControl.h"
+#include "run/tank/TankModelControl.h"
+#include "run/waves/SpawnControler.h"
+#include "support/ChapterProfile.h"
+#include "support/ScriptedRunDriver.h"
+
+namespace run_test {
+namespace {
+
+using Rooms = std::vector<std::pair<int, ENextWaveType>>;
+
+// A small offer pool whose orbs are plain pickups lying where the director asks.
+class OrbOffer : public SkillOffer {
+public:
+    OrbOffer() {
+        for (int id = 1; id <= 3; ++id) {
+            GameSkill skill;
+            skill.SkillID = id;
+            skills_.push_back(skill);
+        }
+    }
+    std::vector<GameSkill*> SwitchSkillList(int) override {
+        std::vector<GameSkill*> pool;
+        for (GameSkill& skill : skills_) {
+            pool.push_back(&skill);
+        }
+        return pool;
+    }
+    void SpawnSkillByPos(GameSkill* skill, const glm::vec3& position) override {
+        rs::GameObject* orb = rs::World::Current()->CreateObject("SkillOrb", nullptr);
+        orb->transform()->SetPosition(position);
+        CollectibleItem* item = orb->AddComponent<CollectibleItem>();
+        item->_collectType = CollectType::GameSkill;
+        item->_gameSkill = *skill;
+        ++placed;
+    }
+    void UnspawnListChallengeSkill() override { ++rootsHidden; }
+
+    int placed = 0;
+    int rootsHidden = 0;
+
+private:
+    std::vector<GameSkill> skills_;
+};
+
+class WaveScenarioTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        engine.AddSystem(&tweens);
+        MyEventManager::EvtWinLose.Add(this, [this](bool won) { results.push_back(won); });
+    }
+    void TearDown() override {
+        MyEventManager::EvtWinLose.Remove(this);
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&tweens);
+        RunTest::TearDown();
+    }
+    void Request(MyPlayMode mode, int level) {
+        PlayModeControl* request = rs::GameObject::Create("PlayModeControl")->AddComponent<PlayModeControl>();
+        request->_PlayMode = mode;
+        request->LevelSelect = level;
+    }
+    // Plays "Main Game" from its start until the run is won or the game-time limit passes.
+    void Play(float limitSeconds) {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Install(standIn);  // in place of the scene's own offer
+        }
+        const int frames = static_cast<int>(limitSeconds * 30);
+        for (int frame = 0; frame < frames && results.empty(); ++frame) {
+            engine.Tick(1.0f / 30.0f);
+            driver.Step();
+        }
+        Frames(30);  // anything raised just after the victory is seen
+    }
+
+    SkillOffer* standIn = nullptr;  // installed once the scene is built
+    rs::TweenSystem tweens;
+    test_support::ScriptedRunDriver driver;
+    std::vector<bool> results;
+};
+
+const std::vector<int> kCampaignFights{0, 3, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17};
+const Rooms kCampaignRooms{{1, ENextWaveType::x3Skill},
+                           {6, ENextWaveType::plinko},
+                           {9, ENextWaveType::x3Skill},
+                           {12, ENextWaveType::plinko},
+                           {15, ENextWaveType::BlackMarket}};
+
+TEST_F(WaveScenarioTest, TheNewestFirstChapterIsPlayedToVictoryAndUnlocksTheSecond) {
+    test_support::SaveChapterProfile(1);
+    Play(1500);
+    EXPECT_EQ(driver.fights, kCampaignFights);
+    EXPECT_EQ(driver.rooms, kCampaignRooms);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    const UserData profile = MyUserData::LoadUserData();
+    EXPECT_EQ(profile.LastUnlockChapter, 2);
+    EXPECT_TRUE(profile.NewUnlockChapter);
+    ASSERT_GE(profile.listChapter.size(), 1u);
+    for (const RewardChapterInfo& reward : profile.listChapter[0].ListReward) {
+        EXPECT_TRUE(reward.isAvaliable);  // the rows 5 and 11 milestones and the victory's
+    }
+    EXPECT_FALSE(profile.listChapter[1].ListReward[2].isAvaliable);
+}
+
+TEST_F(WaveScenarioTest, TheLastChapterIsWonWithoutUnlockingPastTheTables) {
+    test_support::SaveChapterProfile(SpawnControler::kChapterCount);
+    Play(1500);
+    EXPECT_EQ(driver.fights, kCampaignFights);
+    EXPECT_EQ(driver.rooms, kCampaignRooms);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    const UserData profile = MyUserData::LoadUserData();
+    EXPECT_EQ(profile.LastUnlockChapter, SpawnControler::kChapterCount);
+    EXPECT_TRUE(profile.listChapter[SpawnControler::kChapterCount - 1].ListReward[2].isAvaliable);
+}
+
+TEST_F(WaveScenarioTest, AFirstChallengeRunPicksItsSkillsThenFightsFromRowTwelve) {
+    test_support::SaveChapterProfile(5);
+    OrbOffer offer;
+    standIn = &offer;
+    Request(MyPlayMode::Challenge1Mode, 3);
+    Play(900);
+    Corvex::HookSlot<SkillOffer>::Uninstall(&offer);
+    EXPECT_EQ(offer.placed, 16);
+    EXPECT_EQ(driver.orbsCollected, 8);
+    EXPECT_EQ(offer.rootsHidden, 1);
+    EXPECT_EQ(driver.fights, (std::vector<int>{12, 13, 14, 16, 17}));
+    EXPECT_EQ(driver.rooms, (Rooms{{15, ENextWaveType::plinko}}));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 5);
+}
+
+TEST_F(WaveScenarioTest, ANewProfilesRunWaitsForTheStory) {
+    test_support::SaveChapterProfile(1, true);
+    Play(60);
+    EXPECT_TRUE(driver.fights.empty());
+    EXPECT_TRUE(results.empty());
+    ASSERT_NE(SpawnControler::_instance.get(), nullptr);
+    EXPECT_TRUE(SpawnControler::_instance->IsEndWave);
+    EXPECT_EQ(SpawnControler::_instance->ListActiveEnemy.size(), 0u);
+}
+
+// The driver leaves the fighting to the main gun and the skills; the magnet takes the pickups.
+// Shots, magnet and enemies need the physics world and the navigation of the game.
+class GunRunScenarioTest : public WaveScenarioTest {
+protected:
+    using Driver = test_support::ScriptedRunDriver;
+
+    void SetUp() override {
+        WaveScenarioTest::SetUp();
+        engine.AddSystem(&navigation);
+        Driver::Settings settings;
+        settings.killing = Driver::Killing::GunAndSkills;
+        driver = Driver(settings);
+        MyEventManager::EnemyKillEvt.Add(this, [this](Corvex::Unit*) { ++gunKills; });
+        MyEventManager::TankShooting.Add(this, [this] { NoteAim(); });
+    }
+    void TearDown() override {
+        MyEventManager::EnemyKillEvt.Remove(this);
+        MyEventManager::TankShooting.Remove(this);
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&navigation);
+        WaveScenarioTest::TearDown();
+    }
+    // The angle between the aiming object's heading and the nearest enemy, at each shot.
+    void NoteAim() {
+        const SpawnControler* director = SpawnControler::_instance.get();
+        const TankModelControl* model = TankModelControl::_instant.get();
+        const Corvex::UnitAI* nearest = director != nullptr ? director->GetCloseEnemy() : nullptr;
+        if (nearest == nullptr || model == nullptr || !model->RotationObj) {
+            return;
+        }
+        const rs::Transform& arm = *model->RotationObj;
+        glm::vec3 toEnemy = nearest->transform()->position() - arm.position();
+        glm::vec3 heading = arm.forward();
+        toEnemy.y = heading.y = 0;
+        if (glm::length(toEnemy) < 1e-3f || glm::length(heading) < 1e-3f) {
+            return;
+        }
+        const float cosine = glm::dot(glm::normalize(toEnemy), glm::normalize(heading));
+        aimErrors.push_back(glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f))));
+    }
+    // Plays until the first fight is over and its gates stand.
+    void PlayFirstFight(float limitSeconds) {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        const int frames = static_cast<int>(limitSeconds * 30);
+        for (int frame = 0; frame < frames; ++frame) {
+            engine.Tick(1.0f / 30.0f);
+            driver.Step();
+            const SpawnControler* director = SpawnControler::_instance.get();
+            if (!driver.fights.empty() && director != nullptr && director->IsEndWave) {
+                return;
+            }
+        }
+    }
+    // One whole chapter-1 run from a fresh profile and seed; the log it ends with.
+    std::vector<std::string> PlayChapter(unsigned seed) {
+        test_support::SaveChapterProfile(1);
+        test_support::EquipStarterWeapon();
+        random.Seed(seed);
+        driver = Driver(GunSettings());
+        results.clear();
+        experienceWithoutOrb = 0;
+        PlayWatchingExperience(2400);
+        driver.LogOwnedSkills();
+        return driver.log;
+    }
+    // Plays "Main Game" to its result, counting the frames in which the tank's experience rose
+    // while no experience orb was taken.
+    void PlayWatchingExperience(float limitSeconds) {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+        std::set<const CollectibleItem*> lying = LyingOrbs();
+        const int frames = static_cast<int>(limitSeconds * 30);
+        for (int frame = 0; frame < frames && results.empty(); ++frame) {
+            const int before = Experience();
+            engine.Tick(1.0f / 30.0f);
+            driver.Step();
+            std::set<const CollectibleItem*> now = LyingOrbs();
+            const bool taken = std::any_of(lying.begin(), lying.end(), [&now](const CollectibleItem* orb) {
+                return now.count(orb) == 0;
+            });
+            experienceWithoutOrb += Experience() > before && !taken ? 1 : 0;
+            lying = std::move(now);
+        }
+        Frames(30);
+    }
+    static std::set<const CollectibleItem*> LyingOrbs() {
+        std::set<const CollectibleItem*> orbs;
+        for (const CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
+            if (item->_collectType == CollectType::Exp) {
+                orbs.insert(item);
+            }
+        }
+        return orbs;
+    }
+    static int Experience() {
+        const auto* progression = rs::FindObjectOfType<Corvex_Progression::PlayerProgression>();
+        return progression != nullptr ? progression->GetCurrentExp() : 0;
+    }
+    static Driver::Settings GunSettings() {
+        Driver::Settings settings;
+        settings.killing = Driver::Killing::GunAndSkills;
+        return settings;
+    }
+    static int Count(const std::vector<std::string>& lines, const std::string& prefix) {
+        int count = 0;
+        for (const std::string& line : lines) {
+            count += line.rfind(prefix, 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+    rs::PhysicsWorld physics{engine};
+    rs::NavigationSystem navigation;
+    int gunKills = 0;
+    int experienceWithoutOrb = 0;
+    std::vector<float> aimErrors;
+};
+
+TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
+    test_support::SaveChapterProfile(1);
+    test_support::EquipStarterWeapon();
+    PlayFirstFight(300);
+    ASSERT_EQ(driver.fights, std::vector<int>{0});
+    const SpawnControler* director = SpawnControler::_instance.get();
+    ASSERT_NE(director, nullptr);
+    EXPECT_TRUE(director->IsEndWave) << "the first fight is over";
+    EXPECT_EQ(driver.kills, 0) << "nothing killed by script";
+    EXPECT_GE(gunKills, director->TotalEnemyInWave);
+    ASSERT_GT(aimErrors.size(), 10u);
+    std::vector<float> sorted = aimErrors;
+    std::sort(sorted.begin(), sorted.end());
+    // The arm picks its target at 1 s ticks and turns at a bounded speed while the tank closes in,
+    // so a shot may leave toward the enemy that was nearest at the last tick.
+    EXPECT_LT(sorted[sorted.size() / 2], 45.0f) << "most shots leave toward the nearest enemy";
+}
+
+TEST_F(GunRunScenarioTest, ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
+    // The same play from this very state in a child process, whose answer is its log: a play
+    // leaves pools, clocks and rewards behind, so a second play here would start elsewhere.
+    const test_support::ChildOutcome child = InChild([this] {
+        std::string lines;
+        for (const std::string& line : PlayChapter(11)) {
+            lines += line + "\n";
+        }
+        return lines;
+    });
+    const std::vector<std::string> first = PlayChapter(11);
+    ASSERT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(driver.fights, kCampaignFights);
+    EXPECT_EQ(driver.kills, 0);
+    EXPECT_EQ(experienceWithoutOrb, 0) << "experience comes from the orbs alone";
+    EXPECT_GT(Count(first, "pick "), 0) << "the orbs' experience brought level-ups";
+    EXPECT_EQ(Count(first, "pick "), driver.cardsTaken);
+    ASSERT_GT(Count(first, "owned "), 0);
+    EXPECT_EQ(first.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
+    EXPECT_EQ(first.front().rfind("pick ", 0), 0u);
+
+    ASSERT_TRUE(child.exited);
+    std::string lines;
+    for (const std::string& line : first) {
+        lines += line + "\n";
+    }
+    EXPECT_EQ(child.failures, lines);
+}
+
+}  // namespace
+}  // namespace run_test
