@@ -62,7 +62,8 @@ void UIMainControl::Start() {
 }
 
 void UIMainControl::LimitScale() {
-    const float screenWidth = static_cast<float>(rs::Screen::width());
+    limitedForWidth_ = rs::Screen::width();
+    const float screenWidth = static_cast<float>(limitedForWidth_);
     for (const rs::Ref<rs::CanvasScaler>& scaler : scalerList) {
         if (scaler) {
             scaler->uiScaleMode = scaler->referenceResolution.x > screenWidth
@@ -241,6 +242,10 @@ int UIMainControl::RealTouchCount() {
 }
 
 void UIMainControl::Update() {
+    // A desktop window can be resized: the scale rule of the first frame holds for the new width.
+    if (limitScale && rs::Screen::width() != limitedForWidth_) {
+        LimitScale();
+    }
     if (enableMouseNKeyInput) {
         KeyboardStep();
     }

@@ -85,6 +85,8 @@ private:
     void DriveTank();
     // Fingers on the screen; the mouse standing in for one is no finger.
     static int RealTouchCount();
+
+    int limitedForWidth_ = -1;  // the screen width the scale rule was last applied for
 };
 
 }  // namespace Corvex_UI

@@ -140,7 +140,10 @@ TEST_F(HudTest, HitPointsAmmunitionAndTheExperienceFloor) {
 
 TEST_F(HudTest, TheScoreCountsUpFivePercentOfLargeGaps) {
     BuildHud();
-    Corvex::GameControl::GainScore(100);
+    // In a run the HUD's score is the kill tally.
+    ASSERT_NE(InGameControler::Instance.get(), nullptr);
+    InGameControler::Instance->TotalKillNum = 100;
+    Corvex::GameControl::GainScore(500);  // a boss's score value, which the run's score leaves out
     std::vector<int> shown;
     for (int i = 0; i < 4; ++i) {
         Frames(1);

@@ -93,27 +93,33 @@ TEST_F(MainGameRunTest, ThePausePanelsRestartReloadsTheRunAndMenuLosesIt) {
 TEST_F(MainGameRunTest, TheHudsScoreIsTheKillCountTheResultsCount) {
     EnterMainGame();
     Corvex::GameControl::GainScore(500);
+    const int killsBefore = run->TotalKillNum;
     for (int kill = 0; kill < 3; ++kill) {
         rs::GameObject* enemy = ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Chaser"),
                                                          {8.0f + kill, 0, 8}, glm::quat(1, 0, 0, 0), -1);
         ASSERT_NE(enemy, nullptr);
-        Frames(2);
-        enemy->GetComponent<Corvex::UnitAI>()->ApplyDamage(1e6f);
-        Frames(2);
+        Corvex::UnitAI* unit = enemy->GetComponent<Corvex::UnitAI>();
+        for (int frame = 0; frame < 300 && !unit->destroyed; ++frame) {
+            Frames(1);
+            unit->ApplyDamage(1e6f);  // refused while its spawn immunity lasts
+        }
+        ASSERT_TRUE(unit->destroyed);
+        Frames(60);
     }
-    Frames(120);
-    const auto* hud = rs::FindObjectOfType<Corvex_UI::UIHUD>();
-    ASSERT_TRUE(hud && hud->lbScore);
-    EXPECT_EQ(run->TotalKillNum, 3);
-    EXPECT_EQ(hud->lbScore->text, "Score: 3");
-    const auto* results = rs::FindObjectOfType<VictoryPopupControl>(true);
-    ASSERT_NE(results, nullptr);
+    EXPECT_GT(run->TotalKillNum, killsBefore) << "the kills are tallied";
+    // Time stops under the pause: no more kills while the HUD's count catches up.
     run->PauseReady = true;
     Corvex_UI::UIMainControl::PauseGame();
-    Frames(20);
+    Frames(240);
+    const auto* hud = rs::FindObjectOfType<Corvex_UI::UIHUD>();
+    ASSERT_TRUE(hud && hud->lbScore);
+    const int kills = run->TotalKillNum;
+    EXPECT_EQ(hud->lbScore->text, "Score: " + std::to_string(kills)) << "not the battle score with the boss's 500";
+    const auto* results = rs::FindObjectOfType<VictoryPopupControl>(true);
+    ASSERT_NE(results, nullptr);
     Corvex_UI::UIPauseMenu::instance->menuButton->onClick.Raise();
     Frames(2);
-    EXPECT_EQ(results->TotalKill, 3) << "the result panel counts the score the HUD showed";
+    EXPECT_EQ(results->TotalKill, kills) << "the result panel counts the score the HUD showed";
 }
 
 struct LongRun {

@@ -93,21 +93,27 @@ TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideThe
     const rs::Button& collect = *results->LosePanel->CollectBtn;
     const glm::vec2 centre = Centre(collect);
     ASSERT_TRUE(OnScreen(centre)) << "the Collect button's centre at " << centre.x << ", " << centre.y;
-    // The button's green around its centre; its label covers only part of it.
+    // The button's green around its centre, plain or under the keys' highlight tint; its label
+    // covers only part of it.
     const auto corners = collect.GetComponent<rs::RectTransform>()->ScreenCorners();
     const glm::vec2 size = corners[2] - corners[0];
-    int green = 0;
+    const glm::vec3 green(51, 140, 77);
+    const glm::vec3 tint(collect.colors.highlightedColor);
+    const auto near = [](const glm::ivec4& pixel, const glm::vec3& colour) {
+        return std::abs(pixel.r - colour.r) < 30 && std::abs(pixel.g - colour.g) < 30 &&
+               std::abs(pixel.b - colour.b) < 30;
+    };
+    int shown = 0;
     int samples = 0;
     for (float x = -0.3f; x <= 0.31f; x += 0.15f) {
         for (float y = -0.3f; y <= 0.31f; y += 0.15f) {
             const glm::vec2 point = centre + size * glm::vec2(x, y);
             const glm::ivec4 pixel = picture.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
-            green +=
-                std::abs(pixel.r - 51) < 30 && std::abs(pixel.g - 140) < 30 && std::abs(pixel.b - 77) < 30;
+            shown += near(pixel, green) || near(pixel, green * tint);
             ++samples;
         }
     }
-    EXPECT_GE(green * 4, samples * 3) << green << " of " << samples << " points show the button's colour";
+    EXPECT_GE(shown * 4, samples * 3) << shown << " of " << samples << " points show the button's colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResultsScreenshotTest,
