@@ -131,10 +131,10 @@ void Collectible::ApplyEffectSelf(UnitPlayer& player) {
         GameControl::GainLife();
     }
     if (hitPoint > 0) {
-        ShowText("+" + Whole(player.GainHitPoint(hitPoint)), glm::vec4(0.3f, 1, 0.3f, 1));
+        ShowText(std::string("+").append(Whole(player.GainHitPoint(hitPoint))), glm::vec4(0.3f, 1, 0.3f, 1));
     }
     if (energy > 0) {
-        ShowText("+" + Whole(player.GainEnergy(energy)), glm::vec4(0.3f, 0.3f, 1, 1));
+        ShowText(std::string("+").append(Whole(player.GainEnergy(energy))), glm::vec4(0.3f, 0.3f, 1, 1));
     }
     if (credit > 0) {
         GameControl::GainCredits(credit);
@@ -142,7 +142,7 @@ void Collectible::ApplyEffectSelf(UnitPlayer& player) {
     }
     if (score > 0) {
         GameControl::GainScore(score);
-        ShowText("+" + std::to_string(score), glm::vec4(0.1f, 1, 1, 1));
+        ShowText(std::string("+").append(std::to_string(score)), glm::vec4(0.1f, 1, 1, 1));
     }
     if (ammo != 0) {
         player.GainAmmo(ammoID, ammo);

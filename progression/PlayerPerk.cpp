@@ -385,7 +385,7 @@ PlayerPerk::AbilityStatMultiplier& PlayerPerk::AbilityRecord(int id) {
 // ---- Storage ----------------------------------------------------------------------------------
 
 std::string PlayerPerk::Key(int playerID, const std::string& suffix) const {
-    return "p" + std::to_string(playerID) + suffix;
+    return std::string("p").append(std::to_string(playerID)).append(suffix);
 }
 
 void PlayerPerk::Save() {

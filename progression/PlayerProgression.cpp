@@ -15,7 +15,7 @@ namespace Corvex_Progression {
 RS_REGISTER_COMPONENT(PlayerProgression);
 
 std::string PlayerProgression::KeyOf(int playerID, const char* suffix) {
-    return "p" + std::to_string(playerID) + suffix;
+    return std::string("p").append(std::to_string(playerID)).append(suffix);
 }
 
 void PlayerProgression::SetPlayer(Corvex::UnitPlayer* owner) {

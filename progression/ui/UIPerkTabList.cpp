@@ -93,7 +93,8 @@ void UIPerkTabList::UpdateDisplay() {
             continue;
         }
         const std::string count =
-            std::to_string(perk->purchased) + (perk->limit > 0 ? "/" + std::to_string(perk->limit) : "");
+            std::to_string(perk->purchased) +
+            (perk->limit > 0 ? std::string("/").append(std::to_string(perk->limit)) : "");
         UIPerkPanels::SetText(itemList[i].labelAlt, count);
         // The button offers exactly the buys that would go through.
         const bool buyable = perk->PurchaseRefusal(playerPerk, true).empty();

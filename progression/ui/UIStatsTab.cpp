@@ -75,10 +75,10 @@ std::string UIStatsTab::StatsText(const Corvex::UnitPlayer& tank) {
     text += OneDecimal(tank.GetHitPointRegen()) + "/sec\n";
     text += OneDecimal(tank.GetEnergyRegen()) + "/sec\n";
     text += "\n";
-    text += "x" + OneDecimal(tank.GetDamageMultiplier()) + "\n";
-    text += "x" + OneDecimal(tank.GetCritChanceMultiplier()) + "\n";
-    text += "x" + OneDecimal(tank.GetCritMulMultiplier()) + "\n";
-    text += "x" + OneDecimal(tank.GetSpeedMultiplier()) + "\n";
+    text.append("x").append(OneDecimal(tank.GetDamageMultiplier())).append("\n");
+    text.append("x").append(OneDecimal(tank.GetCritChanceMultiplier())).append("\n");
+    text.append("x").append(OneDecimal(tank.GetCritMulMultiplier())).append("\n");
+    text.append("x").append(OneDecimal(tank.GetSpeedMultiplier())).append("\n");
     return text;
 }
 

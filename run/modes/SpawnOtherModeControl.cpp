@@ -275,7 +275,7 @@ void SpawnOtherModeControl::SpawnUnit(SpawmInfo request) {
 
 void SpawnOtherModeControl::SpawnPineTree() {
     if (NoelTreeTxt) {
-        NoelTreeTxt->text = "x" + std::to_string(NoelTreeNum);
+        NoelTreeTxt->text = std::string("x").append(std::to_string(NoelTreeNum));
     }
     if (NoelTreeWarp) {
         NoelTreeWarp->SetActive(true);

@@ -20,7 +20,7 @@ RS_REGISTER_COMPONENT(RespawnControl);
 std::string RespawnControl::RevivesText(float revives) {
     char digits[32];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, revives);
-    return "x" + (error == std::errc() ? std::string(digits, end) : std::string("0"));
+    return std::string("x").append(error == std::errc() ? std::string(digits, end) : std::string("0"));
 }
 
 void RespawnControl::Start() {

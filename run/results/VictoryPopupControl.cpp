@@ -346,13 +346,13 @@ void VictoryPopupControl::ShowWinDuel() {
     const int exp =
         rs::Random::Range(kDuelExpMin, kDuelExpMaxExclusive) + kDuelExpPerLevel * profile.PlayerLevel;
     if (_WinDuelUi->ExpNum) {
-        _WinDuelUi->ExpNum->text = "x" + std::to_string(exp);
+        _WinDuelUi->ExpNum->text = std::string("x").append(std::to_string(exp));
     }
     if (_WinDuelUi->ScoreNum) {
-        _WinDuelUi->ScoreNum->text = "x" + std::to_string(score);
+        _WinDuelUi->ScoreNum->text = std::string("x").append(std::to_string(score));
     }
     if (_WinDuelUi->GemNum) {
-        _WinDuelUi->GemNum->text = "x" + std::to_string(kDuelGems);
+        _WinDuelUi->GemNum->text = std::string("x").append(std::to_string(kDuelGems));
     }
     profile.PlayerExp += exp;
     profile.DuelWinNum = std::min(profile.DuelWinNum + 1, kDuelWinCap);
@@ -396,8 +396,11 @@ void VictoryPopupControl::ShowWinNoel() {
     const SpawnOtherModeControl* modes = SpawnOtherModeControl::Instance.get();
     const int trees = modes != nullptr ? modes->NoelTreeNum : 0;
     if (_WinNoelUi->NoelValue) {
-        _WinNoelUi->NoelValue->text =
-            "(" + std::to_string(trees) + "x" + std::to_string(kTreePointFactor) + ")";
+        _WinNoelUi->NoelValue->text = std::string("(")
+                                          .append(std::to_string(trees))
+                                          .append("x")
+                                          .append(std::to_string(kTreePointFactor))
+                                          .append(")");
     }
     UserData profile = MyUserData::LoadUserData();
     profile.NoelTreeNum += trees * kTreePointFactor;

@@ -23,5 +23,5 @@ public:
               RS_F(RewardValueTxt))
 
     void SetValue(int32_t value);
-    std::string ValueLabel() const { return "+" + std::to_string(RewardValue); }
+    std::string ValueLabel() const { return std::string("+").append(std::to_string(RewardValue)); }
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kOutput = "localisation/skills.csv";
 
 std::string TwoDigits(int number) {
-    return number <= 9 ? "0" + std::to_string(number) : std::to_string(number);
+    return number <= 9 ? std::string("0").append(std::to_string(number)) : std::to_string(number);
 }
 
 // A csv cell, quoted when it holds a separator, a quote or a line break.
