@@ -1,4 +1,7 @@
-// Player tank benchmarks: one trigger pull of a wide fan, and a headless minute of the Sandbox.
+// Player tank benchmarks: one trigger pull of a wide fan, a pull and a return among a thousand shots
+// in flight, and a headless minute of the Sandbox.
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "app/sandbox/SandboxHarness.h"
@@ -68,6 +71,34 @@ void BM_FireWeaponFan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FireWeaponFan)->Arg(18)->Arg(90)->Unit(benchmark::kMicrosecond);
+
+// One shot returned to the pool and one pull firing it again, while a thousand of the tank's shots
+// from earlier pulls are still flying: neither may cost more with more shots in the air.
+void BM_ShotPull1000(benchmark::State& state) {
+    constexpr int kInFlight = 1000;
+    FanScene scene(1);
+    ObjectPoolManager::New(scene.shotTemplate, kInFlight + 1);
+    for (int pull = 0; pull < kInFlight; ++pull) {
+        scene.tank->FireWeapon();
+    }
+    const std::vector<Corvex::ShootObject*> flying =
+        scene.engine.world().FindObjectsOfType<Corvex::ShootObject>();
+    if (flying.size() != static_cast<size_t>(kInFlight)) {
+        state.SkipWithError("the pulls did not leave a thousand shots flying");
+        return;
+    }
+    rs::GameObject* recycled = flying.back()->gameObject();
+    for (auto _ : state) {
+        ObjectPoolManager::Unspawn(recycled);
+        scene.tank->FireWeapon();
+        if (!recycled->activeSelf()) {
+            state.SkipWithError("the pull took another shot from the pool");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShotPull1000)->Unit(benchmark::kMicrosecond);
 
 void BM_SandboxMinute(benchmark::State& state) {
     constexpr int kFrames = 60 * 60;

@@ -290,6 +290,25 @@ bool ShootObject::CastStep(float& step, rs::RaycastHit& hit) const {
     return true;
 }
 
+void ShootObject::SweepFrom(const glm::vec3& origin) {
+    if ((type != _SOType::Simple && type != _SOType::Homing) || state != _State::Shot) {
+        return;
+    }
+    // An enemy pressed against the shooter stands between its centre and the muzzle, where a
+    // sweep from the muzzle alone would never meet it.
+    const glm::vec3 toShot = thisT->position() - origin;
+    const float length = glm::length(toShot);
+    if (!(length > 0)) {
+        return;
+    }
+    const rs::Collider* const own[] = {thisCollider};
+    rs::RaycastHit hit;
+    if (rs::Physics::SphereCast(rs::Ray(origin, toShot / length), hitRadius, hit, length, mask,
+                                rs::QueryTriggerInteraction::Collide, own)) {
+        Contact(hit.collider);
+    }
+}
+
 bool ShootObject::LifetimeOver() const {
     return rs::Time::time() - shootTime > destroyTime;
 }

@@ -95,6 +95,9 @@ public:
     void Shoot(int sourceLayer, float sourceRange, rs::Transform* shootPoint, const AttackInstance& attack,
                const std::optional<AimInfo>& aim);
     void IgnoreCollider(rs::Collider* other);
+    // A flying shot let out ahead of its shooter first sweeps from origin (the shooter's centre) up
+    // to where it stands, and makes contact with the first collider there.
+    void SweepFrom(const glm::vec3& origin);
     rs::Collider* GetCollider() const { return thisCollider; }
     void Hit();
     void HitEffect(const glm::vec3& point);

@@ -741,8 +741,9 @@ rs::Routine UnitPlayer::ShootRoutine(std::optional<ShootObject::AimInfo> aim) {
         fanStep = weapon->spreadAngle / static_cast<float>(spread - 1);
     }
     const float speedFactor = 1 + HookSlot<RunControllerHook>::Get().Skill_Buff_BulletSpeed();
-    // The tank's shots never meet each other, even when a pull's volleys outlast the weapon's cooldown.
-    ForgetLandedShots();
+    // Shots of this pull only: a fan or a burst must not stop on itself, while shots of earlier
+    // pulls are nobody's concern here, so each pull costs its own shots and no more.
+    std::vector<rs::Ref<rs::Collider>> pullShots;
     for (size_t i = 0;; ++i) {
         weapon = w < static_cast<int>(weaponList.size()) ? weaponList[static_cast<size_t>(w)].get() : nullptr;
         if (!weapon || i >= weapon->shootPointList.size()) {
@@ -766,12 +767,15 @@ rs::Routine UnitPlayer::ShootRoutine(std::optional<ShootObject::AimInfo> aim) {
                 continue;
             }
             shot->IgnoreCollider(thisCollider);
-            for (const rs::Ref<rs::Collider>& other : shotsInFlight_) {
+            for (const rs::Ref<rs::Collider>& other : pullShots) {
                 shot->IgnoreCollider(other.get());
             }
-            shotsInFlight_.emplace_back(shot->GetCollider());
+            pullShots.emplace_back(shot->GetCollider());
             shot->Shoot(gameObject()->layer(), GetRange(), point, attack.Clone(), aim);
             shot->speed = shotSpeed * speedFactor;
+            // From the hull's centre at the muzzle's height, so an enemy touching the tank is hit.
+            const glm::vec3 hull = transform()->position();
+            shot->SweepFrom(glm::vec3(hull.x, position.y, hull.z));
         }
         Arx::CameraShake(weapon->recoilCamShake);
         if (weapon->shootPointDelay > 0) {
@@ -781,11 +785,6 @@ rs::Routine UnitPlayer::ShootRoutine(std::optional<ShootObject::AimInfo> aim) {
             }
         }
     }
-}
-
-void UnitPlayer::ForgetLandedShots() {
-    std::erase_if(shotsInFlight_,
-                  [](const rs::Ref<rs::Collider>& shot) { return !shot || !shot->isActiveAndEnabled(); });
 }
 
 void UnitPlayer::Reload() {

@@ -230,10 +230,6 @@ private:
     rs::Routine ShootRoutine(std::optional<ShootObject::AimInfo> aim);
     float NextRecoilSign();
     rs::Routine TemporaryTimer(rs::Ref<Weapon> weapon, float duration);
-    void ForgetLandedShots();
-
-    // Colliders of this tank's shots still flying, from every trigger pull.
-    std::vector<rs::Ref<rs::Collider>> shotsInFlight_;
     // The free-form steering gathered this frame: the sum of each Move's direction times its boost.
     glm::vec3 drive_{0.0f};
 };

@@ -1,7 +1,5 @@
 #include "platform/physics/ColliderBinding.h"
 
-#include <algorithm>
-
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/runtime/GameObject.h"
@@ -37,13 +35,6 @@ btRigidBody* ColliderBinding::rigidBody() const {
 
 int ColliderBinding::layer() const {
     return owner->layer();
-}
-
-bool ColliderBinding::IgnoresContactWith(const ColliderBinding& other) const {
-    const auto& shorter =
-        ignoredPartners.size() <= other.ignoredPartners.size() ? ignoredPartners : other.ignoredPartners;
-    const uint64_t wanted = &shorter == &ignoredPartners ? other.serial : serial;
-    return std::find(shorter.begin(), shorter.end(), wanted) != shorter.end();
 }
 
 }  // namespace rs

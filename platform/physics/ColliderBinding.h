@@ -43,7 +43,6 @@ public:
     bool AcceptedBy(LayerMask mask, QueryTriggerInteraction triggers) const;
     bool dynamic() const { return body != nullptr && !kinematic; }
     int layer() const;
-    bool IgnoresContactWith(const ColliderBinding& other) const;
 
     Collider* collider;
     // The collider's object and transform, which never change: read every step without a detour.
@@ -74,7 +73,6 @@ public:
     uint64_t seenPose = 0;  // the transform's pose version at that time
     ShapePose pose;         // where the collision object stands, for exact queries
     QueryGrid::Slot gridSlot;
-    std::vector<uint64_t> ignoredPartners;
     // The object whose rigid body this collider moves with, as found at a hierarchy version.
     const GameObject* bodyOwner = nullptr;
     uint64_t bodyOwnerVersion = UINT64_MAX;

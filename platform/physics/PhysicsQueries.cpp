@@ -223,8 +223,9 @@ bool Touches(btCollisionWorld& world, ColliderBinding& candidate, SphereProbe& p
 
 }  // namespace
 
-PhysicsQueries::PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase, QueryGrid& grid)
-    : world_(world), broadphase_(broadphase), grid_(grid) {}
+PhysicsQueries::PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase, QueryGrid& grid,
+                               const IgnorePairs& ignorePairs)
+    : world_(world), broadphase_(broadphase), grid_(grid), ignorePairs_(ignorePairs) {}
 
 bool PhysicsQueries::NearerFirst(const RaycastHit& x, const RaycastHit& y) {
     if (x.distance != y.distance) {
@@ -258,7 +259,7 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Ray& ray, float maxDist
     return hits;
 }
 
-bool PhysicsQueries::Skipped(const ColliderBinding& candidate, QueryIgnore ignore) {
+bool PhysicsQueries::Skipped(const ColliderBinding& candidate, QueryIgnore ignore) const {
     for (const Collider* ignored : ignore) {
         if (ignored == nullptr) {
             continue;
@@ -266,8 +267,8 @@ bool PhysicsQueries::Skipped(const ColliderBinding& candidate, QueryIgnore ignor
         if (ignored == candidate.collider) {
             return true;
         }
-        if (ignored->binding_ != nullptr && !candidate.ignoredPartners.empty() &&
-            candidate.IgnoresContactWith(*ignored->binding_)) {
+        if (ignored->binding_ != nullptr &&
+            ignorePairs_.Contains(candidate.serial, ignored->binding_->serial)) {
             return true;
         }
     }
@@ -287,8 +288,9 @@ std::vector<RaycastHit> PhysicsQueries::SphereCast(const Ray& ray, float radius,
     const float sphereRadius = std::max(radius, 1e-4f);
     SweepCandidates(ray.origin, direction, length, sphereRadius, mask, triggers, candidates_);
     if (!ignore.empty()) {
-        std::erase_if(candidates_,
-                      [ignore](const ColliderBinding* candidate) { return Skipped(*candidate, ignore); });
+        std::erase_if(candidates_, [this, ignore](const ColliderBinding* candidate) {
+            return Skipped(*candidate, ignore);
+        });
     }
     SphereProbe probe(ray.origin, sphereRadius);
     const std::vector<ColliderBinding*> none;

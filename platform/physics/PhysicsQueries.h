@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/physics/IgnorePairs.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/QueryGrid.h"
 #include "platform/physics/RaycastHit.h"
@@ -26,7 +27,8 @@ public:
     // Sphere casts up to this long search the box they sweep; longer ones walk along the ray.
     static constexpr float kShortSweep = 20.0f;
 
-    PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase, QueryGrid& grid);
+    PhysicsQueries(btCollisionWorld& world, btBroadphaseInterface& broadphase, QueryGrid& grid,
+                   const IgnorePairs& ignorePairs);
 
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                        QueryTriggerInteraction triggers);
@@ -39,7 +41,7 @@ public:
                                          QueryTriggerInteraction triggers);
 
 private:
-    static bool Skipped(const ColliderBinding& candidate, QueryIgnore ignore);
+    bool Skipped(const ColliderBinding& candidate, QueryIgnore ignore) const;
     // Nearest first; equal distances in the order the colliders were switched on.
     static bool NearerFirst(const RaycastHit& x, const RaycastHit& y);
     // Replaces found with the colliders whose boxes the swept sphere may reach.
@@ -50,6 +52,7 @@ private:
     btCollisionWorld& world_;
     btBroadphaseInterface& broadphase_;
     QueryGrid& grid_;
+    const IgnorePairs& ignorePairs_;
     std::vector<ColliderBinding*> candidates_;  // kept between queries so they need not allocate
 };
 

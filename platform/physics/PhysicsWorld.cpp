@@ -188,7 +188,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
                                             configuration_.get());
     pairFilter_ = std::make_unique<PairFilter>();
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
-    queries_ = std::make_unique<PhysicsQueries>(*world_, *broadphase_, grid_);
+    queries_ = std::make_unique<PhysicsQueries>(*world_, *broadphase_, grid_, ignorePairs_);
     world_->setGravity(bullet::ToBt(gravity_));
     layerMeets_.fill(0xFFFFFFFFu);
     g_current = this;
@@ -269,18 +269,16 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (first == nullptr || second == nullptr || first == second) {
         return;
     }
-    auto& partnersOfFirst = first->ignoredPartners;
-    auto& partnersOfSecond = second->ignoredPartners;
-    std::erase(partnersOfFirst, second->serial);
-    std::erase(partnersOfSecond, first->serial);
     if (ignore) {
-        partnersOfFirst.push_back(second->serial);
-        partnersOfSecond.push_back(first->serial);
+        ignorePairs_.Add(first->serial, second->serial);
+    } else {
+        ignorePairs_.Remove(first->serial, second->serial);
     }
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-    return a.binding_ != nullptr && b.binding_ != nullptr && a.binding_->IgnoresContactWith(*b.binding_);
+    return a.binding_ != nullptr && b.binding_ != nullptr &&
+           ignorePairs_.Contains(a.binding_->serial, b.binding_->serial);
 }
 
 bool PhysicsWorld::PairAllowed(const ColliderBinding& a, const ColliderBinding& b) const {
@@ -289,7 +287,7 @@ bool PhysicsWorld::PairAllowed(const ColliderBinding& a, const ColliderBinding& 
     if (layerA < 0 || layerA >= 32 || (layerMeets_[layerA] & LayerBit(layerB)) == 0) {
         return false;
     }
-    return (a.ignoredPartners.empty() && b.ignoredPartners.empty()) || !a.IgnoresContactWith(b);
+    return !ignorePairs_.Contains(a.serial, b.serial);
 }
 
 // A collider switched on again reuses the record of its last activation under a new serial, so no
@@ -329,15 +327,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     } else {
         RemoveFromWorld(*binding);
     }
-    for (const uint64_t partner : binding->ignoredPartners) {
-        for (const auto& other : bindings_) {
-            if (other->serial == partner) {
-                std::erase(other->ignoredPartners, binding->serial);
-                break;
-            }
-        }
-    }
-    binding->ignoredPartners.clear();
+    ignorePairs_.Drop(binding->serial);
     binding->body = nullptr;
     collider.binding_ = nullptr;
     const size_t index = binding->index;

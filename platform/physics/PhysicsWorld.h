@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/IgnorePairs.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/QueryGrid.h"
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     QueryGrid grid_;
+    IgnorePairs ignorePairs_;
     std::unique_ptr<PhysicsQueries> queries_;
     std::vector<std::unique_ptr<ColliderBinding>> bindings_;
     std::vector<ColliderBinding*> parked_;

@@ -130,6 +130,34 @@ TEST_F(Physics3dLayers, SwitchingEitherColliderOffForgetsTheIgnorePair) {
     EXPECT_THAT(Take(), ElementsAre("tank>TriggerEnter>shot", "shot>TriggerEnter>tank"));
 }
 
+// A shot that leaves takes all of its pairs along and no one else's: the pairs between the
+// colliders that stay are kept, and the shot, out again, starts with none.
+TEST_F(Physics3dLayers, SwitchingAColliderOffDropsEveryPairOfItsAndOnlyThose) {
+    SphereCollider* tank = Sphere("tank", {0, 0, 0}, 0.5f, false, kPlayer);
+    SphereCollider* leaving = Sphere("leaving", {5, 0, 0}, 0.25f, true, kShot);
+    std::vector<SphereCollider*> staying;
+    for (int i = 0; i < 4; ++i) {
+        staying.push_back(Sphere("staying", {10.0f + static_cast<float>(i), 0, 0}, 0.25f, true, kShot));
+        Physics::IgnoreCollision(*leaving, *staying.back());
+    }
+    Physics::IgnoreCollision(*leaving, *tank);
+    Physics::IgnoreCollision(*staying[0], *staying[1]);
+    Physics::IgnoreCollision(*tank, *staying[2]);
+    leaving->gameObject()->SetActive(false);
+    for (const SphereCollider* other : staying) {
+        EXPECT_FALSE(Physics::GetIgnoreCollision(*other, *leaving));
+    }
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*tank, *leaving));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*staying[1], *staying[0])) << "a pair without it stays";
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*staying[2], *tank));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*staying[0], *staying[2]));
+    leaving->gameObject()->SetActive(true);
+    leaving->transform()->SetPosition({0.3f, 0, 0});
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*leaving, *tank));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("tank>TriggerEnter>leaving", "leaving>TriggerEnter>tank"));
+}
+
 TEST_F(Physics3dLayers, IgnoringAColliderThatIsOffIsRefused) {
     SphereCollider* tank = Sphere("tank", {0, 0, 0}, 0.5f, false, kPlayer);
     SphereCollider* shot = Sphere("shot", {0.3f, 0, 0}, 0.25f, true, kShot);

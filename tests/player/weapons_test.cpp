@@ -88,7 +88,7 @@ TEST_F(WeaponsTest, RepeatedShootPointFiresVolleysTheirDelayApart) {
     EXPECT_NEAR(volleyTimes[2] - volleyTimes[1], 0.06f, 0.0051f);
 }
 
-TEST_F(WeaponsTest, VolleysOfPullsThatOverlapNeverStopEachOther) {
+TEST_F(WeaponsTest, VolleysOfOnePullLeavingTheSameMuzzleNeverStopEachOther) {
     Corvex::ShootObject* shot = Template(Corvex::_SOType::Simple);
     shot->speed = 10;
     shot->destroyTime = 100;
@@ -100,10 +100,50 @@ TEST_F(WeaponsTest, VolleysOfPullsThatOverlapNeverStopEachOther) {
     UnitPlayer* tank = Armed(gun);
     tank->range = 100;
     tank->FireWeapon();
-    Frames(5, 0.01f);
-    tank->FireWeapon();  // its volleys leave just ahead of the first pull's
-    Frames(20, 0.01f);
-    EXPECT_EQ(Flying().size(), 6u) << "every volley of both pulls is still flying";
+    Frames(25, 0.01f);
+    EXPECT_EQ(Flying().size(), 3u) << "every volley of the pull is still flying";
+}
+
+// The shots of one pull never stop each other and never stop on the tank; shots of another pull
+// are not this pull's concern.
+TEST_F(WeaponsTest, ShotsOfOnePullIgnoreEachOtherAndShotsOfOtherPullsDoNot) {
+    Weapon* gun = WeaponTemplate(LongShot());
+    gun->spread = 3;
+    gun->spreadAngle = 30;
+    gun->cooldown = 0;
+    gun->clipSize = 100;
+    UnitPlayer* tank = Armed(gun);
+    std::vector<std::vector<ShootObject*>> pulls;
+    for (int pull = 0; pull < 3; ++pull) {
+        // Each pull from elsewhere, so shots of different pulls never overlap and stop each other.
+        tank->transform()->SetPosition({10.0f * static_cast<float>(pull), 0, 0});
+        const std::vector<ShootObject*> before = Flying();
+        tank->FireWeapon();
+        std::vector<ShootObject*> fresh;
+        for (ShootObject* shot : Flying()) {
+            if (std::find(before.begin(), before.end(), shot) == before.end()) {
+                fresh.push_back(shot);
+            }
+        }
+        ASSERT_EQ(fresh.size(), 3u);
+        pulls.push_back(fresh);
+        Frames(1);
+    }
+    for (size_t a = 0; a < pulls.size(); ++a) {
+        for (ShootObject* shot : pulls[a]) {
+            EXPECT_TRUE(rs::Physics::GetIgnoreCollision(*shot->GetCollider(), *tank->GetCollider()));
+            for (size_t b = 0; b < pulls.size(); ++b) {
+                for (ShootObject* other : pulls[b]) {
+                    if (other != shot) {
+                        EXPECT_EQ(
+                            rs::Physics::GetIgnoreCollision(*shot->GetCollider(), *other->GetCollider()),
+                            a == b)
+                            << "pull " << a << " against pull " << b;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(WeaponsTest, RefusalsReportTheirReasonsInOrder) {

@@ -171,8 +171,8 @@ protected:
         ASSERT_EQ(run->LevelAvariable, 0) << "the first level offers no pick";
     }
 
-    Corvex::UnitAI* PlaceEnemy(const glm::vec3& at) {
-        const rs::GameObject* original = rs::Assets::LoadTemplate(kEnemyTemplate);
+    Corvex::UnitAI* PlaceEnemy(const glm::vec3& at, const char* enemyTemplate = kEnemyTemplate) {
+        const rs::GameObject* original = rs::Assets::LoadTemplate(enemyTemplate);
         rs::GameObject* object = rs::Instantiate(original, at, glm::quat(1, 0, 0, 0));
         auto* enemy = object->GetComponent<Corvex::UnitAI>();
         enemy->hitPointFull = kEnemyHitPoints;

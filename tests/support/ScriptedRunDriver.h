@@ -29,8 +29,7 @@ namespace test_support {
 // gate of each set once it has risen. By default every director enemy is destroyed a set time
 // after it came in and opening-pick orbs are collected as the tank's magnet would; with
 // Killing::GunAndSkills nothing is killed or collected by script: the main gun and the skills
-// fight, and the tank drives over the pickups lying about so that its magnet takes them, backing off
-// from an enemy that came too near to be shot. Call
+// fight, and the tank drives over the pickups lying about so that its magnet takes them. Call
 // Step() after every engine frame; the rows fought and the rooms met are logged in order. A
 // level-up's card popup is answered with its first card (or closed when it offers none), so a run
 // never stays stopped; each card taken is logged as "pick <SkillID> level <L>".
@@ -201,20 +200,13 @@ private:
         }
         const glm::vec3 at = tank->transform()->position();
         const Corvex::UnitAI* enemy = director.GetCloseEnemy();
-        if (enemy != nullptr && Flat(enemy->transform()->position() - at) < kTooClose) {
-            DriveToward(*tank, at + (at - enemy->transform()->position()), 0);  // backs off to get a shot
-        } else if (const CollectibleItem* pickup = NearestPickup(at)) {
+        if (const CollectibleItem* pickup = NearestPickup(at)) {
             DriveToward(*tank, pickup->transform()->position(), 0);
         } else if (enemy != nullptr) {
             DriveToward(*tank, enemy->transform()->position(), kCloseInDistance);
         }
     }
-    static float Flat(glm::vec3 offset) {
-        offset.y = 0;
-        return glm::length(offset);
-    }
     static constexpr float kCloseInDistance = 8;
-    static constexpr float kTooClose = 3;  // an enemy this near sits under the gun's muzzle
     static void DriveToward(Corvex::UnitPlayer& tank, const glm::vec3& point, float stopAt) {
         const glm::vec3 at = tank.transform()->position();
         glm::vec3 offset = point - at;

@@ -76,8 +76,8 @@ protected:
     void MakeCombination(int position) {
         combine->ListCombineSkills[static_cast<size_t>(position)]->IsSpawn = true;
     }
-    Corvex::UnitAI* PlaceTarget(const glm::vec3& at) {
-        Corvex::UnitAI* enemy = PlaceEnemy(at);
+    Corvex::UnitAI* PlaceTarget(const glm::vec3& at, const char* enemyTemplate = kEnemyTemplate) {
+        Corvex::UnitAI* enemy = PlaceEnemy(at, enemyTemplate);
         SpawnControler::_instance->ListActiveEnemy.emplace_back(enemy);
         return enemy;
     }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "GunArena.h"
 
@@ -63,6 +64,27 @@ TEST_F(GunScenarioTest, EveryGunAtEveryLevelHurtsTheEnemiesAroundTheTank) {
             EXPECT_GT(sampled, 0) << "the gun fired";
             EXPECT_TRUE(AnyHit()) << "an enemy was hurt within " << kWithin << " s";
         }
+    }
+}
+
+// An enemy standing against the tank, as Chasers brake 0.5 from it, is hurt by the starter Cannon
+// aimed at it, as it is from further off: the shell meets what stands under the muzzle.
+TEST_F(GunScenarioTest, TheCannonHurtsAChaserStandingAtAnyDistanceUpToTouching) {
+    constexpr float kDistances[] = {0.5f, 0.8f, 1, 1.5f, 2, 3};
+    for (const float distance : kDistances) {
+        SCOPED_TRACE("distance " + std::to_string(distance));
+        EnterWith(EWeaponType::Cannon);
+        const float angle = glm::radians(30.0f);  // off the tank's first heading: the turret turns to it
+        const glm::vec3 at =
+            tank->transform()->position() + distance * glm::vec3(std::sin(angle), 0, std::cos(angle));
+        Corvex::UnitAI* enemy = PlaceTarget(at, "Prefab_Corvex/Enemies/Chaser");
+        Play(10);
+        EXPECT_NEAR(glm::distance(enemy->transform()->position(), at), 0, 1e-3f) << "it stood still";
+        float dealt = 0;
+        for (const Hit& hit : hits[0]) {
+            dealt += hit.damage;
+        }
+        EXPECT_GT(dealt, 0) << "damage dealt in 10 s";
     }
 }
 
