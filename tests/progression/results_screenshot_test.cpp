@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MainGameFixture.h"
+#include "MainGameWindowFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -18,36 +18,11 @@ namespace {
 
 // "Main Game" drawn through the real window and renderer (offscreen driver, hidden window) at the
 // size of the test's parameter, the pictures written next to the tests.
-class ResultsScreenshotTest : public MainGameRunTest, public testing::WithParamInterface<glm::ivec2> {
+class ResultsScreenshotTest : public MainGameWindowTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override {
         MainGameRunTest::SetUp();
-        rs::WindowSettings settings;
-        settings.width = GetParam().x;
-        settings.height = GetParam().y;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        renderer = std::make_unique<rs::Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        MainGameRunTest::TearDown();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-    }
-    rs::Image Capture(const std::string& file) {
-        renderer->CaptureNextFrame();
-        Frames(1);
-        const rs::Image& picture = renderer->capturedFrame();
-        std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
-        return picture;
+        OpenWindow(GetParam().x, GetParam().y);
     }
     static glm::vec2 Centre(const rs::Component& element) {
         const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
@@ -65,9 +40,6 @@ protected:
         script.ReleaseMouse(0);
         Frames(1);
     }
-
-    rs::Window window;
-    std::unique_ptr<rs::Renderer> renderer;
 };
 
 TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideTheWindow) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "MainGameFixture.h"
+#include "MainGameWindowFixture.h"
 #include "core/framework/Arx.h"
 #include "core/framework/UnitAI.h"
 #include "platform/render/Camera.h"
@@ -28,36 +28,11 @@ namespace {
 
 // "Main Game" drawn through the real window and renderer (offscreen driver, hidden window) at
 // 1280x720 with a stand-in enemy, the pictures written next to the tests.
-class RunScreenshotTest : public MainGameRunTest {
+class RunScreenshotTest : public MainGameWindowTest {
 protected:
     void SetUp() override {
         MainGameRunTest::SetUp();
-        rs::WindowSettings settings;
-        settings.width = 1280;
-        settings.height = 720;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        renderer = std::make_unique<rs::Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        MainGameRunTest::TearDown();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-    }
-    rs::Image Capture(const std::string& file) {
-        renderer->CaptureNextFrame();
-        Frames(1);
-        const rs::Image& picture = renderer->capturedFrame();
-        std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
-        return picture;
+        OpenWindow(1280, 720);
     }
     static glm::ivec4 At(const rs::Image& picture, glm::vec2 point) {
         return picture.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
@@ -108,9 +83,6 @@ protected:
         }
         return true;
     }
-
-    rs::Window window;
-    std::unique_ptr<rs::Renderer> renderer;
 };
 
 TEST_F(RunScreenshotTest, HudBarsPausePanelAndHitTint) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MainGameFixture.h"
+#include "MainGameWindowFixture.h"
 #include "core/services/KeySave.h"
 #include "platform/data/SaveStore.h"
 #include "platform/render/Camera.h"
@@ -19,40 +19,12 @@ namespace {
 
 // "Main Game" on a new profile drawn through the real window and renderer (offscreen driver, hidden
 // window) at 1280x720, the pictures written next to the tests.
-class TankScreenshotTest : public MainGameRunTest {
+class TankScreenshotTest : public MainGameWindowTest {
 protected:
     void SetUp() override {
         MainGameRunTest::SetUp();
-        rs::WindowSettings settings;
-        settings.width = 1280;
-        settings.height = 720;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        renderer = std::make_unique<rs::Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
+        OpenWindow(1280, 720);
     }
-    void TearDown() override {
-        MainGameRunTest::TearDown();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-    }
-    rs::Image Capture(const std::string& file) {
-        renderer->CaptureNextFrame();
-        Frames(1);
-        rs::Image picture = renderer->capturedFrame();
-        std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
-        return picture;
-    }
-
-    rs::Window window;
-    std::unique_ptr<rs::Renderer> renderer;
 };
 
 int Difference(const glm::ivec4& a, const glm::ivec4& b) {
