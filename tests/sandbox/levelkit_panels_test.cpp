@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,13 @@ protected:
         int weapon = -1;
 
         bool operator==(const Snapshot&) const = default;
+        friend void PrintTo(const Snapshot& snapshot, std::ostream* out) {
+            *out << "weapon " << snapshot.weapon << ", heading (" << snapshot.tankHeading.x << ", "
+                 << snapshot.tankHeading.z << "), tank then enemies at";
+            for (const glm::vec3& at : snapshot.positions) {
+                *out << " (" << at.x << ", " << at.z << ")";
+            }
+        }
     };
 
     // The driver walks the tank onto the wave trigger and fights until enemies chase it; from
