@@ -11,11 +11,13 @@ LevelKitHarness::LevelKitHarness(uint32_t seed) : audio_(rs::AudioSystem::Create
     engine_.AddSystem(audio_.get());
     engine_.AddSystem(&navigation_);
     engine_.AddSystem(&tweens_);
+    engine_.AddSystem(&ui_);
     engine_.LoadSceneNow("LevelKit");
 }
 
 LevelKitHarness::~LevelKitHarness() {
     engine_.world().DestroyAll();
+    engine_.RemoveSystem(&ui_);
     engine_.RemoveSystem(audio_.get());
     input_.RemoveSource(&script_);
 }

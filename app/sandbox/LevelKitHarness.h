@@ -13,9 +13,11 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Ref.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
-// The LevelKit level headless with the facilities it needs and a silent sound device, played by
-// its scripted driver: for the tests and the benchmark.
+// The LevelKit level headless with the facilities it needs (the interface's key and pad
+// navigation among them, as in the game) and a silent sound device, played by its scripted driver:
+// for the tests and the benchmark.
 class LevelKitHarness {
 public:
     explicit LevelKitHarness(uint32_t seed);
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<rs::AudioSystem> audio_;
     rs::NavigationSystem navigation_;
     rs::TweenSystem tweens_;
+    rs::UiSystem ui_;
     rs::Engine engine_;
     rs::PhysicsWorld physics_{engine_};
     LevelKitDriver driver_;

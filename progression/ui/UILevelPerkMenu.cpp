@@ -6,6 +6,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
 #include "progression/ui/UIMainControl.h"
@@ -58,6 +59,7 @@ void UILevelPerkMenu::Awake() {
 }
 
 void UILevelPerkMenu::OnDestroy() {
+    rs::EventSystem::Current().RemovePanel(*this);
     Corvex::HookSlot<LevelPerkMenu>::Uninstall(&hook_);
     if (instance.get() == this) {
         instance = nullptr;
@@ -160,12 +162,15 @@ void UILevelPerkMenu::_Show() {
     isOn = true;
     if (!LevelPerkMenuOnly) {
         UIPerkPanels::ShowIf(butClose.rootObj, true);
+        // Escape reaches the menu only while it is the topmost panel.
+        rs::EventSystem::Current().AddPanel(*this, *thisObj, [] { UIMainControl::CloseLevelPerkMenu(); });
     }
     rs::Screen::SetCursorVisible(true);
     UIMainControl::FadeIn(canvasGroup.get(), UIMainControl::kFadeDuration, thisObj.get());
 }
 
 void UILevelPerkMenu::_Hide() {
+    rs::EventSystem::Current().RemovePanel(*this);
     UIMainControl::FadeOut(canvasGroup.get(), UIMainControl::kFadeDuration);
     UIPerkPanels::ShowIf(butClose.rootObj, false);
     rs::Screen::SetCursorVisible(false);
@@ -206,7 +211,8 @@ bool UILevelPerkMenu::ClosePressed() const {
     if (shownFrame_ == rs::Time::frameCount()) {
         return false;
     }
-    return (rs::Input::GetKeyDown(rs::KeyCode::Escape) && IsOn()) || rs::Input::GetKeyDown(rs::KeyCode::C);
+    // Escape comes through the panel stack, so a panel over the menu takes it first.
+    return rs::Input::GetKeyDown(rs::KeyCode::C);
 }
 
 void UILevelPerkMenu::Update() {

@@ -14,6 +14,7 @@
 #include "platform/window/Screen.h"
 #include "progression/ui/ArxTouchInput.h"
 #include "progression/ui/LevelPerkMenu.h"
+#include "progression/ui/TimeStopPanels.h"
 #include "progression/ui/UIMessage.h"
 #include "progression/ui/UIPauseMenu.h"
 
@@ -138,7 +139,10 @@ void UIMainControl::_ResumeGame() {
 rs::Routine UIMainControl::ResumeRoutine() {
     Corvex::GameControl::ResumeGame();
     co_await WaitForRealSeconds(kFadeDuration);
-    rs::Time::SetTimeScale(1);
+    // Only a panel's own close restarts time under it.
+    if (!TimeStopPanels::AnyOpen()) {
+        rs::Time::SetTimeScale(1);
+    }
 }
 
 void UIMainControl::_ToggleLevelPerkMenu() {
@@ -152,9 +156,8 @@ void UIMainControl::_ToggleLevelPerkMenu() {
 void UIMainControl::_ShowLevelPerkMenu() {
     Corvex::CameraControl::FadeBlur(uiBlurEffect.get(), 0, kBlurOn);
     Corvex::CameraControl::TurnBlurOn();
-    Corvex::GameControl::PauseGame();
+    TimeStopPanels::Open(*this, true);
     Menu().Show();
-    rs::Time::SetTimeScale(0);
 }
 
 void UIMainControl::_CloseLevelPerkMenu() {
@@ -166,8 +169,7 @@ rs::Routine UIMainControl::CloseMenuRoutine() {
     Corvex::CameraControl::TurnBlurOff();
     Menu().Hide();
     co_await WaitForRealSeconds(kFadeDuration);
-    rs::Time::SetTimeScale(1);
-    Corvex::GameControl::ResumeGame();
+    TimeStopPanels::Close(*this, true);
 }
 
 rs::Routine UIMainControl::GameOverRoutine(bool won) {
@@ -258,12 +260,22 @@ void UIMainControl::KeyboardStep() {
     const bool escape = rs::Input::GetKeyDown(rs::KeyCode::Escape) && !Corvex::GameControl::IsGameOver() &&
                         !rs::EventSystem::Current().backTaken();
     if (!panelOwnsBackKey && (rs::Input::GetButtonDown("Cancel") || escape)) {
-        _TogglePause();
+        BackKey();
     }
-    if (!Corvex::GameControl::IsGamePlaying()) {
+    // Nothing drives or fires under a panel that stops time, whatever the battle state says.
+    if (!Corvex::GameControl::IsGamePlaying() || TimeStopPanels::AnyOpen()) {
         return;
     }
     DriveTank();
+}
+
+// With a panel that stops time open the back key is that panel's: the topmost one closes.
+void UIMainControl::BackKey() {
+    if (TimeStopPanels::AnyOpen()) {
+        rs::EventSystem::Current().Back();
+    } else {
+        _TogglePause();
+    }
 }
 
 void UIMainControl::DriveTank() {

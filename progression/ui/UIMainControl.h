@@ -82,6 +82,7 @@ private:
     static rs::Routine FadeRoutine(rs::Ref<rs::CanvasGroup> group, float rate, rs::Ref<rs::GameObject> object,
                                    bool fadingIn);
     void KeyboardStep();
+    void BackKey();
     void DriveTank();
     // Fingers on the screen; the mouse standing in for one is no finger.
     static int RealTouchCount();

@@ -1,6 +1,5 @@
 #include "progression/ui/UIPauseMenu.h"
 
-#include "core/framework/GameControl.h"
 #include "core/services/MyEventManager.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
@@ -10,7 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
-#include "progression/ui/ArxTouchInput.h"
+#include "progression/ui/TimeStopPanels.h"
 #include "progression/ui/UIMainControl.h"
 
 namespace Corvex_UI {
@@ -50,16 +49,13 @@ void UIPauseMenu::OnEnable() {
 
 void UIPauseMenu::OnDisable() {
     rs::EventSystem::Current().RemovePanel(*this);
+    TimeStopPanels::Forget(*this);
 }
 
-// Going back resumes the way the back key did before the panel took it: beside the touch panel
-// at once, otherwise through the interface control's fade.
+// Going back closes the panel and resumes, as its resume button does: a resume that left the
+// panel up would let the keys drive the tank under it.
 void UIPauseMenu::GoBack() {
-    if (ArxTouchInput::instance) {
-        OnResumeButton();
-    } else {
-        UIMainControl::ResumeGame();
-    }
+    OnResumeButton();
 }
 
 void UIPauseMenu::OnDestroy() {
@@ -85,6 +81,7 @@ void UIPauseMenu::Hide() {
 }
 
 void UIPauseMenu::_Show() {
+    TimeStopPanels::Open(*this, true);
     rs::Screen::SetCursorVisible(true);
     UIMainControl::FadeIn(canvasGroup.get(), UIMainControl::kFadeDuration, thisObj.get());
 }
@@ -95,9 +92,8 @@ void UIPauseMenu::_Hide() {
 }
 
 void UIPauseMenu::OnResumeButton() {
-    Corvex::GameControl::ResumeGame();
-    rs::Time::SetTimeScale(1);
     thisObj->SetActive(false);
+    TimeStopPanels::Close(*this, true);
 }
 
 void UIPauseMenu::OnRestartButton() {

@@ -10,10 +10,11 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
 #include "progression/ui/ArxTouchInput.h"
+#include "progression/ui/TimeStopPanels.h"
 #include "progression/ui/UIMainControl.h"
 #include "progression/ui/UIPerkPanels.h"
 
@@ -46,6 +47,7 @@ void UIWeaponAbilityTab::Awake() {
 }
 
 void UIWeaponAbilityTab::OnDestroy() {
+    rs::EventSystem::Current().RemovePanel(*this);
     Corvex::HookSlot<WeaponAbilityTab>::Uninstall(&hook_);
     if (instance.get() == this) {
         instance = nullptr;
@@ -62,6 +64,8 @@ void UIWeaponAbilityTab::OnEnable() {
 void UIWeaponAbilityTab::OnDisable() {
     Corvex::Arx::onNewWeaponE.Remove(this);
     Corvex::Arx::onNewAbilityE.Remove(this);
+    rs::EventSystem::Current().RemovePanel(*this);
+    TimeStopPanels::Forget(*this);
 }
 
 void UIWeaponAbilityTab::Start() {
@@ -248,7 +252,7 @@ void UIWeaponAbilityTab::TurnTabOff() {
 }
 
 void UIWeaponAbilityTab::_TurnTabOn() {
-    rs::Time::SetTimeScale(0);
+    TimeStopPanels::Open(*this, false);
     rs::Screen::SetCursorVisible(true);
     isOn = true;
     if (Corvex::UnitPlayer* tank = Tank()) {
@@ -256,10 +260,15 @@ void UIWeaponAbilityTab::_TurnTabOn() {
     }
     UpdateTab();
     UIPerkPanels::ShowIf(tabObject, true);
+    // Escape closes the tab while it is the topmost panel.
+    if (tabObject) {
+        rs::EventSystem::Current().AddPanel(*this, *tabObject, [this] { _TurnTabOff(); });
+    }
 }
 
 void UIWeaponAbilityTab::_TurnTabOff() {
-    rs::Time::SetTimeScale(1);
+    rs::EventSystem::Current().RemovePanel(*this);
+    TimeStopPanels::Close(*this, false);
     rs::Screen::SetCursorVisible(false);
     isOn = false;
     if (Corvex::UnitPlayer* tank = Tank()) {

@@ -17,16 +17,18 @@ protected:
     }
 };
 
-TEST_F(KeyboardStepTest, EscapeTogglesThePauseUntilGameOver) {
+TEST_F(KeyboardStepTest, EscapeOpensThePausePanelAndASecondEscapeClosesIt) {
     StartDesktop();
     script.TapKey(rs::KeyCode::Escape);
     Frames(1);
     EXPECT_TRUE(Corvex::GameControl::IsGamePaused());
+    EXPECT_TRUE(PanelShown());
     script.TapKey(rs::KeyCode::Escape);
     Frames(1);
     EXPECT_TRUE(Corvex::GameControl::IsGamePlaying());
+    EXPECT_FALSE(PanelShown()) << "the panel does not stay up over a running game";
     Frames(20);
-    EXPECT_EQ(rs::Time::timeScale(), 0) << "the pause panel still holds the game";
+    EXPECT_EQ(rs::Time::timeScale(), 1);
 }
 
 TEST_F(KeyboardStepTest, TheWheelSwitchesAtMostOncePerCooldownOfGameTime) {

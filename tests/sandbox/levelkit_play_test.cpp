@@ -21,7 +21,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kBudget = 60 * 130;  // past the level's 100 s timer and the game-over wait
+constexpr int kTimerFrames = 60 * 100;  // the level's timer: a level still open then is lost
+constexpr int kBudget = 60 * 130;       // past the level's timer and the game-over wait
 
 struct Outcome {
     int endings = 0;
@@ -95,24 +96,24 @@ Outcome PlayLevelKit(uint32_t seed) {
     return outcome;
 }
 
-TEST(LevelKitPlayTest, TheScriptedPlayEndsTheLevelThroughItsObjectiveAndRepeatsForTheSameSeed) {
+TEST(LevelKitPlayTest, TheScriptedPlayClearsTheLevelThroughItsObjectiveAndRepeatsForTheSameSeed) {
     const Outcome first = PlayLevelKit(23);
     EXPECT_EQ(first.waypoints, 3u) << "the driver reached the wave, pickup and objective triggers";
     EXPECT_TRUE(first.wavesStarted) << "the trigger started the listed spawner";
     EXPECT_TRUE(first.pickupsStarted) << "the trigger started the pickup spawner";
     ASSERT_EQ(first.endings, 1) << "the level ended once within " << kBudget << " frames";
+    EXPECT_TRUE(first.won) << "the objective was met before the level's timer ran out";
     EXPECT_TRUE(first.panelShown);
-    EXPECT_EQ(first.title, first.won ? "Level Cleared!" : "Level Lost");
+    EXPECT_EQ(first.title, "Level Cleared!");
     EXPECT_TRUE(first.objectiveComplete);
     EXPECT_GT(first.perkCurrency, 0) << "kills and pickups paid perk currency";
     EXPECT_TRUE(first.boughtThroughTheMenu) << "which buys the menu's first perk";
     EXPECT_EQ(first.objectiveText, "") << "the objective's text clears once it is complete";
     ASSERT_EQ(first.kills.size(), 1u);
     ASSERT_EQ(first.collected.size(), 1u);
-    if (first.won) {
-        EXPECT_GE(first.kills[0], 12);
-        EXPECT_GE(first.collected[0], 3);
-    }
+    EXPECT_GE(first.kills[0], 12) << "the objective's kills";
+    EXPECT_GE(first.collected[0], 3) << "the objective's repair kits";
+    EXPECT_LT(first.frames, kTimerFrames) << "cleared before the timer's end";
     const Outcome second = PlayLevelKit(23);
     EXPECT_EQ(second, first) << "the same seed plays the same level";
 }

@@ -10,7 +10,6 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
 #include "progression/PlayerPerk.h"
 #include "progression/ui/UIGameOver.h"
@@ -42,14 +41,12 @@ protected:
         kit = std::make_unique<LevelKitHarness>(23);
         renderer = std::make_unique<rs::Renderer>(&window);
         renderer->SetPresentEnabled(false);
-        kit->engine().AddSystem(&ui);
         kit->engine().AddSystem(renderer.get());
     }
     void TearDown() override {
         if (kit) {
             kit->engine().world().DestroyAll();
             kit->engine().RemoveSystem(renderer.get());
-            kit->engine().RemoveSystem(&ui);
         }
         kit.reset();
     }
@@ -79,7 +76,6 @@ protected:
     static bool Yellow(const glm::ivec4& p) { return p.r > 180 && p.g > 160 && p.b < 120; }
 
     rs::Window window;
-    rs::UiSystem ui;
     std::unique_ptr<rs::Renderer> renderer;
     std::unique_ptr<LevelKitHarness> kit;
 };
