@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/framework/Arx.h"
 #include "core/framework/UnitAI.h"
 #include "core/services/DataCheck.h"
 #include "core/services/TemplatePlace.h"
@@ -28,6 +29,18 @@ size_t TurretCheck::Turrets(const rs::GameObject& object) {
     return found;
 }
 
+void TurretCheck::CheckLayers(const rs::GameObject& object, const std::string& file,
+                              DataCheckReport& report) {
+    if (object.GetComponent<rs::Collider>() != nullptr && object.layer() != Corvex::Arx::GetLayerTrigger()) {
+        report.Fail(file, TemplatePlace::ObjectMemberOf(object) + ".layer", kLayerRule,
+                    "is " + std::to_string(object.layer()) +
+                        ", a layer shots meet, so the main gun's shells burst in it");
+    }
+    for (const rs::Transform* child : object.transform()->children()) {
+        CheckLayers(*child->gameObject(), file, report);
+    }
+}
+
 size_t TurretCheck::CheckShield(DataCheckReport& report) {
     const std::string file = DataCheckReport::FileOf(kScene);
     const rs::GameObject* scene = rs::Assets::LoadTemplate(kScene);
@@ -49,6 +62,7 @@ size_t TurretCheck::CheckShield(DataCheckReport& report) {
                     kTurretRule, "names no start shield");
         return 0;
     }
+    CheckLayers(*shield, file, report);
     const size_t turrets = Turrets(*shield);
     if (turrets == 0) {
         report.Fail(file, TemplatePlace::ObjectMemberOf(*shield), kTurretRule,

@@ -93,9 +93,9 @@ TEST_F(GunVisualsTest, TheLaserBeamNarrowsToNothingBeforeItGoesBack) {
 }
 
 // The start shield, shown when the equipment gives it, carries a turret that turns toward an
-// enemy that comes inside its volume.
+// enemy that comes inside its volume; the main gun's shells pass through both volumes.
 TEST_F(GunVisualsTest, TheStartShieldShowsItsTurretWhichTurnsTowardAnEnemyInside) {
-    EnterWithoutPick();
+    EnterWith(EWeaponType::Cannon);
     rs::GameObject* shield = run->ItemSkill_Shield.get();
     ASSERT_NE(shield, nullptr);
     NewAutoArm* turret = nullptr;
@@ -113,6 +113,8 @@ TEST_F(GunVisualsTest, TheStartShieldShowsItsTurretWhichTurnsTowardAnEnemyInside
     EXPECT_LT(AngleBetween(turret->transform()->eulerAngles().y,
                            YawToward(turret->transform(), enemy->transform()->position())),
               5.0f);
+    Play(4);
+    EXPECT_FALSE(hits.back().empty()) << "the Cannon's shells reached the enemy through the volumes";
 }
 
 // Each ability with a launch object places it when launched; the storm and the shield remove
