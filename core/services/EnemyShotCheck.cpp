@@ -36,5 +36,5 @@ void EnemyShotCheck::Check(DataCheckReport& report) {
                         : "is \"" + rs::Assets::NameOf(shot).first + "\", which carries no ShootObject");
     }
     report.Count("enemy shots: " + std::to_string(armed) + " of " + std::to_string(shooters) +
-                 " enemies that attack at range carry their shot");
+                 " range-attacking enemies carry their shot");
 }

@@ -76,5 +76,5 @@ void ShotEffectCheck::Check(DataCheckReport& report) {
         });
     }
     report.Count("shot effects: " + std::to_string(returning) + " of " + std::to_string(effects) +
-                 " muzzle and hit effects of " + std::to_string(shots) + " shots return to the pool");
+                 " (muzzle, hit) return to the pool, " + std::to_string(shots) + " shots");
 }

@@ -97,6 +97,6 @@ void MainGunShotCheck::Check(DataCheckReport& report) {
         }
     }
     report.Count("main-gun shots: " + std::to_string(tally.flashing) + " of " + std::to_string(tally.shots) +
-                 " flash a GunShotMuzzle, " + std::to_string(tally.fading) + " of " +
-                 std::to_string(tally.beams) + " beams fade (FadeOutBeam)");
+                 " flash GunShotMuzzle, " + std::to_string(tally.fading) + " of " +
+                 std::to_string(tally.beams) + " beams fade");
 }

@@ -92,6 +92,6 @@ void TurretCheck::Check(DataCheckReport& report) {
     size_t tagged = 0;
     size_t enemies = 0;
     CheckTags(report, tagged, enemies);
-    report.Count("turrets: " + std::to_string(turrets) + " NewAutoArm on the start shield, " +
-                 std::to_string(tagged) + " of " + std::to_string(enemies) + " enemy templates tagged Enemy");
+    report.Count("turrets: " + std::to_string(turrets) + " on the start shield, " + std::to_string(tagged) +
+                 " of " + std::to_string(enemies) + " enemy templates tagged Enemy");
 }
