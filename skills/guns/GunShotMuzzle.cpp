@@ -10,6 +10,8 @@ void GunShotMuzzle::Awake() {
 
 void GunShotMuzzle::OnEnable() {
     if (rend) {
+        // A pooled flash may have gone back dark; every use starts lit.
+        rend->SetEnabled(true);
         StartRoutine(Blink());
     }
 }
