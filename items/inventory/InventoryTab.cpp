@@ -65,50 +65,16 @@ void InventoryTab::Awake() {
     if (!_instance) {
         _instance = this;
     }
+    Corvex::HookSlot<ItemScreenHook>::Install(this);
+    Corvex::HookSlot<ItemAddedListener>::Install(this);
 }
 
 void InventoryTab::OnDestroy() {
+    Corvex::HookSlot<ItemScreenHook>::Uninstall(this);
+    Corvex::HookSlot<ItemAddedListener>::Uninstall(this);
     if (_instance.get() == this) {
         _instance = nullptr;
     }
-}
-
-void InventoryTab::OnEnable() {
-    MyEventManager::ClickItemDetail.Add(this, &InventoryTab::MyEventManagerOnClickItem);
-    MyEventManager::EquipClickEvt.Add(this, &InventoryTab::MyEventManagerOnEquipClickEvt);
-    MyEventManager::ClickUpgradeItem.Add(this, &InventoryTab::EvtUpgradeItem);
-    MyEventManager::ClickUpgradeMaxItem.Add(this, &InventoryTab::EvtUpgradeMaxItem);
-    MyEventManager::ClickResetItem.Add(this, &InventoryTab::EvtResetItemFunc);
-    MyEventManager::ChangeTabHome.Add(this, &InventoryTab::OnchangeTabHome);
-}
-
-void InventoryTab::OnDisable() {
-    MyEventManager::ClickItemDetail.Remove(this, &InventoryTab::MyEventManagerOnClickItem);
-    MyEventManager::EquipClickEvt.Remove(this, &InventoryTab::MyEventManagerOnEquipClickEvt);
-    MyEventManager::ClickUpgradeItem.Remove(this, &InventoryTab::EvtUpgradeItem);
-    MyEventManager::ClickUpgradeMaxItem.Remove(this, &InventoryTab::EvtUpgradeMaxItem);
-    MyEventManager::ClickResetItem.Remove(this, &InventoryTab::EvtResetItemFunc);
-    MyEventManager::ChangeTabHome.Remove(this, &InventoryTab::OnchangeTabHome);
-}
-
-void InventoryTab::MyEventManagerOnClickItem(int orderId) {
-    PopupItemInit(orderId);
-}
-
-void InventoryTab::MyEventManagerOnEquipClickEvt(int orderId) {
-    EquipUnquipItem(orderId);
-}
-
-void InventoryTab::EvtUpgradeItem(int orderId) {
-    UpgradeItemEvt(orderId, false);
-}
-
-void InventoryTab::EvtUpgradeMaxItem(int orderId) {
-    UpgradeItemEvt(orderId, true);
-}
-
-void InventoryTab::EvtResetItemFunc(int orderId) {
-    ResetItenFunc(orderId);
 }
 
 std::vector<std::string> InventoryTab::SortItemInlist(std::vector<std::string> list) {
@@ -166,22 +132,18 @@ std::string InventoryTab::ResourceIcon(EItemType type) const {
     return ListResIcon.empty() ? ItemSprites::ResourceIcon(index) : ListResIcon.front();
 }
 
-void InventoryTab::CreateTile(const MyIten& item, const std::string& record) {
+void InventoryTab::CreateTile(const MyIten& item, int orderId, int level, int rarity) {
     if (!SingerItemPrefab || !ItemGroup) {
         return;
     }
     SingerItem* tile = rs::Instantiate(SingerItemPrefab.get(), ItemGroup.get());
     tile->transform()->SetLocalScale({1, 1, 1});
-    tile->Show(item, GetItemValue::OrderID(record), GetItemValue::ItemLevel(record),
-               GetItemValue::RarityID(record));
+    tile->Show(item, orderId, level, rarity);
     tile->gameObject()->SetActive(true);  // the authored tile waits hidden
 }
 
-void InventoryTab::AddItemTile(const std::string& record) {
-    const MyGameData* data = MyGameData::Load();
-    if (const MyIten* item = GetItemValue::CatalogueItem(data, record)) {
-        CreateTile(*item, record);
-    }
+void InventoryTab::OnItemAdded(int orderId, const MyIten& entry, int level, int rarity) {
+    CreateTile(entry, orderId, level, rarity);
 }
 
 void InventoryTab::BuildTiles(const std::vector<std::string>& list, const MyGameData& data) {
@@ -190,7 +152,8 @@ void InventoryTab::BuildTiles(const std::vector<std::string>& list, const MyGame
             continue;
         }
         if (const MyIten* item = GetItemValue::CatalogueItem(&data, record)) {
-            CreateTile(*item, record);
+            CreateTile(*item, GetItemValue::OrderID(record), GetItemValue::ItemLevel(record),
+                       GetItemValue::RarityID(record));
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "items/inventory/EquipItem.h"
 #include "items/inventory/PopUpDetailItem.h"
 #include "items/inventory/SingerItem.h"
+#include "items/service/ItemAddedListener.h"
+#include "items/service/ItemScreenHook.h"
 #include "items/totals/TankTotals.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
@@ -17,8 +19,9 @@ struct MyGameData;
 
 // The equipment tab: the scrolling grid of the owned items that are neither equipped nor consumed,
 // the six equipped slots around the tank preview, the totals and the merge badge, all rebuilt from
-// the owned-item list; and the detail popup's equip, upgrade and reset, answered from the item hub.
-class InventoryTab : public rs::Component {
+// the owned-item list; and the detail popup's equip, upgrade and reset that the item service hands
+// over from the item hub. It is the service's screen and its grid for its lifetime.
+class InventoryTab : public rs::Component, public ItemScreenHook, public ItemAddedListener {
     RS_COMPONENT(InventoryTab, rs::Component)
 public:
     static constexpr const char* kTemplate = "Prefab_Menu/InventoryTab";
@@ -54,38 +57,30 @@ public:
     static float ContentHeight(int records);
     static int CountNotDeleted(const std::vector<std::string>& list);
 
-    void StartInintAllItem();
+    void StartInintAllItem() override;
     void CheckHeightItemList();
     void IntitEquipItem();
     int GetItemSlotById(int catalogueIndex) const;
     void ClearListItem();
     void ResetListItem();
-    void OnchangeTabHome(int tab);
-    void PopupItemInit(int orderId);
+    void OnchangeTabHome(int tab) override;
+    void PopupItemInit(int orderId) override;
     // A record just added to the list gets its tile at once.
-    void AddItemTile(const std::string& record);
+    void OnItemAdded(int orderId, const MyIten& entry, int level, int rarity) override;
     int TileCount() const;
 
-    void EquipUnquipItem(int orderId);
-    void UpgradeItemEvt(int orderId, bool max);
-    void ResetItenFunc(int orderId);
+    void EquipUnquipItem(int orderId) override;
+    void UpgradeItemEvt(int orderId, bool max) override;
+    void ResetItenFunc(int orderId) override;
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    void MyEventManagerOnClickItem(int orderId);
-    void MyEventManagerOnEquipClickEvt(int orderId);
-    void EvtUpgradeItem(int orderId);
-    void EvtUpgradeMaxItem(int orderId);
-    void EvtResetItemFunc(int orderId);
-
     void SizeContent(int records) const;
     void BuildTiles(const std::vector<std::string>& list, const MyGameData& data);
-    void CreateTile(const MyIten& item, const std::string& record);
+    void CreateTile(const MyIten& item, int orderId, int level, int rarity);
     void FillSlots(const std::vector<std::string>& list, const MyGameData& data) const;
     void HideSlots() const;
     void PopSlot(EItemType type) const;

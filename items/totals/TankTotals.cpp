@@ -5,6 +5,7 @@
 #include "core/services/GetItemValue.h"
 #include "core/services/KeySave.h"
 #include "core/services/MyGameData.h"
+#include "items/service/MyItemManager.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/Time.h"
@@ -106,6 +107,10 @@ void TankTotals::InitDamageInfo() {
     const Totals totals = Compute(GetItemValue::LoadListItemString(), *data, QueenRewardHeld());
     TotalDmg = totals.damage;
     TotalHP = totals.hitPoints;
+    if (MyItemManager* service = MyItemManager::_instance.get()) {
+        service->TotalDmg = TotalDmg;  // the service's readers see the same totals
+        service->TotalHP = TotalHP;
+    }
     if (TextDamage) {
         TextDamage->text = WholeText(TotalDmg);
     }
