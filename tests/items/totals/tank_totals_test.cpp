@@ -137,6 +137,7 @@ TEST_F(TankTotalsTabTest, TheTotalsPanelPulses) {
     SeedList({});
     OpenTab();
     Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Totals().TankInfoWarp->localScale().x, 1) << "the first build's pulse is over";
     MyEventManager::OnChangeTabHome(1);
     Frames(6);
     EXPECT_GT(Totals().TankInfoWarp->localScale().x, 1.05f);
