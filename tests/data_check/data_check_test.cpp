@@ -67,6 +67,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "turrets: 1 on the start shield, 28 of 28 enemy templates tagged Enemy",
                               "ability launch objects: 1 BulletStorm, 1 PeriodicFire, 1 GuardianShield",
                               "localisation/items.csv: 48 ability terms checked",
+                              "Prefab_Menu/InventoryTab: 6 slots",
+                              "Prefab_Menu/TankPreview: 7 tank models",
                               "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
