@@ -10,8 +10,8 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
+#include "items/inventory/ItemSprites.h"
 #include "items/merge/MergeRules.h"
-#include "items/merge/MergeTile.h"
 #include "items/service/ItemScreenHook.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/data/SaveStore.h"
@@ -53,6 +53,15 @@ rs::WaitForSeconds Until(double at) {
     return rs::WaitForSeconds{static_cast<float>(std::max(0.0, at - rs::Time::timeAsDouble()))};
 }
 
+// Opacity of a tile's picture and frame, as the screen dims what cannot be chosen.
+void SetAlpha(SingerItem& tile, float alpha) {
+    for (rs::UiImage* image : {tile.ImageThump.get(), tile.Imageframe.get()}) {
+        if (image != nullptr) {
+            image->color.a = alpha;
+        }
+    }
+}
+
 void Bind(const rs::Ref<rs::Button>& button, MergeItemManager* screen, void (MergeItemManager::*action)()) {
     if (button) {
         button->onClick.Add(screen, action);
@@ -63,6 +72,7 @@ void Bind(const rs::Ref<rs::Button>& button, MergeItemManager* screen, void (Mer
 
 void MergeItemManager::Awake() {
     data_ = MyGameData::Load();
+    Corvex::HookSlot<MergeReadyHook>::Install(this);
     Bind(BtnMerge, this, &MergeItemManager::MergeBtnClick);
     Bind(BtnCollect, this, &MergeItemManager::BtnCollectClick);
     Bind(BtnCollectAll, this, &MergeItemManager::BtnCollectAllItem);
@@ -75,6 +85,10 @@ void MergeItemManager::Awake() {
     if (GroupCloneItem) {
         cloneGroupHome_ = GroupCloneItem->anchoredPosition();
     }
+}
+
+void MergeItemManager::OnDestroy() {
+    Corvex::HookSlot<MergeReadyHook>::Uninstall(this);
 }
 
 void MergeItemManager::Start() {
@@ -146,8 +160,7 @@ SingerItem* MergeItemManager::NewTile(rs::Transform* parent, const std::string& 
     SingerItem* tile = rs::Instantiate(SingerItemPrefab.get(), parent);
     tile->transform()->SetLocalScale({1, 1, 1});
     tile->IsMergeScrene = true;
-    MergeTile::Show(*tile, *item, GetItemValue::OrderID(record), GetItemValue::ItemLevel(record),
-                    shownRarity);
+    tile->Show(*item, GetItemValue::OrderID(record), GetItemValue::ItemLevel(record), shownRarity);
     SetShown(tile->UsedObj, GetItemValue::IsUsed(record));
     tile->gameObject()->SetActive(true);  // the authored tile waits hidden
     return tile;
@@ -214,7 +227,7 @@ void MergeItemManager::HideAnotherItem(const std::string& base) {
         const std::string& record = list_[static_cast<size_t>(tile->InventoryID)];
         const bool material =
             data_ != nullptr && MergeRules::IsMaterialFor(*data_, base, record, maxMergeItem);
-        MergeTile::SetAlpha(*tile, material ? 1.0f : kPlaceholderAlpha);
+        SetAlpha(*tile, material ? 1.0f : kPlaceholderAlpha);
     }
 }
 
@@ -237,19 +250,19 @@ void MergeItemManager::ShowBaseSlots(const std::string& base) {
         if (!used) {
             continue;
         }
-        MergeTile::Show(*tile, *item, orderId, level, index == kResultSlot ? rarity + 1 : rarity);
+        tile->Show(*item, orderId, level, index == kResultSlot ? rarity + 1 : rarity);
         SetShown(tile->UsedObj, false);
         if (index < kFirstMaterialSlot) {
-            MergeTile::SetAlpha(*tile, 1.0f);
+            SetAlpha(*tile, 1.0f);
             continue;
         }
         // A placeholder: the base's picture for a copy of the same item, its type for any item.
         if (maxMergeItem == 3 && tile->ImageThump) {
-            tile->ImageThump->SetSprite(MergeTile::TypeIconName(*item));
+            tile->ImageThump->SetSprite(ItemSprites::TypeIcon(*item));
         }
         SetShown(tile->SSImageObject, false);
         tile->IsSs = false;
-        MergeTile::SetAlpha(*tile, kPlaceholderAlpha);
+        SetAlpha(*tile, kPlaceholderAlpha);
     }
 }
 
@@ -288,11 +301,13 @@ void MergeItemManager::ShowMaterialSlot(int slot, const std::string& material) {
         return;
     }
     SingerItem& tile = *ListMergeItem[static_cast<size_t>(slot)];
-    MergeTile::SetAlpha(tile, 1.0f);
+    SetAlpha(tile, 1.0f);
     const MyIten* item = GetItemValue::CatalogueItem(data_, material);
     if (maxMergeItem == 3 && item != nullptr) {
-        MergeTile::ShowPicture(tile, *item);
-        tile.IsSs = MergeTile::IsTopPool(*item);
+        if (tile.ImageThump) {
+            tile.ImageThump->SetSprite(ItemSprites::Picture(*item));
+        }
+        tile.IsSs = SingerItem::IsSpecialSet(*item);
         SetShown(tile.SSImageObject, tile.IsSs);
     }
 }
@@ -322,7 +337,7 @@ void MergeItemManager::CancelMerge() {
     for (const rs::Ref<SingerItem>& tile : _listSingerItem) {
         if (tile) {
             tile->gameObject()->SetActive(true);
-            MergeTile::SetAlpha(*tile, 1.0f);
+            SetAlpha(*tile, 1.0f);
         }
     }
     MergeReady = false;
@@ -530,7 +545,7 @@ void MergeItemManager::RebuildInventoryGrid() const {
     Corvex::HookSlot<ItemScreenHook>::Get().StartInintAllItem();
 }
 
-bool MergeItemManager::IsMergeAllReady() const {
+bool MergeItemManager::IsMergeAllReady() {
     return MergeRules::IsMergeAllReady(LoadList());
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/services/ETaskType.h"
 #include "core/services/UserData.h"
+#include "items/inventory/MergeReadyHook.h"
 #include "items/inventory/SingerItem.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Component.h"
@@ -22,8 +23,8 @@ struct MyGameData;
 // The merge screen: the player picks a base item and then its materials; on collect the base
 // rises one rarity at its level and the materials are consumed. It also merges every free NOMAL
 // and GOOD group of three in one tap. The records change only on collect (a manual merge) or at
-// the tap (merge-all).
-class MergeItemManager : public rs::Component {
+// the tap (merge-all). It answers the equipment tab's merge badge for its lifetime.
+class MergeItemManager : public rs::Component, public MergeReadyHook {
     RS_COMPONENT(MergeItemManager, rs::Component)
 public:
     enum class MergeState { Idle, BaseChosen, SetComplete, Animating, ResultShown };
@@ -98,7 +99,7 @@ public:
     void CheckClose();
 
     // Whether a merge-all would merge anything: the merge-all button and the tab's badge.
-    bool IsMergeAllReady() const;
+    bool IsMergeAllReady() override;
     // Merges every free NOMAL and GOOD group of three on the saved list (profile and copy) and
     // returns the raised records.
     std::vector<std::string> GetListMergeItem() const;
@@ -115,6 +116,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void StartInit();

@@ -158,6 +158,9 @@ TEST_F(MergeAnimationTest, TheResultArrivesAt2_2sAndTheCollectButtonAt3_2s) {
     ChooseAndMerge();
     EXPECT_EQ(recorder().CountOf("MenuUi_Merge"), 1);
     EXPECT_EQ(screen->state(), State::Animating);
+    EXPECT_FALSE(Shown(screen->BtnMerge.get()));
+    screen->MergeBtnClick();
+    EXPECT_EQ(recorder().CountOf("MenuUi_Merge"), 1) << "a second tap starts no second merge";
     ASSERT_GE(screen->ListCloneItem.size(), 5u);
     EXPECT_EQ(screen->ListCloneItem[0]->gameObject()->name(), "ItemClone0");
     EXPECT_FALSE(Shown(screen->ListCloneItem[1].get())) << "the result waits";
