@@ -221,7 +221,8 @@ void MergeItemManager::ChooseBase(int orderId, const std::string& record) {
 
 void MergeItemManager::HideAnotherItem(const std::string& base) {
     for (const rs::Ref<SingerItem>& tile : _listSingerItem) {
-        if (!tile) {
+        // A record whose order id lies past the list (a damaged list) keeps its tile as it is.
+        if (!tile || static_cast<size_t>(tile->InventoryID) >= list_.size()) {
             continue;
         }
         const std::string& record = list_[static_cast<size_t>(tile->InventoryID)];
@@ -563,7 +564,15 @@ UserData MergeItemManager::UpTaskItem(UserData profile, int newRarity) {
 }
 
 std::vector<std::string> MergeItemManager::GetListMergeItem() const {
-    const MergeRules::MergeAllPlan plan = MergeRules::PlanMergeAll(LoadList());
+    if (!rs::SaveStore::Default().HasKey(KeySave::KeyMyListItem)) {
+        return {};
+    }
+    UserData profile = MyUserData::LoadUserData();
+    if (profile.ListAllItem.empty()) {
+        LoadList();  // refills an empty profile list from the copy and saves it
+        profile = MyUserData::LoadUserData();
+    }
+    const MergeRules::MergeAllPlan plan = MergeRules::PlanMergeAll(profile.ListAllItem);
     if (plan.upgraded.empty()) {
         return {};
     }
@@ -575,7 +584,6 @@ std::vector<std::string> MergeItemManager::GetListMergeItem() const {
     for (const std::string& record : plan.consumed) {
         consumed.emplace(GetItemValue::OrderID(record), &record);
     }
-    UserData profile = MyUserData::LoadUserData();
     std::vector<int> raisedTo;
     for (std::string& record : profile.ListAllItem) {
         const int orderId = GetItemValue::OrderID(record);
@@ -622,8 +630,9 @@ void MergeItemManager::MergeAllClick() {
             ListCloneMergeItem.emplace_back(tile);
         }
         StartRoutine(MergeAllSequence(rs::Time::timeAsDouble()));
+        // Only over results: a backdrop with no collect button would leave nothing to press.
+        FadeInBackground();
     }
-    FadeInBackground();
 }
 
 rs::Routine MergeItemManager::MergeAllSequence(double tapAt) {

@@ -183,6 +183,32 @@ TEST_F(MergeTest, FiveResultsAppearEvery0_15sAndCollectAllAt0_9s) {
     EXPECT_FALSE(Shown(screen->MergeAllBtnObject.get()));
 }
 
+TEST_F(MergeTest, AMergeAllWithNothingToMergeLeavesTheScreenUsable) {
+    SeedItems({{kWarpBooster, 0}, {kWarpBooster, 0}});
+    ASSERT_NE(OpenScreen(), nullptr);
+    ASSERT_FALSE(Shown(screen->MergeAllBtnObject.get()));
+    screen->MergeAllClick();
+    Frames(2);
+    EXPECT_FALSE(Shown(screen->WarpListMergeAllItem.get()));
+    EXPECT_FALSE(Shown(screen->BackGroundMerge.get())) << "no backdrop without a collect button over it";
+    ClickTile(0);
+    EXPECT_EQ(screen->state(), MergeItemManager::MergeState::BaseChosen) << "the list still takes taps";
+}
+
+TEST_F(MergeTest, MergeAllReadsAnEmptyProfileListFromTheCopy) {
+    const std::vector<std::string> copy = Records({{kWarpBooster, 0}, {kWarpBooster, 0}, {kWarpBooster, 0}});
+    rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, copy);
+    ASSERT_NE(OpenScreen(), nullptr);
+    UserData emptied = MyUserData::LoadUserData();
+    emptied.ListAllItem.clear();
+    MyUserData::SaveUsetData(emptied);
+    ASSERT_EQ(screen->GetListMergeItem().size(), 1u);
+    const std::vector<std::string> expected{Record(0, {kWarpBooster, 1}), Record(1, {kWarpBooster, 0}, true),
+                                            Record(2, {kWarpBooster, 0}, true)};
+    EXPECT_EQ(ProfileList(), expected);
+    EXPECT_EQ(StoredCopy(), expected);
+}
+
 TEST(MergeAllTaskTest, UpTaskItemCountsTheMergeAndTheRaisedRarity) {
     struct Case {
         int rarity;
