@@ -38,10 +38,9 @@ void OnStopSignal(int) {
 
 const rs::SceneRegistration kEmptyScene("Empty", [] {});
 
-// Asked before the menu's stand-in is registered: until the menu scene exists a launch starts a run.
+// A launch begins in the menu: until the menu scene exists, its stand-in, which starts a run.
 std::string DefaultScene() {
-    return rs::SceneManager::Exists(MenuStandIn::kMenuScene) ? MenuStandIn::kMenuScene
-                                                             : MenuStandIn::kRunScene;
+    return MenuStandIn::kMenuScene;
 }
 
 const char* const kControls =
@@ -135,7 +134,7 @@ int main(int argc, char** argv) {
     // Opened before anything reads it, so an unreadable save file is moved aside at start-up.
     rs::SaveStore::Default();
     const std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
-    if (!rs::SceneManager::Exists(scene)) {
+    if (!options.scene.empty() && !rs::SceneManager::Exists(scene)) {
         std::fprintf(stderr, "ravelstorm: no scene named '%s' (scenes: %s)\n", scene.c_str(),
                      rs::LaunchOptions::SceneList(rs::SceneManager::Names()).c_str());
         return 2;

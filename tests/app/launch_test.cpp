@@ -74,7 +74,8 @@ protected:
     int LaunchUnderFileLimit(rlim_t bytes, int frames) const {
         const std::string game = RS_GAME_BINARY;
         const std::string dir = saveDir_.string();
-        const std::string errors = (saveDir_.parent_path() / (saveDir_.filename().string() + ".stderr")).string();
+        const std::string errors =
+            (saveDir_.parent_path() / (saveDir_.filename().string() + ".stderr")).string();
         const std::string frameCount = std::to_string(frames);
         const pid_t child = fork();
         if (child == 0) {
@@ -156,11 +157,11 @@ TEST_F(LaunchTest, AnUnknownSceneIsRefusedWithTheSceneNames) {
               std::string("ravelstorm: no scene named 'Main Gaem' (scenes: ") + kSceneList + ")\n");
 }
 
-TEST_F(LaunchTest, WithoutASceneTheGameStartsARun) {
+TEST_F(LaunchTest, WithoutASceneTheGameStartsARunThroughTheMenu) {
     const Run run = RunGame("--headless --frames 3 --seed 5");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = DevLogText();
-    EXPECT_NE(log.find("the game starts in the scene 'Main Game'"), std::string::npos) << log;
+    EXPECT_NE(log.find("the game starts in the scene 'Main Menu'"), std::string::npos) << log;
 }
 
 // A file-size limit of 4 KiB (a full disk, for the game's purposes) on an existing save: the game
