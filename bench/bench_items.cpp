@@ -1,4 +1,4 @@
-#include <memory>
+// Item screen benchmarks: rebuilding the equipment tab over a large owned-item list.
 #include <string>
 #include <vector>
 
@@ -7,54 +7,87 @@
 #include "ScratchSaveDir.h"
 #include "core/services/GetItemValue.h"
 #include "core/services/KeySave.h"
+#include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
-#include "items/merge/MergeItemManager.h"
+#include "items/inventory/InventoryTab.h"
+#include "items/service/MyItemManager.h"
+#include "items/totals/TankUi.h"
+#include "platform/data/Assets.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/Screen.h"
 
 namespace {
 
-constexpr int kFreeRecords = 500;
-constexpr int kCatalogueItems = 18;
+constexpr int kRecords = 500;
 
-// 500 free NOMAL and GOOD records over the starter and first chest items, a task board with
-// every counter, stored as the profile and its copy.
-void SeedFreeRecords() {
-    UserData profile = MyUserData::LoadUserData();
-    profile.ListAllItem.clear();
-    for (int i = 0; i < kFreeRecords; ++i) {
-        profile.ListAllItem.push_back(GetItemValue::NewItemString(i, i % kCatalogueItems, 1 + i % 9,
-                                                                  (i / kCatalogueItems) % 2, false, false)
-                                          .value());
+// The six starter items equipped, then free items of seeded catalogue entries and rarities.
+std::vector<std::string> SeededList(int catalogueSize) {
+    rs::MersenneSource draws;
+    draws.Seed(38);
+    std::vector<std::string> list;
+    for (int index = 0; index < 6; ++index) {
+        list.push_back(*GetItemValue::NewItemString(index, index, 1, 0, true, false));
     }
-    profile.TaskItemData.clear();
-    for (int task = 0; task < 20; ++task) {
-        profile.TaskItemData.push_back({static_cast<ETaskType>(task), 0, 0});
+    while (static_cast<int>(list.size()) < kRecords) {
+        const int index = static_cast<int>(draws.NextU32() % static_cast<uint32_t>(catalogueSize));
+        const int rarity = static_cast<int>(draws.NextU32() % 6);
+        const int level = 1 + static_cast<int>(draws.NextU32() % 10);
+        list.push_back(*GetItemValue::NewItemString(static_cast<int>(list.size()), index, level, rarity, false, false));
     }
-    MyUserData::SaveUsetData(profile);
-    rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, profile.ListAllItem);
+    return list;
 }
 
-// One merge-all over 500 free records: the groups, the rewritten records, the task counters and
-// both stored lists (the profile and its copy).
-void BM_MergeAll500(benchmark::State& state) {
+// StartInintAllItem over 500 records: the grid's tiles, the six slots, the totals and the
+// preview, the old grid's tiles removed.
+void BM_InventoryRebuild500(benchmark::State& state) {
     const bench_support::ScratchSaveDir scratch("items");
-    const auto engine = std::make_unique<rs::Engine>();
-    const MergeItemManager* screen = rs::GameObject::Create("Merge")->AddComponent<MergeItemManager>();
-    size_t raised = 0;
+    rs::Screen::SetSize(1080, 1920);
+    rs::Engine engine;
+    rs::TweenSystem tweens;
+    rs::UiSystem ui;
+    engine.AddSystem(&tweens);
+    engine.AddSystem(&ui);
+    const MyGameData* data = MyGameData::Load();
+    const rs::GameObject* tabTemplate = rs::Assets::LoadTemplate(InventoryTab::kTemplate);
+    if (data == nullptr || tabTemplate == nullptr) {
+        state.SkipWithError("the game database or the tab's template is missing");
+        return;
+    }
+    const std::vector<std::string> list = SeededList(static_cast<int>(data->AllItemData.size()));
+    UserData profile = MyUserData::LoadUserData();
+    profile.ListAllItem = list;
+    MyUserData::SaveUsetData(profile);
+    rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, list);
+
+    rs::GameObject* canvas = rs::GameObject::Create("MenuCanvas");
+    canvas->AddComponent<rs::Canvas>();
+    auto* scaler = canvas->AddComponent<rs::CanvasScaler>();
+    scaler->uiScaleMode = rs::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    InventoryTab* tab = rs::Instantiate(tabTemplate, canvas->transform())->GetComponent<InventoryTab>();
+    rs::Instantiate(rs::Assets::LoadTemplate("Prefab_Menu/TankPreview"));
+    rs::GameObject::Create("ItemService")->AddComponent<MyItemManager>();
+    engine.Tick(1.0f / 60.0f);  // the service's first frame builds the tab once
+    int tiles = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        SeedFreeRecords();
-        state.ResumeTiming();
-        raised = screen->GetListMergeItem().size();
+        tab->StartInintAllItem();
+        tiles = tab->TileCount();
+        engine.world().FlushDestroyed();
     }
-    if (raised == 0 || MyUserData::LoadUserData().ListAllItem !=
-                           rs::SaveStore::Default().GetStringList(KeySave::KeyMyListItem)) {
-        state.SkipWithError("the merge-all merged nothing, or left the copy apart from the profile");
+    state.counters["tiles"] = tiles;
+    if (tiles != kRecords - 6) {
+        state.SkipWithError("the grid does not hold every free record");
     }
-    state.counters["raised"] = static_cast<double>(raised);
+    engine.world().DestroyAll();
 }
-BENCHMARK(BM_MergeAll500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventoryRebuild500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

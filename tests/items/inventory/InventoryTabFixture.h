@@ -11,6 +11,7 @@
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
 #include "core/services/Wallet.h"
+#include "items/equip/ItemChanges.h"
 #include "items/equip/TopBarRefreshHook.h"
 #include "items/inventory/InventoryTab.h"
 #include "items/service/MyItemManager.h"
