@@ -56,6 +56,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
                               "Scenes/: 2 scenes of 14 templates, 2 with navigation agents",
                               "templates: 140 loaded",
+                                                            "Prefab_Menu/MergeItem: 5 slots",
                               "skill templates: 34 of 34 records carry their handler",
                               "skills: 34 in-run skills, 17 combinations",
                               "DB_Corvex/PerkDB: 9 perks",
