@@ -77,6 +77,9 @@ protected:
         MyEventManager::EvtWinLose.Remove(this);
         engine.world().DestroyAll();
         engine.RemoveSystem(&tweens);
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Uninstall(standIn);  // a failed test leaves no hook to a gone offer
+        }
         RunTest::TearDown();
     }
     void Request(MyPlayMode mode, int level) {
