@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<rs::AudioSystem> audio =
         options.headless ? rs::AudioSystem::CreateHeadless() : rs::AudioSystem::CreateForWindow();
     rs::Engine engine;
+    engine.SetSceneSeed(options.seed);  // a requested seed replays every run of the launch alike
     rs::PhysicsWorld physics(engine);
     if (!options.headless) {
         input.AddSource(&window);

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/SceneManager.h"
 
 namespace rs {
@@ -112,6 +113,10 @@ bool Engine::LoadSceneNow(const std::string& nameOrPath) {
         system->SceneUnloading();
     }
     world_.DestroyAllExceptPersistent();
+    RestartSceneClocks();
+    if (sceneSeed_) {
+        Random::Seed(*sceneSeed_);
+    }
     activeScene_ = name;
     world_.BeginDeferredActivation();
     found->second();
@@ -120,6 +125,17 @@ bool Engine::LoadSceneNow(const std::string& nameOrPath) {
         system->SceneLoaded(name);
     }
     return true;
+}
+
+void Engine::RestartSceneClocks() {
+    routines_.ShiftWaits(clock_.time, clock_.unscaledTime);
+    clock_.time = 0;
+    clock_.fixedTime = 0;
+    clock_.unscaledTime = 0;
+    clock_.deltaTime = 0;
+    clock_.unscaledDeltaTime = 0;
+    clock_.timeScale = 1;
+    fixedAccumulator_ = 0;
 }
 
 void Engine::SetFocus(bool focused) {

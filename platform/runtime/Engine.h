@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,13 @@ public:
     // Runs one frame whose real duration was realDelta seconds.
     void Tick(float realDelta);
 
-    // Loads a scene at once (start-up); inside a frame use SceneManager::LoadScene.
+    // Loads a scene at once (start-up); inside a frame use SceneManager::LoadScene. Every load starts
+    // the scene from a fresh process's clocks: game and unscaled time at 0, no fixed step owed, the
+    // time scale at 1 (frames and real time since start-up run on).
     bool LoadSceneNow(const std::string& nameOrPath);
+    // With a seed, every scene load starts the random draws from it, so a reload plays as the
+    // first load did; without one the draws run on from load to load.
+    void SetSceneSeed(std::optional<uint64_t> seed) { sceneSeed_ = seed; }
     void RequestSceneLoad(const std::string& name) { pendingScene_ = name; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     const std::string& activeSceneName() const { return activeScene_; }
@@ -57,6 +64,7 @@ public:
 private:
     void AdvanceClock(float realDelta);
     void RunFixedSteps();
+    void RestartSceneClocks();
 
     Clock clock_;
     World world_;
@@ -65,6 +73,7 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     double fixedAccumulator_ = 0;
+    std::optional<uint64_t> sceneSeed_;
     bool focused_ = true;
     bool quitRequested_ = false;
 };

@@ -121,6 +121,19 @@ void RoutineScheduler::WaitRoutine(Routine::Handle h, RoutineHandle child) {
     slot.child = child;
 }
 
+void RoutineScheduler::ShiftWaits(double gameSeconds, double unscaledSeconds) {
+    for (Slot& slot : slots_) {
+        if (!slot.live) {
+            continue;
+        }
+        if (slot.kind == WaitKind::GameTime) {
+            slot.until -= gameSeconds;
+        } else if (slot.kind == WaitKind::RealTime) {
+            slot.until -= unscaledSeconds;
+        }
+    }
+}
+
 bool RoutineScheduler::Due(const Slot& slot) const {
     switch (slot.kind) {
         case WaitKind::None:

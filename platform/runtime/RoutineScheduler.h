@@ -31,6 +31,8 @@ public:
     void WaitFrames(Routine::Handle h, int frames);
     void WaitCondition(Routine::Handle h, std::function<bool()> condition, bool until);
     void WaitRoutine(Routine::Handle h, RoutineHandle child);
+    // The clocks were turned back by these amounts: pending timed waits keep the time they have left.
+    void ShiftWaits(double gameSeconds, double unscaledSeconds);
 
     static RoutineScheduler* Current();
     static void Install(RoutineScheduler* scheduler);

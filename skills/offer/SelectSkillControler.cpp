@@ -687,7 +687,14 @@ void SelectSkillControler::SpawnSkillByPos(GameSkill& gameSkill, float pos_x, fl
     }
 }
 
+// The orbs not taken go back to their pool: hidden under the root they would stay handed out.
 void SelectSkillControler::UnspawnListChallengeSkill() {
+    if (WarpSkillChallenge) {
+        const std::vector<rs::Transform*> left = WarpSkillChallenge->transform()->children();
+        for (rs::Transform* orb : left) {
+            ObjectPoolManager::Unspawn(orb);
+        }
+    }
     SetShown(WarpSkillChallenge, false);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
+#include "core/services/ObjectPoolManager.h"
 #include "items/service/MyItemManager.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,7 +23,9 @@
 #include "run/request/PlayModeControl.h"
 #include "run/tank/TankModelControl.h"
 #include "run/waves/SpawnControler.h"
+#include "skills/offer/SelectSkillControler.h"
 #include "support/ChapterProfile.h"
+#include "support/RunTrace.h"
 #include "support/ScriptedRunDriver.h"
 
 namespace run_test {
@@ -74,6 +78,9 @@ protected:
         MyEventManager::EvtWinLose.Remove(this);
         engine.world().DestroyAll();
         engine.RemoveSystem(&tweens);
+        if (standIn != nullptr) {
+            Corvex::HookSlot<SkillOffer>::Uninstall(standIn);  // a failed test leaves no hook to a gone offer
+        }
         RunTest::TearDown();
     }
     void Request(MyPlayMode mode, int level) {
@@ -151,6 +158,36 @@ TEST_F(WaveScenarioTest, AFirstChallengeRunPicksItsSkillsThenFightsFromRowTwelve
     EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 5);
 }
 
+// The orbs of the opening pick not taken go back to their pool when the pick ends, rather than
+// staying handed out under the hidden pick root.
+TEST_F(WaveScenarioTest, TheOpeningPicksOrbsLeftLyingGoBackToThePool) {
+    test_support::SaveChapterProfile(5);
+    Request(MyPlayMode::Challenge1Mode, 3);
+    ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
+    const SelectSkillControler* offer = SelectSkillControler::_instance.get();
+    ASSERT_TRUE(offer && offer->SkillCollectItem && offer->WarpSkillChallenge);
+    bool opened = false;
+    for (int frame = 0; frame < 30 * 120; ++frame) {
+        engine.Tick(1.0f / 30.0f);
+        driver.Step();
+        const SpawnControler* director = SpawnControler::_instance.get();
+        ASSERT_NE(director, nullptr);
+        opened = opened || director->OpeningPickOpen();
+        if (opened && !director->OpeningPickOpen()) {
+            break;
+        }
+    }
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(driver.orbsCollected, 8);
+    EXPECT_TRUE(offer->WarpSkillChallenge->transform()->children().empty()) << "no orb stays under the root";
+    ASSERT_TRUE(ObjectPoolManager::instance);
+    const int pool = ObjectPoolManager::instance->GetPoolID(offer->SkillCollectItem.get());
+    ASSERT_GE(pool, 0);
+    const Pool& orbs = ObjectPoolManager::instance->poolList[static_cast<size_t>(pool)];
+    EXPECT_TRUE(orbs.activeList.empty()) << orbs.activeList.size() << " orbs still handed out";
+    EXPECT_GE(orbs.inactiveList.size(), 8u) << "the orbs left lying wait in the pool";
+}
+
 TEST_F(WaveScenarioTest, ANewProfilesRunWaitsForTheStory) {
     test_support::SaveChapterProfile(1, true);
     Play(60);
@@ -223,28 +260,34 @@ protected:
             }
         }
     }
-    // One whole chapter-1 run from a fresh profile and seed; the log it ends with.
-    std::vector<std::string> PlayChapter(unsigned seed) {
+    static constexpr float kChapterSeconds = 2400;
+    static constexpr float kOpeningSeconds = 120;
+
+    // A chapter-1 run from a fresh profile and seed, to its result or the time limit; the log it
+    // ends with.
+    std::vector<std::string> PlayChapter(unsigned seed, float limitSeconds) {
         test_support::SaveChapterProfile(1);
         ArmThroughTheItemService();
         random.Seed(seed);
         driver = Driver(GunSettings());
         results.clear();
         experienceWithoutOrb = 0;
-        PlayWatchingExperience(2400);
+        PlayWatchingExperience(limitSeconds);
         driver.LogOwnedSkills();
         return driver.log;
     }
     // Plays "Main Game" to its result, counting the frames in which the tank's experience rose
-    // while no experience orb was taken.
+    // while no experience orb was taken; each frame is noted in the trace.
     void PlayWatchingExperience(float limitSeconds) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
         std::set<const CollectibleItem*> lying = LyingOrbs();
+        trace = std::make_unique<test_support::RunTrace>();
         const int frames = static_cast<int>(limitSeconds * 30);
         for (int frame = 0; frame < frames && results.empty(); ++frame) {
             const int before = Experience();
             engine.Tick(1.0f / 30.0f);
             driver.Step();
+            trace->Note(driver);
             std::set<const CollectibleItem*> now = LyingOrbs();
             const bool taken = std::any_of(lying.begin(), lying.end(), [&now](const CollectibleItem* orb) {
                 return now.count(orb) == 0;
@@ -285,6 +328,7 @@ protected:
     int gunKills = 0;
     int experienceWithoutOrb = 0;
     std::vector<float> aimErrors;
+    std::unique_ptr<test_support::RunTrace> trace;  // of the last play
 };
 
 // The driver backs away from enemies that close in, so the nearest one stays ahead of the arm.
@@ -306,19 +350,25 @@ TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNea
     EXPECT_LT(sorted[sorted.size() / 2], 45.0f) << "most shots leave toward the nearest enemy";
 }
 
+// Two plays of chapter 1 in this process from one seed and one saved profile: nothing the first
+// leaves behind (pools, clocks, draws, rewards) changes the second.
+TEST_F(GunRunScenarioTest, TheSameSeedPlaysTheChapterOpeningAlikeTwiceInOneProcess) {
+    const std::vector<std::string> first = PlayChapter(11, kOpeningSeconds);
+    const std::vector<int> firstFights = driver.fights;
+    const std::vector<std::string> firstTrace = trace->lines;
+    EXPECT_GT(Count(first, "pick "), 0) << "the orbs' experience brought level-ups";
+    EXPECT_GT(trace->kills(), 0);
+    const std::vector<std::string> second = PlayChapter(11, kOpeningSeconds);
+    EXPECT_EQ(driver.fights, firstFights);
+    EXPECT_EQ(second, first);
+    const int parting = test_support::FirstParting(firstTrace, trace->lines);
+    EXPECT_EQ(parting, -1) << "the plays part at frame " << parting;
+}
+
 // Waits for a faster play: against chasing enemies this whole-chapter play, even backing away,
 // outruns the test's time.
 TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
-    // The same play from this very state in a child process, whose answer is its log: a play
-    // leaves pools, clocks and rewards behind, so a second play here would start elsewhere.
-    const test_support::ChildOutcome child = InChild([this] {
-        std::string lines;
-        for (const std::string& line : PlayChapter(11)) {
-            lines += line + "\n";
-        }
-        return lines;
-    });
-    const std::vector<std::string> first = PlayChapter(11);
+    const std::vector<std::string> first = PlayChapter(11, kChapterSeconds);
     ASSERT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(driver.fights, kCampaignFights);
     EXPECT_EQ(driver.kills, 0);
@@ -329,12 +379,10 @@ TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeed
     EXPECT_EQ(first.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
     EXPECT_EQ(first.front().rfind("pick ", 0), 0u);
 
-    ASSERT_TRUE(child.exited);
-    std::string lines;
-    for (const std::string& line : first) {
-        lines += line + "\n";
-    }
-    EXPECT_EQ(child.failures, lines);
+    // The same play again in this process: it starts where the first did.
+    const std::vector<std::string> firstTrace = trace->lines;
+    EXPECT_EQ(PlayChapter(11, kChapterSeconds), first);
+    EXPECT_EQ(test_support::FirstParting(firstTrace, trace->lines), -1);
 }
 
 }  // namespace
