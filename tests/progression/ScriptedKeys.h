@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,7 +32,7 @@ public:
     static constexpr int kFramesPerDecision = 6;
     static constexpr int kFramesPerWander = 60;
     static constexpr float kDangerRadius = 5;
-    static constexpr float kFleeWeight = 0.5f;  // how near the enemies must be for the orbs to wait
+    static constexpr float kFleeWeight = 0.5f;  // how near the enemies must be for the pickups to wait
     static constexpr float kHomeRadius = 12;
 
     explicit ScriptedKeys(uint64_t seed) : draws_(seed) {}
