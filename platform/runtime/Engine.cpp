@@ -57,7 +57,8 @@ void Engine::AdvanceClock(float realDelta) {
 }
 
 void Engine::RunFixedSteps() {
-    fixedAccumulator_ += clock_.deltaTime;
+    float counted = clock_.deltaTime;
+    fixedAccumulator_ += counted;
     int steps = 0;
     // A small tolerance so 0.02 s frames do not drift into skipping a step.
     while (fixedAccumulator_ + 1e-7 >= clock_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
@@ -70,6 +71,9 @@ void Engine::RunFixedSteps() {
             system->FixedStep(clock_.fixedDeltaTime);
         }
         clock_.inFixedStep = false;
+        // A time scale changed inside a step also holds for the steps still due this frame.
+        fixedAccumulator_ = std::max(0.0, fixedAccumulator_ + clock_.deltaTime - counted);
+        counted = clock_.deltaTime;
     }
     if (steps == kMaxFixedStepsPerFrame) {
         fixedAccumulator_ = 0;

@@ -45,6 +45,8 @@ float Time::timeScale() {
 }
 void Time::SetTimeScale(float scale) {
     g_clock->timeScale = std::max(0.0f, scale);
+    // The steps left in this frame run on the new scale; the game time the frame began with stays.
+    g_clock->deltaTime = g_clock->unscaledDeltaTime * g_clock->timeScale;
 }
 bool Time::inFixedTimeStep() {
     return g_clock->inFixedStep;

@@ -33,6 +33,7 @@ public:
     static float fixedDeltaTime();
     static uint64_t frameCount();
     static float timeScale();
+    // Holds at once: the steps still to run in this frame take the new scale's step.
     static void SetTimeScale(float scale);
     static bool inFixedTimeStep();
 
