@@ -1,6 +1,9 @@
 #include "core/services/GameDataCheck.h"
 
+#include <cmath>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "core/services/BlackListUserData.h"
 #include "core/services/DataCheck.h"
@@ -17,6 +20,7 @@ constexpr int kItemTypes = static_cast<int>(EItemType::Accelerator) + 1;
 constexpr int kWeaponTypes = static_cast<int>(EWeaponType::MultiMissile) + 1;
 constexpr int kRarities = static_cast<int>(EItemRarity::DIVINE) + 1;
 constexpr size_t kAbilitySlots = 4;
+constexpr int kPools = 8;  // TypeUnique 0 to 7: the deal and chest pools and the two special sets
 
 std::string File() {
     return DataCheckReport::FileOf(MyGameData::kPath);
@@ -47,6 +51,13 @@ std::string RootFieldMember(const rs::Component& component, const char* field) {
         ++index;
     }
     return "template.components[" + std::to_string(index) + "].fields." + field;
+}
+
+// A pool number as authored: "3", "2.5".
+std::string PoolText(float pool) {
+    std::ostringstream text;
+    text << pool;
+    return text.str();
 }
 
 }  // namespace
@@ -164,10 +175,36 @@ void GameDataCheck::CheckWeaponItems(const MyGameData& data, DataCheckReport& re
         if (item.ItemType != EItemType::Weapon || entry < 0) {
             continue;  // a weapon item of type None is reported with the catalogue
         }
+        if (item.TypeUnique != static_cast<float>(item.TypeWeapon)) {
+            // The arena and the duel read a weapon's tank from its pool, the preview from its type.
+            report.Fail(
+                File(), ItemMember(i, "TypeUnique"), "a weapon's pool is its weapon type",
+                "is " + PoolText(item.TypeUnique) + " on a weapon of type " + std::to_string(entry + 1));
+        }
         if (static_cast<size_t>(entry) >= data.allTankModels.size()) {
             report.Fail(File(), ItemMember(i, "TypeWeapon"), "weapon items name a tank model",
                         "is " + std::to_string(entry + 1) + " but allTankModels holds no model at index " +
                             std::to_string(entry));
+        }
+    }
+}
+
+// The shop draws from every pool, so none may be empty.
+void GameDataCheck::CheckPools(const MyGameData& data, DataCheckReport& report) {
+    std::set<int> pools;
+    for (size_t i = 0; i < data.AllItemData.size(); ++i) {
+        const float pool = data.AllItemData[i].TypeUnique;
+        if (pool != std::floor(pool) || pool < 0 || pool >= kPools) {
+            report.Fail(File(), ItemMember(i, "TypeUnique"), "pools are whole numbers 0 to 7",
+                        "is " + PoolText(pool));
+            continue;
+        }
+        pools.insert(static_cast<int>(pool));
+    }
+    for (int pool = 0; pool < kPools; ++pool) {
+        if (!pools.contains(pool)) {
+            report.Fail(File(), "AllItemData", "every pool holds an item",
+                        "holds no item of TypeUnique " + std::to_string(pool));
         }
     }
 }
@@ -194,6 +231,7 @@ void GameDataCheck::Check(DataCheckReport& report) {
     CheckMainGuns(*data, report);
     CheckTankModels(*data, report);
     CheckWeaponItems(*data, report);
+    CheckPools(*data, report);
     report.Count(std::string(MyGameData::kPath) + ": " + std::to_string(data->AllItemData.size()) +
                  " catalogue items, " + std::to_string(data->AllItemSkills.size()) +
                  " equipment abilities, " + std::to_string(data->listGameSkill.size()) + " in-run skills, " +

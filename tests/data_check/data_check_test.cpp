@@ -38,12 +38,12 @@ protected:
 
 TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
     EXPECT_EQ(Run(), 0) << err.str();
-    for (const char* count : {"ListData/MyGameData: 18 catalogue items",
+    for (const char* count : {"ListData/MyGameData: 40 catalogue items",
                               "DB_Corvex/WeaponDB: 7 weapons",
                               "DB_Corvex/EffectDB: 6 effects",
                               "sounds/cues: 65 cues",
                               "ui/atlas: 93 sprites",
-                              "localisation: 347 terms in 1 languages",
+                              "localisation: 397 terms in 1 languages",
                               "Prefab_Corvex/Shots/ShotList: 9 shot templates",
                               "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
                               "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
@@ -61,6 +61,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "DB_Corvex/PerkDB: 9 perks",
                               "DB_Corvex/CollectibleDB: 9 pickups",
                               "localisation/run_endings.csv: 6 result and story terms checked",
+                              "localisation/items.csv: 48 ability terms checked",
                               "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
@@ -156,6 +157,27 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
         {"each catalogue entry at its own index", "ListData/MyGameData.json",
          set("/AllItemData/4/IdInMyGameData", 7), nullptr, nullptr, "AllItemData[4].IdInMyGameData",
          "is 7 at index 4"},
+        {"every ability id has its text", "ListData/MyGameData.json",
+         set("/AllItemData/20/AbilitySlot/2/ItemSkillID", 29), nullptr, "localisation/items.csv",
+         "ItemAbility_29", "is missing: ability 29 of AllItemData[20].AbilitySlot[2]"},
+        {"every ability id has its text", "localisation/items.csv", nullptr,
+         "Key,English [en]\nItemAbility_01,Attack +10%\n", nullptr, "ItemAbility_02", "is missing"},
+        {"every item label has its text", "localisation/items.csv", nullptr,
+         "Key,English [en]\nTxt_added,added\n", nullptr, "Txt_NotRes", "has no English text"},
+        {"a weapon's pool is its weapon type", "ListData/MyGameData.json",
+         set("/AllItemData/24/TypeUnique", 3), nullptr, nullptr, "AllItemData[24].TypeUnique",
+         "is 3 on a weapon of type 2"},
+        {"every pool holds an item", "ListData/MyGameData.json",
+         [](json& data) {
+             for (json& item : data["AllItemData"]) {
+                 if (item["TypeUnique"] == 0) {
+                     item["TypeUnique"] = 1;
+                 }
+             }
+         },
+         nullptr, nullptr, "AllItemData", "holds no item of TypeUnique 0"},
+        {"pools are whole numbers 0 to 7", "ListData/MyGameData.json", set("/AllItemData/30/TypeUnique", 8),
+         nullptr, nullptr, "AllItemData[30].TypeUnique", "is 8"},
         {"four ability slots on every item", "ListData/MyGameData.json",
          remove("/AllItemData/5/AbilitySlot", 0), nullptr, nullptr, "AllItemData[5].AbilitySlot",
          "holds 3 slots"},
