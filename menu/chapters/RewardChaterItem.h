@@ -31,8 +31,8 @@ public:
     std::string GemSprite = "gems";
     rs::Ref<rs::GameObject> CheckIcon;
     RS_FIELDS(RS_F(parrent), RS_F(ChapterID), RS_F(RewardID), RS_F(Etype), RS_F(IconImage), RS_F(TxtValue),
-              RS_F(NumValue), RS_F(Noti), RS_F(BossName), RS_F(imageFrame), RS_F(FrameSprite), RS_F(CoinSprite),
-              RS_F(GemSprite), RS_F(CheckIcon))
+              RS_F(NumValue), RS_F(Noti), RS_F(BossName), RS_F(imageFrame), RS_F(FrameSprite),
+              RS_F(CoinSprite), RS_F(GemSprite), RS_F(CheckIcon))
 
     void RewardClick();
 

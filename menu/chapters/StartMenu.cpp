@@ -95,119 +95,119 @@ CollectGemFx* Effects() {
 }  // namespace
 
 const std::vector<std::string>& StartMenu::chapterNames() {
-    static const std::vector<std::string> names = {
-        "Apocalypse Unleashed",
-        "Wasteland Wanderers",
-        "Desolation Rising",
-        "Ruins of Civilization",
-        "Beyond the Collapse",
-        "Last Hope Chronicles",
-        "Post-Apocalyptic Odyssey",
-        "Fading Horizons",
-        "Ashen Reckoning",
-        "Aftermath Chronicles",
-        "Dystopian Dreams",
-        "Eclipsed Future",
-        "Resurgence in Ruins",
-        "Fractured Realities",
-        "Ashen Redemption",
-        "Broken World Saga",
-        "End of Days",
-        "Fallout Fables",
-        "Shadows of Annihilation",
-        "Remnants of Tomorrow",
-        "Radiant Ruination",
-        "Echoes of Extinction",
-        "Rebuilding from Ashes",
-        "Desperate Survival",
-        "Embers of Hope",
-        "Forgotten Rebirth",
-        "Hollowed Echoes",
-        "New Dawn Chronicles",
-        "Twilight's Descent",
-        "Post-Collapse Chronicles",
-        "Endless Exodus",
-        "Decaying Horizons",
-        "Ruined Redemption",
-        "Beyond Ruins",
-        "Shattered Realms",
-        "Dawn of Desolation",
-        "Ashen Legacy",
-        "Reclaimed Ruins",
-        "Eclipsed Resurgence",
-        "Aftermath Odyssey",
-        "Fading Horizons",
-        "Remnants of Hope",
-        "Last Refuge",
-        "Echoes of Catastrophe",
-        "Fractured Futures",
-        "Shadows of Renewal",
-        "Resilient Reckoning",
-        "Endless Twilight",
-        "Radiant Resurgence",
-        "Rebuilding the Void",
-        "Rekindled Horizons",
-        "Reclaimed Destinies",
-        "Hollowed Redemption",
-        "Desolate Dreams",
-        "Echoes of Salvation",
-        "Ashen Echoes",
-        "Forgotten Futures",
-        "Beyond Desolation",
-        "Wasteland Chronicles",
-        "Rebirth in Ruins",
-        "Endless Remnants",
-        "Twilight's Embrace",
-        "Echoes of Survival",
-        "Reclaimed Legacy",
-        "Resilient Realms",
-        "Rekindled Hope",
-        "Aftermath Reckoning",
-        "Dawn of Decay",
-        "Shadows of Renewal",
-        "Fractured Horizons",
-        "Fading Echoes",
-        "Radiant Redemption",
-        "Hollowed Horizons",
-        "Reclaimed Futures",
-        "Eclipsed Echoes",
-        "Ashen Revival",
-        "Desolate Destinies",
-        "Beyond Salvation",
-        "Remnants Reborn",
-        "Endless Desolation",
-        "Ruins Revisited",
-        "Twilight Reckoning",
-        "Echoes of Rebirth",
-        "Resilient Realities",
-        "Rekindled Echoes",
-        "Ashen Odyssey",
-        "Reclaimed Resurgence",
-        "Forgotten Echoes",
-        "Shattered Redemption",
-        "Rebirth Resonance",
-        "Endless Renewal",
-        "Radiant Ruins",
-        "Hollowed Horizons",
-        "Resilient Rebirth",
-        "Fading Resurgence",
-        "Remnants of Tomorrow",
-        "Beyond Desolation",
-        "Echoes of Salvation",
-        "Rekindled Realities",
-        "Ashen Resilience"
-};
+    static const std::vector<std::string> names = {"Apocalypse Unleashed",
+                                                   "Wasteland Wanderers",
+                                                   "Desolation Rising",
+                                                   "Ruins of Civilization",
+                                                   "Beyond the Collapse",
+                                                   "Last Hope Chronicles",
+                                                   "Post-Apocalyptic Odyssey",
+                                                   "Fading Horizons",
+                                                   "Ashen Reckoning",
+                                                   "Aftermath Chronicles",
+                                                   "Dystopian Dreams",
+                                                   "Eclipsed Future",
+                                                   "Resurgence in Ruins",
+                                                   "Fractured Realities",
+                                                   "Ashen Redemption",
+                                                   "Broken World Saga",
+                                                   "End of Days",
+                                                   "Fallout Fables",
+                                                   "Shadows of Annihilation",
+                                                   "Remnants of Tomorrow",
+                                                   "Radiant Ruination",
+                                                   "Echoes of Extinction",
+                                                   "Rebuilding from Ashes",
+                                                   "Desperate Survival",
+                                                   "Embers of Hope",
+                                                   "Forgotten Rebirth",
+                                                   "Hollowed Echoes",
+                                                   "New Dawn Chronicles",
+                                                   "Twilight's Descent",
+                                                   "Post-Collapse Chronicles",
+                                                   "Endless Exodus",
+                                                   "Decaying Horizons",
+                                                   "Ruined Redemption",
+                                                   "Beyond Ruins",
+                                                   "Shattered Realms",
+                                                   "Dawn of Desolation",
+                                                   "Ashen Legacy",
+                                                   "Reclaimed Ruins",
+                                                   "Eclipsed Resurgence",
+                                                   "Aftermath Odyssey",
+                                                   "Fading Horizons",
+                                                   "Remnants of Hope",
+                                                   "Last Refuge",
+                                                   "Echoes of Catastrophe",
+                                                   "Fractured Futures",
+                                                   "Shadows of Renewal",
+                                                   "Resilient Reckoning",
+                                                   "Endless Twilight",
+                                                   "Radiant Resurgence",
+                                                   "Rebuilding the Void",
+                                                   "Rekindled Horizons",
+                                                   "Reclaimed Destinies",
+                                                   "Hollowed Redemption",
+                                                   "Desolate Dreams",
+                                                   "Echoes of Salvation",
+                                                   "Ashen Echoes",
+                                                   "Forgotten Futures",
+                                                   "Beyond Desolation",
+                                                   "Wasteland Chronicles",
+                                                   "Rebirth in Ruins",
+                                                   "Endless Remnants",
+                                                   "Twilight's Embrace",
+                                                   "Echoes of Survival",
+                                                   "Reclaimed Legacy",
+                                                   "Resilient Realms",
+                                                   "Rekindled Hope",
+                                                   "Aftermath Reckoning",
+                                                   "Dawn of Decay",
+                                                   "Shadows of Renewal",
+                                                   "Fractured Horizons",
+                                                   "Fading Echoes",
+                                                   "Radiant Redemption",
+                                                   "Hollowed Horizons",
+                                                   "Reclaimed Futures",
+                                                   "Eclipsed Echoes",
+                                                   "Ashen Revival",
+                                                   "Desolate Destinies",
+                                                   "Beyond Salvation",
+                                                   "Remnants Reborn",
+                                                   "Endless Desolation",
+                                                   "Ruins Revisited",
+                                                   "Twilight Reckoning",
+                                                   "Echoes of Rebirth",
+                                                   "Resilient Realities",
+                                                   "Rekindled Echoes",
+                                                   "Ashen Odyssey",
+                                                   "Reclaimed Resurgence",
+                                                   "Forgotten Echoes",
+                                                   "Shattered Redemption",
+                                                   "Rebirth Resonance",
+                                                   "Endless Renewal",
+                                                   "Radiant Ruins",
+                                                   "Hollowed Horizons",
+                                                   "Resilient Rebirth",
+                                                   "Fading Resurgence",
+                                                   "Remnants of Tomorrow",
+                                                   "Beyond Desolation",
+                                                   "Echoes of Salvation",
+                                                   "Rekindled Realities",
+                                                   "Ashen Resilience"};
     return names;
 }
 
-std::vector<ChapterInfo> StartMenu::GenerateLevelInfo(rs::RandomSource& random, int totalLevelNum, int pictures) {
+std::vector<ChapterInfo> StartMenu::GenerateLevelInfo(rs::RandomSource& random, int totalLevelNum,
+                                                      int pictures) {
     std::vector<ChapterInfo> table;
     const std::vector<std::string>& names = chapterNames();
     for (int i = 0; i < totalLevelNum; ++i) {
         ChapterInfo chapter;
         chapter.chapterID = i + 1;
         chapter.ChapterName = names[random.NextU32() % names.size()];
-        chapter.LevelSpriteID = pictures > 0 ? static_cast<int>(random.NextU32() % static_cast<uint32_t>(pictures)) : 0;
+        chapter.LevelSpriteID =
+            pictures > 0 ? static_cast<int>(random.NextU32() % static_cast<uint32_t>(pictures)) : 0;
         RewardChapterInfo coins;
         coins.RewardType = ERewardChapterType::coins;
         coins.RewardValue = 3000 + 500 * i;
@@ -277,10 +277,12 @@ void StartMenu::InitCurrentChapter() {
         profile.listChapter = ListChapterInfoData;
         MyUserData::SaveUsetData(profile);
     }
-    if (profile.listChapter.size() <= kExtendUpTo && profile.listChapter.size() < ListChapterInfoData.size()) {
-        profile.listChapter.insert(profile.listChapter.end(),
-                                   ListChapterInfoData.begin() + static_cast<long>(profile.listChapter.size()),
-                                   ListChapterInfoData.end());
+    if (profile.listChapter.size() <= kExtendUpTo &&
+        profile.listChapter.size() < ListChapterInfoData.size()) {
+        profile.listChapter.insert(
+            profile.listChapter.end(),
+            ListChapterInfoData.begin() + static_cast<long>(profile.listChapter.size()),
+            ListChapterInfoData.end());
         MyUserData::SaveUsetData(profile);
     }
     ButtonChapter* card = BuildCard(profile, profile.CurrentSelectChapter, false);
@@ -472,7 +474,8 @@ void StartMenu::ClickGetRewardChapter(int ChapterID, int RewardID) {
     if (ChapterID < 1 || static_cast<size_t>(ChapterID) > profile.listChapter.size()) {
         return;
     }
-    std::vector<RewardChapterInfo>& rewards = profile.listChapter[static_cast<size_t>(ChapterID - 1)].ListReward;
+    std::vector<RewardChapterInfo>& rewards =
+        profile.listChapter[static_cast<size_t>(ChapterID - 1)].ListReward;
     if (RewardID < 0 || static_cast<size_t>(RewardID) >= rewards.size()) {
         return;
     }
@@ -540,11 +543,12 @@ void StartMenu::SlideAway(ButtonChapter* card, float toX) {
     }
     const rs::Ref<ButtonChapter> leaving(card);
     rs::Tweens::Kill(place);
-    rs::Tweens::AnchorPos(place, {toX, place->anchoredPosition().y}, kSlideSeconds).OnComplete([this, leaving] {
-        if (leaving) {
-            deleteChapter(leaving->gameObject());
-        }
-    });
+    rs::Tweens::AnchorPos(place, {toX, place->anchoredPosition().y}, kSlideSeconds)
+        .OnComplete([this, leaving] {
+            if (leaving) {
+                deleteChapter(leaving->gameObject());
+            }
+        });
 }
 
 void StartMenu::LockBrowsing(int chapter) {
@@ -588,7 +592,8 @@ void StartMenu::BackToCurrent() {
     UserData profile = MyUserData::LoadUserData();
     rs::SoundPlayer::Get().Play(KeyAudio::MenuUi_Tik2);
     Show(CurrentBtn, false);
-    profile.CurrentSelectChapter = InTable(profile.LastUnlockChapter <= 0 ? chapterCount() : profile.LastUnlockChapter);
+    profile.CurrentSelectChapter =
+        InTable(profile.LastUnlockChapter <= 0 ? chapterCount() : profile.LastUnlockChapter);
     SlideAway(currentCard_.get(), kSlideDistance);
     LockBrowsing(profile.CurrentSelectChapter);
     MyUserData::SaveUsetData(profile);

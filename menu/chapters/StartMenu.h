@@ -70,7 +70,8 @@ public:
 
     // The authoring rule of the chapter table: names and pictures drawn from the given source,
     // chapter n's rewards 3000 + 500 (n - 1) coins, 50 + 5 (n - 1) gems and one gold key.
-    static std::vector<ChapterInfo> GenerateLevelInfo(rs::RandomSource& random, int totalLevelNum, int pictures);
+    static std::vector<ChapterInfo> GenerateLevelInfo(rs::RandomSource& random, int totalLevelNum,
+                                                      int pictures);
     static const std::vector<std::string>& chapterNames();
 
 protected:

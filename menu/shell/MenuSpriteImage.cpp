@@ -10,7 +10,7 @@ RS_REGISTER_COMPONENT(MenuSpriteImage);
 void MenuSpriteImage::Awake() {
     rs::UiImage* image = gameObject()->GetComponent<rs::UiImage>();
     if (image != nullptr && !SpriteName.empty() && !image->SetSprite(SpriteName)) {
-        rs::DevLog().warn("the menu picture {} names the sprite {}, which the atlas lacks", gameObject()->name(),
-                          SpriteName);
+        rs::DevLog().warn("the menu picture {} names the sprite {}, which the atlas lacks",
+                          gameObject()->name(), SpriteName);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "run/request/PlayModeControl.h"
 
@@ -44,6 +45,17 @@ void NavMenuControl::Awake() {
         Show(LoadingScrene, false);
     }
     rs::Application::SetTargetFrameRate(kFrameRate);
+    BindTabButtons();
+}
+
+void NavMenuControl::BindTabButtons() {
+    for (size_t i = 0; i < ListButtonActive.size(); ++i) {
+        rs::Button* button = ListButtonActive[i] ? ListButtonActive[i]->GetComponent<rs::Button>() : nullptr;
+        if (button != nullptr) {
+            const int tab = static_cast<int>(i);
+            button->onClick.Add(this, [this, tab] { MenuClick(tab); });
+        }
+    }
 }
 
 void NavMenuControl::Start() {

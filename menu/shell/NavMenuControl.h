@@ -73,6 +73,7 @@ protected:
 
 private:
     rs::Routine FirstLaunch();
+    void BindTabButtons();
     void ShowTab(int tab);
 
     rs::RoutineHandle firstLaunch_;

@@ -23,8 +23,7 @@ struct Abbreviation {
     double threshold;
     const char* suffix;
 };
-constexpr std::array<Abbreviation, 4> kAbbrevations = {
-    {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}}};
+constexpr std::array<Abbreviation, 4> kAbbrevations = {{{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}}};
 
 std::string WholeText(double number) {
     if (number == std::floor(number) && std::fabs(number) < 9.2e18) {
@@ -88,8 +87,8 @@ void MenuInfoManager::caculatorLevelByExp() {
         _userData = MyUserData::LoadUserData();
     }
     if (ExpBarFill) {
-        ExpBarFill->fillAmount = static_cast<float>(reached.intoLevel) /
-                                 static_cast<float>(GetExperienceThreshold(reached.level));
+        ExpBarFill->fillAmount =
+            static_cast<float>(reached.intoLevel) / static_cast<float>(GetExperienceThreshold(reached.level));
     }
     if (levelTxt) {
         levelTxt->text = "Lv: " + std::to_string(reached.level);
@@ -119,7 +118,8 @@ void MenuInfoManager::SpendRandomResources() {
     }
     Wallet::SetCurrency(pending, 0);
     for (int resource = 0; resource < kResourceCount; ++resource) {
-        Wallet::AddCurrency(CurrencyId(static_cast<EtagResource>(resource)), drawn[static_cast<size_t>(resource)]);
+        Wallet::AddCurrency(CurrencyId(static_cast<EtagResource>(resource)),
+                            drawn[static_cast<size_t>(resource)]);
     }
 }
 
@@ -154,7 +154,8 @@ std::string MenuInfoManager::ShortNumber(double number) {
         }
         const std::string sign = number < 0 ? "-" : "";
         const std::string digits = std::to_string(static_cast<long long>(std::floor(magnitude)));
-        const std::string whole = std::to_string(static_cast<long long>(std::floor(magnitude / step.threshold)));
+        const std::string whole =
+            std::to_string(static_cast<long long>(std::floor(magnitude / step.threshold)));
         if (whole.size() >= 4) {
             return sign + whole + step.suffix;
         }

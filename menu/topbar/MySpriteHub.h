@@ -34,10 +34,11 @@ public:
     std::string LegendFrameSprite = "frame_LEGENDARY";
     std::string MythFrameSprite = "frame_MYTHIC";
     std::string DivineFrameSprite = "frame_DIVINE";
-    RS_FIELDS(RS_F(GemSprite), RS_F(GoldSprite), RS_F(NomalKeySprite), RS_F(VipkeySprite), RS_F(QueenkeySprite),
-              RS_F(ResGunSprite), RS_F(ResCoreSprite), RS_F(ResGearSprite), RS_F(ResShieldSprite),
-              RS_F(ResEnergySprite), RS_F(ResAcceleratorSprite), RS_F(NomalFrameSprite), RS_F(RareFrameSprite),
-              RS_F(EpicFrameSprite), RS_F(LegendFrameSprite), RS_F(MythFrameSprite), RS_F(DivineFrameSprite))
+    RS_FIELDS(RS_F(GemSprite), RS_F(GoldSprite), RS_F(NomalKeySprite), RS_F(VipkeySprite),
+              RS_F(QueenkeySprite), RS_F(ResGunSprite), RS_F(ResCoreSprite), RS_F(ResGearSprite),
+              RS_F(ResShieldSprite), RS_F(ResEnergySprite), RS_F(ResAcceleratorSprite),
+              RS_F(NomalFrameSprite), RS_F(RareFrameSprite), RS_F(EpicFrameSprite), RS_F(LegendFrameSprite),
+              RS_F(MythFrameSprite), RS_F(DivineFrameSprite))
 
     const rs::Sprite* GetMoneySpriteByEnum(ETagMoney id) const;
     const rs::Sprite* GetResSpriteByEnum(EtagResource id) const;

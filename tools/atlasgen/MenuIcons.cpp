@@ -76,8 +76,8 @@ IconSpec Avatar(int index, std::mt19937& random) {
                 c.FillShape(
                     x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m, 31); }, back);
                 c.FillShape(
-                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m + glm::vec2(0, 4), 20); },
-                    skin);
+                    x, y, kIcon, kIcon,
+                    [&](glm::vec2 p) { return Shape::Circle(p, m + glm::vec2(0, 4), 20); }, skin);
                 c.FillShape(
                     x, y, kIcon, kIcon,
                     [&](glm::vec2 p) {
@@ -104,7 +104,10 @@ IconSpec TabIcon(const std::string& name, int fill, const std::string& glyph) {
     return {name, kIcon, kIcon, {}, [=](AtlasCanvas& c, int x, int y) {
                 const glm::vec2 m(x + 32.0f, y + 32.0f);
                 c.FillShape(
-                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::RoundBox(p, m, {28, 28}, 12); },
+                    x, y, kIcon, kIcon,
+                    [&](glm::vec2 p) {
+                        return Shape::RoundBox(p, m, {28, 28}, 12);
+                    },
                     Rgb(fill));
                 c.Glyphs(glyph, m.x, m.y, 30, Rgb(0xFFFFFF), true);
             }};
@@ -116,11 +119,16 @@ IconSpec FramePanel(const std::string& name, int rim, int fill, float width) {
     return {name, size, size, glm::vec4(16), [=](AtlasCanvas& c, int x, int y) {
                 const glm::vec2 m(x + 24.0f, y + 24.0f);
                 c.FillShape(
-                    x, y, size, size, [&](glm::vec2 p) { return Shape::RoundBox(p, m, {23.5f, 23.5f}, 12); },
+                    x, y, size, size,
+                    [&](glm::vec2 p) {
+                        return Shape::RoundBox(p, m, {23.5f, 23.5f}, 12);
+                    },
                     Rgb(rim));
                 c.FillShape(
                     x, y, size, size,
-                    [&](glm::vec2 p) { return Shape::RoundBox(p, m, {23.5f - width, 23.5f - width}, 12 - width); },
+                    [&](glm::vec2 p) {
+                        return Shape::RoundBox(p, m, {23.5f - width, 23.5f - width}, 12 - width);
+                    },
                     Rgb(fill));
             }};
 }
@@ -135,7 +143,10 @@ IconSpec Lock() {
                     },
                     Rgb(0xCFD8DC));
                 c.FillShape(
-                    x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::RoundBox(p, m + glm::vec2(0, 10), {19, 15}, 4); },
+                    x, y, kIcon, kIcon,
+                    [&](glm::vec2 p) {
+                        return Shape::RoundBox(p, m + glm::vec2(0, 10), {19, 15}, 4);
+                    },
                     Rgb(0xCFD8DC));
                 c.FillShape(
                     x, y, kIcon, kIcon, [&](glm::vec2 p) { return Shape::Circle(p, m + glm::vec2(0, 9), 4); },
@@ -151,13 +162,22 @@ IconSpec Loading() {
                 c.FillShape(
                     x, y, size, size, [&](glm::vec2 p) { return Shape::Ring(p, m, 58, 5); }, Rgb(0xF2B01E));
                 c.FillShape(
-                    x, y, size, size, [&](glm::vec2 p) { return Shape::RoundBox(p, m + glm::vec2(0, 10), {34, 14}, 6); },
+                    x, y, size, size,
+                    [&](glm::vec2 p) {
+                        return Shape::RoundBox(p, m + glm::vec2(0, 10), {34, 14}, 6);
+                    },
                     Rgb(0x90A4AE));
                 c.FillShape(
-                    x, y, size, size, [&](glm::vec2 p) { return Shape::RoundBox(p, m + glm::vec2(-4, -8), {16, 10}, 5); },
+                    x, y, size, size,
+                    [&](glm::vec2 p) {
+                        return Shape::RoundBox(p, m + glm::vec2(-4, -8), {16, 10}, 5);
+                    },
                     Rgb(0xB0BEC5));
                 c.FillShape(
-                    x, y, size, size, [&](glm::vec2 p) { return Shape::RoundBox(p, m + glm::vec2(26, -8), {18, 3}, 2); },
+                    x, y, size, size,
+                    [&](glm::vec2 p) {
+                        return Shape::RoundBox(p, m + glm::vec2(26, -8), {18, 3}, 2);
+                    },
                     Rgb(0xB0BEC5));
             }};
 }

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     }
     rs::MersenneSource random(kSeed);
     ChapterTable table;
-    table.ListChapterInfoData = StartMenu::GenerateLevelInfo(random, StartMenu::kTotalLevelNum, kChapterPictures);
+    table.ListChapterInfoData =
+        StartMenu::GenerateLevelInfo(random, StartMenu::kTotalLevelNum, kChapterPictures);
     const std::filesystem::path path =
         std::filesystem::path(argv[1]) / (std::string(ChapterTable::kPath) + ".json");
     std::ofstream out(path);
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "chaptergen: cannot write %s\n", path.string().c_str());
         return 1;
     }
-    std::printf("chaptergen: %zu chapters written to %s\n", table.ListChapterInfoData.size(), path.string().c_str());
+    std::printf("chaptergen: %zu chapters written to %s\n", table.ListChapterInfoData.size(),
+                path.string().c_str());
     return 0;
 }
