@@ -62,6 +62,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "DB_Corvex/CollectibleDB: 9 pickups",
                               "localisation/run_endings.csv: 6 result and story terms checked",
                               "localisation/items.csv: 48 ability terms checked",
+                              "Prefab_Menu/InventoryTab: 6 slots",
+                              "Prefab_Menu/TankPreview: 7 tank models",
                               "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
