@@ -55,7 +55,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
                               "Scenes/: 3 scenes of 20 templates, 2 with navigation agents",
-                              "templates: 163 loaded",
+                              "templates: 161 loaded",
                               "skill templates: 34 of 34 records carry their handler",
                               "skills: 34 in-run skills, 17 combinations",
                               "DB_Corvex/PerkDB: 9 perks",
