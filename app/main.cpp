@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/launch/MenuStandIn.h"
 #include "core/services/DataCheck.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -38,12 +37,15 @@ void OnStopSignal(int) {
 
 const rs::SceneRegistration kEmptyScene("Empty", [] {});
 
-// A launch begins in the menu: until the menu scene exists, its stand-in, which starts a run.
-std::string DefaultScene() {
-    return MenuStandIn::kMenuScene;
-}
+// Every launch begins on the menu, which sends a first-time player into a run by itself.
+constexpr const char* kDefaultScene = "Main Menu";
+constexpr int kPortraitWidth = 540;
+constexpr int kPortraitHeight = 960;
 
 const char* const kControls =
+    "controls in the menu:\n"
+    "  tabs and buttons    click them, or move the highlight with the arrows and press Return or Space\n"
+    "  back                Escape on the home tab asks whether to quit; Escape again cancels\n"
     "controls in a run:\n"
     "  steer               WASD or the arrows, or drag with the mouse on the left of the screen\n"
     "  pause               Escape opens and closes the pause panel\n"
@@ -133,8 +135,8 @@ int main(int argc, char** argv) {
     rs::DevLogToFile(rs::Paths::saveDir());
     // Opened before anything reads it, so an unreadable save file is moved aside at start-up.
     rs::SaveStore::Default();
-    const std::string scene = options.scene.empty() ? DefaultScene() : options.scene;
-    if (!options.scene.empty() && !rs::SceneManager::Exists(scene)) {
+    const std::string scene = options.scene.empty() ? std::string(kDefaultScene) : options.scene;
+    if (!rs::SceneManager::Exists(scene)) {
         std::fprintf(stderr, "ravelstorm: no scene named '%s' (scenes: %s)\n", scene.c_str(),
                      rs::LaunchOptions::SceneList(rs::SceneManager::Names()).c_str());
         return 2;
@@ -150,6 +152,9 @@ int main(int argc, char** argv) {
     rs::Window window;
     if (!options.headless) {
         rs::WindowSettings settings;
+        // The menu is laid out for a portrait phone screen: the window opens at half its size.
+        settings.width = kPortraitWidth;
+        settings.height = kPortraitHeight;
         if (!window.Open(settings, error)) {
             std::fprintf(stderr, "ravelstorm: %s (use --headless to run without a window)\n", error.c_str());
             return 1;
@@ -181,7 +186,6 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         engine.AddSystem(&renderer);
     }
-    MenuStandIn::RegisterUnlessMenuExists();
     rs::DevLog().info("the game starts in the scene '{}'", scene);
     engine.LoadSceneNow(scene);
     const int status =

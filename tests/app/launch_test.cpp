@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/MyUserData.h"
+#include "platform/data/SaveStore.h"
+#include "platform/runtime/Paths.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -117,6 +121,23 @@ protected:
         return seeds;
     }
 
+    // The profile in the save folder, read (or written) with the save store opened only meanwhile.
+    UserData StoredProfile() const {
+        rs::Paths::SetSaveDir(saveDir_);
+        const UserData profile = MyUserData::LoadUserData();
+        rs::Paths::SetSaveDir(saveDir_ / "idle");
+        rs::SaveStore::Default();
+        return profile;
+    }
+    void WithProfile(const std::function<void(UserData&)>& change) const {
+        rs::Paths::SetSaveDir(saveDir_);
+        UserData profile = MyUserData::LoadUserData();
+        change(profile);
+        MyUserData::SaveUsetData(profile);
+        rs::Paths::SetSaveDir(saveDir_ / "idle");
+        rs::SaveStore::Default();
+    }
+
     std::filesystem::path saveDir_;
 };
 
@@ -138,14 +159,14 @@ TEST_F(LaunchTest, AGivenSeedIsLoggedAsItStands) {
 }
 
 // The scenes a player can name, as --help and a wrong name list them.
-constexpr const char* kSceneList = R"("Empty", "LevelKit", "Main Game", "Sandbox")";
+constexpr const char* kSceneList = R"("Empty", "LevelKit", "Main Game", "Main Menu", "Sandbox")";
 
 TEST_F(LaunchTest, HelpListsTheScenesAndTheControls) {
     const Run run = RunGame("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find(std::string("scenes: ") + kSceneList + "\n"), std::string::npos) << run.output;
     for (const char* control : {"WASD", "arrows", "drag with the mouse", "Escape", "Return or Space",
-                                "1, 2 and 3", "left stick", "Back or Start"}) {
+                                "1, 2 and 3", "left stick", "Back or Start", "home tab"}) {
         EXPECT_NE(run.output.find(control), std::string::npos) << control;
     }
 }
@@ -157,11 +178,33 @@ TEST_F(LaunchTest, AnUnknownSceneIsRefusedWithTheSceneNames) {
               std::string("ravelstorm: no scene named 'Main Gaem' (scenes: ") + kSceneList + ")\n");
 }
 
-TEST_F(LaunchTest, WithoutASceneTheGameStartsARunThroughTheMenu) {
-    const Run run = RunGame("--headless --frames 3 --seed 5");
+// A new player's menu sends them into chapter 1 a second later, counting the play.
+TEST_F(LaunchTest, WithoutASceneTheGameStartsOnTheMenuWhichStartsTheFirstRun) {
+    const Run run = RunGame("--headless --frames 90 --seed 5");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string log = DevLogText();
     EXPECT_NE(log.find("the game starts in the scene 'Main Menu'"), std::string::npos) << log;
+    const UserData profile = StoredProfile();
+    EXPECT_EQ(profile.PlayTime, 1) << "the first run was started";
+    EXPECT_EQ(profile.CurrentSelectChapter, 1);
+}
+
+// The README's command: a returning player's home tab drawn offscreen into a portrait picture.
+TEST_F(LaunchTest, TheScreenshotCommandWritesTheHomeTabOfAReturningPlayer) {
+    WithProfile([](UserData& profile) { profile.IsFirstPlay = false; });
+    const std::string picture = (saveDir_ / "menu.png").string();
+    const Run run = RunGame("--frames 30 --screenshot '" + picture + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("wrote " + picture), std::string::npos) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    std::ifstream png(picture, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_LT(word(16), word(20)) << "the window opens portrait";
+    EXPECT_EQ(StoredProfile().PlayTime, 0) << "a returning player is not sent into a run";
 }
 
 // A file-size limit of 4 KiB (a full disk, for the game's purposes) on an existing save: the game

@@ -1,5 +1,7 @@
 #include "IconSet.h"
 
+#include "MenuIcons.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -244,5 +246,6 @@ std::vector<IconSpec> AllIcons() {
     icons.push_back(Face("face_Nomal", [](glm::vec2 p, glm::vec2 m) {
         return Shape::RoundBox(p, m + glm::vec2(0, 12), {10, 2}, 2);
     }));
+    AddMenuIcons(icons);
     return icons;
 }

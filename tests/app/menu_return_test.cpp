@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/launch/MenuStandIn.h"
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/services/GetItemValue.h"
 #include "core/services/MyUserData.h"
+#include "menu/shell/NavMenuControl.h"
 #include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/SceneManager.h"
@@ -27,19 +27,19 @@ struct SceneLog : rs::EngineSystem {
     void SceneLoaded(const std::string& name) override { loaded.push_back(name); }
 };
 
-// "Main Game" as shipped, with the stand-in in place of the test fixture's own menu scene.
-class MenuStandInTest : public progression_test::MainGameRunTest {
+// "Main Game" and "Main Menu" as shipped, in place of the test fixture's own menu scene.
+class MenuReturnTest : public progression_test::MainGameRunTest {
 protected:
     void SetUp() override {
+        realMenu = rs::SceneManager::Registry().at("Main Menu");
         MainGameRunTest::SetUp();
-        EXPECT_FALSE(MenuStandIn::RegisterUnlessMenuExists()) << "a registered menu is left in place";
-        rs::SceneManager::Registry().erase(MenuStandIn::kMenuScene);
-        ASSERT_TRUE(MenuStandIn::RegisterUnlessMenuExists());
+        rs::SceneManager::Register("Main Menu", realMenu);
         engine.AddSystem(&scenes);
     }
     void TearDown() override {
         engine.RemoveSystem(&scenes);
         MainGameRunTest::TearDown();
+        rs::SceneManager::Register("Main Menu", realMenu);
     }
     // A lethal hit, once the window for the previous hit has passed.
     void LethalHit() {
@@ -58,12 +58,13 @@ protected:
         Frames(1);
     }
 
+    rs::SceneManager::Builder realMenu;
     SceneLog scenes;
 };
 
-TEST_F(MenuStandInTest, CollectingALostRunsResultsStartsAFreshRun) {
+TEST_F(MenuReturnTest, CollectingALostRunsResultsReturnsToTheMenusHomeTab) {
     EnterMainGame();
-    const rs::Ref<InGameControler> firstRun(run);
+    const rs::Ref<InGameControler> lostRun(run);
     LethalHit();  // the one-time last hit point
     LethalHit();
     auto* results = rs::FindObjectOfType<VictoryPopupControl>();
@@ -73,25 +74,22 @@ TEST_F(MenuStandInTest, CollectingALostRunsResultsStartsAFreshRun) {
     scenes.loaded.clear();
 
     ClickOn(*results->LosePanel->CollectBtn->GetComponent<rs::RectTransform>());
-    Frames(3);
+    Seconds(2);
 
-    EXPECT_EQ(scenes.loaded, (std::vector<std::string>{"Main Menu", "Main Game"}));
-    EXPECT_EQ(rs::SceneManager::activeSceneName(), "Main Game");
-    EXPECT_FALSE(firstRun.alive()) << "the lost run's scene is gone";
-    ASSERT_NE(InGameControler::Instance.get(), nullptr);
-    const auto* newResults = rs::FindObjectOfType<VictoryPopupControl>();
-    ASSERT_NE(newResults, nullptr);
-    EXPECT_FALSE(newResults->LosePanel->gameObject()->activeSelf()) << "the new run shows no result panel";
-    const Corvex::UnitPlayer* newTank = Corvex::GameControl::GetPlayer();
-    ASSERT_NE(newTank, nullptr);
-    EXPECT_EQ(newTank->hitPoint, newTank->GetFullHitPoint());
+    EXPECT_EQ(scenes.loaded, std::vector<std::string>{"Main Menu"}) << "a returning player stays on the menu";
+    EXPECT_EQ(rs::SceneManager::activeSceneName(), "Main Menu");
+    EXPECT_FALSE(lostRun.alive()) << "the run's scene is gone";
+    const auto* nav = rs::FindObjectOfType<NavMenuControl>();
+    ASSERT_NE(nav, nullptr);
+    EXPECT_EQ(nav->CurrentSceneNum, NavMenuControl::kHomeTab);
+    EXPECT_TRUE(nav->ListScene[NavMenuControl::kHomeTab]->activeInHierarchy());
 }
 
 // A first launch passes the menu before its first run: the starter set is written and equipped,
 // so the gun hits with the equipped items' attack, not the bare tank's.
-TEST_F(MenuStandInTest, AFreshProfilesFirstRunCarriesTheStarterSet) {
-    ASSERT_TRUE(engine.LoadSceneNow(MenuStandIn::kMenuScene));
-    Frames(3);
+TEST_F(MenuReturnTest, AFreshProfilesFirstRunCarriesTheStarterSet) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main Menu"));
+    Seconds(1.2f);
     EXPECT_EQ(scenes.loaded, (std::vector<std::string>{"Main Menu", "Main Game"}));
     const std::vector<std::string> owned = MyUserData::LoadUserData().ListAllItem;
     ASSERT_EQ(owned.size(), 6u);
@@ -107,17 +105,6 @@ TEST_F(MenuStandInTest, AFreshProfilesFirstRunCarriesTheStarterSet) {
     ASSERT_NE(firstTank, nullptr);
     ASSERT_FALSE(firstTank->weaponList.empty());
     EXPECT_EQ(firstTank->weaponList.back()->ID, 1) << "the equipped cannon's gun";
-}
-
-TEST_F(MenuStandInTest, WithoutARunSceneTheStandInStaysEmptyInsteadOfLooping) {
-    const rs::SceneManager::Builder run = rs::SceneManager::Registry().at(MenuStandIn::kRunScene);
-    rs::SceneManager::Registry().erase(MenuStandIn::kRunScene);
-    EXPECT_TRUE(engine.LoadSceneNow("_Screen/Main Menu"));
-    Frames(5);
-    rs::SceneManager::Register(MenuStandIn::kRunScene, run);  // for the tests after this one
-    EXPECT_EQ(scenes.loaded, std::vector<std::string>{"Main Menu"});
-    EXPECT_EQ(rs::SceneManager::activeSceneName(), "Main Menu");
-    EXPECT_TRUE(log.Contains("no scene 'Main Game' is registered"));
 }
 
 }  // namespace

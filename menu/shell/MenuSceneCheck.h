@@ -1,0 +1,16 @@
+#pragma once
+
+class DataCheckReport;
+
+// The data check of the menu scene: its interface template holds the five tabs with their
+// buttons and marks, the exit popup and the chapter screen's card and reward templates; every
+// picture it names is in the atlas and every term it shows is in the menu's terms.
+class MenuSceneCheck {
+public:
+    static constexpr const char* kInterface = "Scenes/MainMenu/Interface";
+    static constexpr const char* kTerms = "localisation/menu.csv";
+    static constexpr int kTabCount = 5;
+
+    static void CheckInterface(DataCheckReport& report);
+    static void CheckTerms(DataCheckReport& report);
+};

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/services/MyUserData.h"
+#include "core/services/TaskItemData.h"
+#include "menu/chapters/StartMenu.h"
+#include "menu/shell/NavMenuControl.h"
+#include "menu/topbar/MenuInfoManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/data/Analytics.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/Screen.h"
+#include "run/RunFixture.h"
+#include "run/request/PlayModeControl.h"
+
+namespace menu_test {
+
+// "Main Menu" as the game builds it from its templates, headless, with scripted keys and mouse,
+// the interface facilities and the sound recorder. "Main Game" is a stand-in that records what
+// the run request held when the run scene was asked for.
+class MenuSceneTest : public run_test::RunTest {
+protected:
+    struct RunStart {
+        MyPlayMode mode = MyPlayMode::NomalMode;
+        int level = 0;
+    };
+
+    void SetUp() override {
+        realMenu = rs::SceneManager::Registry().at("Main Menu");
+        realRun = rs::SceneManager::Registry().at("Main Game");
+        RunTest::SetUp();
+        rs::SceneManager::Register("Main Menu", realMenu);
+        rs::SceneManager::Register("Main Game", [this] {
+            const PlayModeControl* request = PlayModeControl::_instance.get();
+            runStarts.push_back(request ? RunStart{request->_PlayMode, request->LevelSelect} : RunStart{});
+        });
+        rs::Screen::SetSize(1080, 1920);
+        rs::EventSystem::Current().Reset();
+        audio = rs::AudioSystem::CreateHeadless();
+        input.AddSource(&script);
+        engine.AddSystem(&input);
+        engine.AddSystem(audio.get());
+        engine.AddSystem(&tweens);
+        engine.AddSystem(&ui);
+    }
+    void TearDown() override {
+        engine.world().DestroyAll();
+        engine.RemoveSystem(&ui);
+        engine.RemoveSystem(&tweens);
+        engine.RemoveSystem(audio.get());
+        engine.RemoveSystem(&input);
+        input.RemoveSource(&script);
+        audio.reset();
+        rs::EventSystem::Current().Reset();
+        rs::SceneManager::Register("Main Menu", realMenu);
+        rs::SceneManager::Register("Main Game", realRun);
+        RunTest::TearDown();
+    }
+
+    // A profile past its first run (the story told), changed as the test needs.
+    void ReturningProfile(const std::function<void(UserData&)>& change = {}) {
+        UserData profile = MyUserData::LoadUserData();
+        profile.IsFirstPlay = false;
+        profile.CurrentStoryID = 2;
+        for (int kind = 0; kind < 20; ++kind) {
+            ::TaskItemData task;
+            task._taskType = static_cast<ETaskType>(kind);
+            profile.TaskItemData.push_back(task);
+        }
+        if (change) {
+            change(profile);
+        }
+        MyUserData::SaveUsetData(profile);
+    }
+    // Builds the menu scene; with firstFrame its first frame runs too.
+    void OpenMenu(bool firstFrame = true) {
+        ASSERT_TRUE(engine.LoadSceneNow("Main Menu"));
+        nav = rs::FindObjectOfType<NavMenuControl>();
+        chapters = rs::FindObjectOfType<StartMenu>();
+        topBar = MenuInfoManager::_instance.get();
+        ASSERT_NE(nav, nullptr);
+        ASSERT_NE(chapters, nullptr);
+        ASSERT_NE(topBar, nullptr);
+        if (firstFrame) {
+            Frames(1);
+        }
+    }
+
+    rs::HeadlessAudioBackend& recorder() { return static_cast<rs::HeadlessAudioBackend&>(audio->backend()); }
+
+    // Moves the mouse onto the middle of the element and clicks the left button, a frame a step.
+    void ClickOn(const rs::RectTransform& element) {
+        const auto corners = element.ScreenCorners();
+        script.MoveMouse((corners[0] + corners[2]) * 0.5f);
+        Frames(1);
+        script.PressMouse(0);
+        Frames(1);
+        script.ReleaseMouse(0);
+        Frames(1);
+    }
+    void ClickOn(const rs::Component& part) { ClickOn(*part.GetComponent<rs::RectTransform>()); }
+    void ClickOn(const rs::GameObject& object) { ClickOn(*object.GetComponent<rs::RectTransform>()); }
+    void Back() {
+        script.TapKey(rs::KeyCode::Escape);
+        Frames(1);
+    }
+
+    // The analytics lines with that event name, their values in order.
+    static std::vector<std::string> AnalyticsValues(const std::string& name) {
+        std::vector<std::string> values;
+        std::ifstream in(rs::Analytics::LogPath());
+        for (std::string line; std::getline(in, line);) {
+            const auto event = nlohmann::json::parse(line);
+            if (event["name"] == name) {
+                values.push_back(event["value"]);
+            }
+        }
+        return values;
+    }
+    static int TaskExp(ETaskType kind) {
+        for (const ::TaskItemData& task : MyUserData::LoadUserData().TaskItemData) {
+            if (task._taskType == kind) {
+                return task.CurrentTaskExp;
+            }
+        }
+        return -1;
+    }
+
+    rs::SceneManager::Builder realMenu;
+    rs::SceneManager::Builder realRun;
+    rs::InputSystem input;
+    rs::ScriptedInput script;
+    std::unique_ptr<rs::AudioSystem> audio;
+    rs::TweenSystem tweens;
+    rs::UiSystem ui;
+    std::vector<RunStart> runStarts;
+    NavMenuControl* nav = nullptr;
+    StartMenu* chapters = nullptr;
+    MenuInfoManager* topBar = nullptr;
+};
+
+}  // namespace menu_test
