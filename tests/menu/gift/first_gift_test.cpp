@@ -14,6 +14,10 @@ namespace {
 
 class FirstGiftTest : public MenuSceneTest {
 protected:
+    void SetUp() override {
+        MenuSceneTest::SetUp();
+        welcomeGiftCollected = false;
+    }
     FirstKeyGift* Gift() const {
         return chapters->PopupFirstGift ? chapters->PopupFirstGift->GetComponent<FirstKeyGift>() : nullptr;
     }
