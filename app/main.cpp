@@ -19,8 +19,10 @@
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/LaunchOptions.h"
+#include "platform/runtime/LocalRewardedVideo.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/RewardedVideo.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
         }
     }
     rs::Application::SetHeadless(options.headless);
+    rs::RewardedVideo::SetProvider(std::make_unique<rs::LocalRewardedVideo>(options.ads));
     // Facilities are declared before the engine so they outlive its objects; they run in the
     // order added: input first, the interface's layout before the renderer draws it.
     rs::Renderer renderer(options.headless ? nullptr : &window);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/runtime/Time.h"
@@ -74,6 +75,7 @@ std::string LaunchOptions::Usage(const std::vector<std::string>& scenes) {
            "                      and at most 1/3, the longest step the clock takes (default 1/60)\n"
            "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
            "  --check-data        load and check every shipped data file, print counts, exit\n"
+           "  --ads MODE          rewarded videos: complete (default), skip, fail, or none (never ready)\n"
            "scenes: " +
            SceneList(scenes) + "\n";
 }
@@ -114,6 +116,16 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 error = "option --dt needs seconds above 0 and at most 1/3, not '" + text + "'";
                 return false;
             }
+        } else if (arg == "--ads") {
+            if (!value(text)) {
+                return false;
+            }
+            const std::optional<LocalRewardedVideo::Outcome> outcome = LocalRewardedVideo::ParseOutcome(text);
+            if (!outcome) {
+                error = "option --ads needs complete, skip, fail or none, not '" + text + "'";
+                return false;
+            }
+            options.ads = *outcome;
         } else if (std::string LaunchOptions::*text = TextOption(arg)) {
             if (!value(options.*text)) {
                 return false;

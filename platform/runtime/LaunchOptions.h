@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/LocalRewardedVideo.h"
+
 namespace rs {
 
 // The game's command line.
@@ -19,6 +21,8 @@ struct LaunchOptions {
     std::string dataDir;
     std::string screenshot;
     float dt = 1.0f / 60.0f;
+    // How the desktop's rewarded videos end; None: no video is ever ready.
+    LocalRewardedVideo::Outcome ads = LocalRewardedVideo::Outcome::Complete;
 
     // Fills options from argv; on failure returns false with one line in error.
     static bool Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/services/KeySave.h"
 #include "core/services/MyUserData.h"
 #include "core/services/TaskItemData.h"
 #include "menu/chapters/StartMenu.h"
@@ -15,6 +16,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/data/Analytics.h"
+#include "platform/data/SaveStore.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Application.h"
@@ -78,6 +80,12 @@ protected:
         UserData profile = MyUserData::LoadUserData();
         profile.IsFirstPlay = false;
         profile.CurrentStoryID = 2;
+        if (welcomeGiftCollected) {
+            // Otherwise the welcome gift's popup would cover the screen the test clicks on.
+            profile.FirstGift = true;
+            profile.IsNewTutFirstGift = true;
+            rs::SaveStore::Default().SetBool(KeySave::FirstGift, true);
+        }
         for (int kind = 0; kind < 20; ++kind) {
             ::TaskItemData task;
             task._taskType = static_cast<ETaskType>(kind);
@@ -150,6 +158,7 @@ protected:
     rs::TweenSystem tweens;
     rs::UiSystem ui;
     std::vector<RunStart> runStarts;
+    bool welcomeGiftCollected = true;  // read by ReturningProfile
     NavMenuControl* nav = nullptr;
     StartMenu* chapters = nullptr;
     MenuInfoManager* topBar = nullptr;

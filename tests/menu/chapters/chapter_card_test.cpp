@@ -232,6 +232,7 @@ TEST_F(ChapterCardTest, PlayStartsTheShownChapterAndLogsItsTwoEvents) {
 }
 
 TEST_F(ChapterCardTest, TheWelcomeGiftShowsAfterTheFirstRunUntilCollected) {
+    welcomeGiftCollected = false;
     struct Case {
         bool stored;
         bool collected;
