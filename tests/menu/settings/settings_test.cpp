@@ -29,9 +29,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class SettingsPanelTest : public SettingsTest {
 protected:
-    // Clicks the slider's track at that fraction of its width.
+    // Clicks the slider's track (the handle's area) at that fraction of its width.
     void ClickSlider(float fraction) {
-        const auto corners = settings->_SliderAudio->GetComponent<rs::RectTransform>()->ScreenCorners();
+        const auto corners = settings->_SliderAudio->handleRect->parentRect()->ScreenCorners();
         script.MoveMouse(
             {corners[0].x + (corners[2].x - corners[0].x) * fraction, (corners[0].y + corners[2].y) / 2});
         Frames(1);
