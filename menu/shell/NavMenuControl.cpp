@@ -4,6 +4,8 @@
 #include "core/services/KeySave.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
+#include "items/inventory/InventoryTab.h"
+#include "items/service/MyItemManager.h"
 #include "menu/shell/PressFeedback.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/data/SaveStore.h"
@@ -59,6 +61,12 @@ void NavMenuControl::BindTabButtons() {
 }
 
 void NavMenuControl::Start() {
+    // A panel the scene keeps shown for its screens' first frame (the equipment tab) goes now.
+    for (size_t i = 0; i < ListScene.size(); ++i) {
+        if (static_cast<int>(i) != CurrentSceneNum) {
+            Show(ListScene[i], false);
+        }
+    }
     if (static_cast<size_t>(kHomeTab) < ListButtonActive.size()) {
         HighLightMenu(ListButtonActive[kHomeTab].get());
     }
@@ -119,6 +127,9 @@ void NavMenuControl::MenuClick(int MenuName) {
     MyEventManager::OnChangeTabHome(MenuName);
     ShowTab(MenuName);
     Show(Tank3DObj, MenuName == kEquipmentTab);
+    if (MenuName == kEquipmentTab && MyItemManager::_instance && InventoryTab::_instance) {
+        InventoryTab::_instance->CheckHeightItemList();
+    }
 }
 
 void NavMenuControl::ShowTab(int tab) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/framework/hooks/HookSlot.h"
 #include "core/services/CurrencyTags.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
@@ -43,9 +44,12 @@ void MenuInfoManager::Awake() {
     rs::Time::SetTimeScale(1);
     _userData = MyUserData::LoadUserData();
     _instance = this;
+    // Item upgrades and resets pay through the wallet; the bar follows them.
+    Corvex::HookSlot<TopBarRefreshHook>::Install(this);
 }
 
 void MenuInfoManager::OnDestroy() {
+    Corvex::HookSlot<TopBarRefreshHook>::Uninstall(this);
     if (_instance.get() == this) {
         _instance = nullptr;
     }

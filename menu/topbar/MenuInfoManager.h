@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/services/UserData.h"
+#include "items/equip/TopBarRefreshHook.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Text.h"
@@ -13,7 +14,7 @@
 // experience. IntitInfo is the refresh after every wallet change in the menu: pending random
 // resources become real ones, the bar is redrawn and the fourteen balances are copied into the
 // profile.
-class MenuInfoManager : public rs::Component {
+class MenuInfoManager : public rs::Component, public TopBarRefreshHook {
     RS_COMPONENT(MenuInfoManager, rs::Component)
 public:
     static inline rs::Ref<MenuInfoManager> _instance;
@@ -34,7 +35,7 @@ public:
         int intoLevel = 0;
     };
 
-    void IntitInfo();
+    void IntitInfo() override;
     void CharacterInfoInit();
     void caculatorLevelByExp();
     void ChangTopInfo() { IntitInfo(); }

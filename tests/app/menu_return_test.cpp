@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitPlayer.h"
+#include "core/services/GetItemValue.h"
+#include "core/services/MyUserData.h"
 #include "menu/shell/NavMenuControl.h"
 #include "platform/runtime/EngineSystem.h"
 #include "platform/runtime/Ref.h"
@@ -10,6 +14,7 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/MainGameFixture.h"
+#include "run/request/InGameControler.h"
 #include "run/results/PanelVicLose.h"
 #include "run/results/VictoryPopupControl.h"
 
@@ -78,6 +83,28 @@ TEST_F(MenuReturnTest, CollectingALostRunsResultsReturnsToTheMenusHomeTab) {
     ASSERT_NE(nav, nullptr);
     EXPECT_EQ(nav->CurrentSceneNum, NavMenuControl::kHomeTab);
     EXPECT_TRUE(nav->ListScene[NavMenuControl::kHomeTab]->activeInHierarchy());
+}
+
+// A first launch passes the menu before its first run: the starter set is written and equipped,
+// so the gun hits with the equipped items' attack, not the bare tank's.
+TEST_F(MenuReturnTest, AFreshProfilesFirstRunCarriesTheStarterSet) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main Menu"));
+    Seconds(1.2f);
+    EXPECT_EQ(scenes.loaded, (std::vector<std::string>{"Main Menu", "Main Game"}));
+    const std::vector<std::string> owned = MyUserData::LoadUserData().ListAllItem;
+    ASSERT_EQ(owned.size(), 6u);
+    for (const std::string& record : owned) {
+        EXPECT_TRUE(GetItemValue::IsUsed(record)) << record;
+    }
+    const InGameControler* firstRun = InGameControler::Instance.get();
+    ASSERT_NE(firstRun, nullptr);
+    // Rookie Cannon 20, Scrap Gear 6 and Scrap Cell 8 on the bare tank's 3.
+    EXPECT_FLOAT_EQ(firstRun->BaseDamage, 37);
+    EXPECT_FLOAT_EQ(firstRun->GetDamage(), 37);
+    const Corvex::UnitPlayer* firstTank = Corvex::GameControl::GetPlayer();
+    ASSERT_NE(firstTank, nullptr);
+    ASSERT_FALSE(firstTank->weaponList.empty());
+    EXPECT_EQ(firstTank->weaponList.back()->ID, 1) << "the equipped cannon's gun";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/services/MyEventManager.h"
+#include "items/inventory/InventoryTab.h"
 #include "menu/MenuSceneFixture.h"
 
 namespace menu_test {
@@ -39,6 +40,15 @@ TEST_F(TabsTest, EachTabButtonShowsItsPanelAndOnlyTheEquipmentTabShowsTheTank) {
     }
     MyEventManager::ChangeTabHome.Remove(this);
     EXPECT_EQ(raised, (std::vector<int>{1, 0, 3, 4, 2}));
+}
+
+TEST_F(TabsTest, TheEquipmentTabSizesItsGridForTheOwnedItems) {
+    ASSERT_NE(InventoryTab::_instance.get(), nullptr);
+    rs::RectTransform& content = *InventoryTab::_instance->ItemContentwrap;
+    content.SetSize({content.sizeDelta.x, 10});
+    ClickOn(TabButton(1));
+    const int owned = InventoryTab::CountNotDeleted(MyUserData::LoadUserData().ListAllItem);
+    EXPECT_FLOAT_EQ(content.sizeDelta.y, InventoryTab::ContentHeight(owned));
 }
 
 TEST_F(TabsTest, BackOnTheHomeTabAsksToLeaveAndBackAgainClosesTheQuestion) {

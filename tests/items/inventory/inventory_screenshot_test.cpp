@@ -1,0 +1,133 @@
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "InventoryTabFixture.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+#include "support/TestPaths.h"
+
+namespace items_test {
+namespace {
+
+constexpr int kBackground = 0x1B2030;  // the preview camera's clear colour, the tab's own dark
+constexpr std::array<int, 6> kRarityColours = {0x9E9E9E, 0x43A047, 0x1E88E5, 0x8E24AA, 0xFB8C00, 0xE53935};
+
+int Distance(const glm::ivec4& pixel, int colour) {
+    return std::abs(pixel.r - ((colour >> 16) & 255)) + std::abs(pixel.g - ((colour >> 8) & 255)) +
+           std::abs(pixel.b - (colour & 255));
+}
+
+// The equipment tab drawn through the real window and renderer (offscreen driver, hidden window)
+// at the size of the test's parameter, the pictures written next to the tests.
+class InventoryScreenshotTest : public InventoryTabTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        InventoryTabTest::SetUp();
+        rs::WindowSettings settings;
+        settings.width = GetParam().x;
+        settings.height = GetParam().y;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        if (!window.Open(settings, error)) {
+            GTEST_SKIP() << "no GL context here: " << error;
+        }
+        rs::Screen::SetSize(GetParam().x, GetParam().y);
+        renderer = std::make_unique<rs::Renderer>(&window);
+        renderer->SetPresentEnabled(false);
+        engine.AddSystem(renderer.get());
+    }
+    void TearDown() override {
+        engine.world().DestroyAll();
+        if (renderer) {
+            engine.RemoveSystem(renderer.get());
+        }
+        InventoryTabTest::TearDown();
+    }
+    rs::Image Capture(const std::string& file) {
+        renderer->CaptureNextFrame();
+        Frames(1);
+        const rs::Image& picture = renderer->capturedFrame();
+        std::string error;
+        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
+        return picture;
+    }
+    bool OnScreen(const glm::vec2& point) const {
+        return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
+    }
+    // How many pixels of the element's rectangle are near each rarity's frame colour.
+    static std::array<int, 6> RarityPixels(const rs::Image& picture, const rs::Component& element) {
+        std::array<int, 6> counts{};
+        const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
+        for (int y = static_cast<int>(corners[0].y) + 1; y < static_cast<int>(corners[2].y); ++y) {
+            for (int x = static_cast<int>(corners[0].x) + 1; x < static_cast<int>(corners[2].x); ++x) {
+                const glm::ivec4 pixel = picture.Pixel(x, y);
+                for (size_t rarity = 0; rarity < counts.size(); ++rarity) {
+                    counts[rarity] += Distance(pixel, kRarityColours[rarity]) < 40 ? 1 : 0;
+                }
+            }
+        }
+        return counts;
+    }
+    static size_t Strongest(const std::array<int, 6>& counts) {
+        return static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    }
+
+    rs::Window window;
+    std::unique_ptr<rs::Renderer> renderer;
+};
+
+TEST_P(InventoryScreenshotTest, TheTabShowsTheTilesInSortOrderTheSlotsAndTheTank) {
+    // One free item of each rarity, out of order.
+    SeedList(StarterPlus({{14, 0}, {9, 3}, {7, 1}, {11, 5}, {13, 2}, {10, 4}}));
+    OpenTab();
+    Seconds(1.5f);  // the tank has scaled in
+    const std::string file =
+        "inventory_tab_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
+    EXPECT_FLOAT_EQ(tab->Totals->TankInfoWarp->localScale().x, 1) << "the totals' pulse is over";
+    const rs::Image picture = Capture(file);
+    ASSERT_EQ(picture.width, GetParam().x);
+
+    const std::vector<SingerItem*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 6u);
+    for (size_t place = 0; place < 5; ++place) {  // the first row
+        ASSERT_TRUE(OnScreen(Centre(*tiles[place]))) << "tile " << place;
+        const std::array<int, 6> counts = RarityPixels(picture, *tiles[place]);
+        const size_t rarity = 5 - place;  // DIVINE first, then one rarity lower each
+        EXPECT_EQ(Strongest(counts), rarity) << "tile " << place << " shows the frame of rarity " << rarity;
+        EXPECT_GT(counts[rarity], 20) << "tile " << place;
+    }
+    for (int type = 0; type < 6; ++type) {
+        const EquipItem& slot = Slot(static_cast<EItemType>(type));
+        ASSERT_TRUE(OnScreen(Centre(slot))) << "slot " << type;
+        const std::array<int, 6> counts = RarityPixels(picture, slot);
+        EXPECT_EQ(Strongest(counts), 0u) << "slot " << type << " shows its starter item's frame";
+        EXPECT_GT(counts[0], 20) << "slot " << type;
+    }
+    // The tank shows through the window between the two slot columns.
+    const glm::vec2 left = Centre(Slot(EItemType::Core));
+    const glm::vec2 right = Centre(Slot(EItemType::Energy));
+    const float reach = (right.x - left.x) / 4;
+    int tank = 0;
+    for (int y = static_cast<int>(left.y - reach); y < static_cast<int>(left.y + reach); ++y) {
+        for (int x = static_cast<int>((left.x + right.x) / 2 - reach); x < static_cast<int>((left.x + right.x) / 2 + reach);
+             ++x) {
+            tank += Distance(picture.Pixel(x, y), kBackground) > 40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(tank, 100) << "the tank model is drawn in the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InventoryScreenshotTest,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1080, 1920)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace items_test
