@@ -54,8 +54,7 @@ std::string PlayerInfoPopup::LeftInfoText(const UserData& profile) {
            rs::Localization::Get("Txt_Lose") + ": " + std::to_string(profile.TotalLoseTime);
 }
 
-std::string PlayerInfoPopup::RightInfoText(float totalDamage, float totalHitPoints) {
-    const auto power = static_cast<long long>(std::floor(TotalPower(totalDamage, totalHitPoints)));
-    return "Pow: " + std::to_string(power) + "\nAtk: " + RealText(totalDamage) +
-           "\nHp: " + RealText(totalHitPoints);
+std::string PlayerInfoPopup::RightInfoText(float power, float totalDamage, float totalHitPoints) {
+    return "Pow: " + std::to_string(static_cast<long long>(std::floor(power))) +
+           "\nAtk: " + RealText(totalDamage) + "\nHp: " + RealText(totalHitPoints);
 }

@@ -31,11 +31,7 @@ public:
     // "Chapter: 4\nWin: 7\nLose: 2" in the current language.
     static std::string LeftInfoText(const UserData& profile);
     // "Pow: " the whole power, then the attack and hit point totals as plain numbers.
-    static std::string RightInfoText(float totalDamage, float totalHitPoints);
-    // The tank's power from its totals.
-    static float TotalPower(float totalDamage, float totalHitPoints) {
-        return totalDamage * 2 + totalHitPoints * 0.5f;
-    }
+    static std::string RightInfoText(float power, float totalDamage, float totalHitPoints);
 
     void Hide();
 

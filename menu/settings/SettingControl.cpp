@@ -4,10 +4,11 @@
 #include <functional>
 #include <utility>
 
+#include "core/services/GetItemValue.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/KeySave.h"
+#include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
-#include "items/service/MyItemManager.h"
 #include "menu/topbar/MenuInfoManager.h"
 #include "menu/topbar/TogleMessageControl.h"
 #include "platform/audio/SoundPlayer.h"
@@ -309,12 +310,23 @@ void SettingControl::ShowPopupUserInfo() {
     if (popup->LeftInfo) {
         popup->LeftInfo->text = ::PlayerInfoPopup::LeftInfoText(profile);
     }
-    // The item service's totals as it last computed them.
-    const MyItemManager* items = MyItemManager::_instance.get();
     if (popup->RightInfo) {
-        popup->RightInfo->text =
-            ::PlayerInfoPopup::RightInfoText(items ? items->TotalDmg : 0.0f, items ? items->TotalHP : 0.0f);
+        const TankPower tank = CurrentTotals();
+        popup->RightInfo->text = ::PlayerInfoPopup::RightInfoText(tank.power, tank.damage, tank.hitPoints);
     }
+}
+
+SettingControl::TankPower SettingControl::CurrentTotals() {
+    if (TankTotals* totals = TankTotals::_instance.get()) {
+        totals->InitDamageInfo();
+        return {totals->GetTotalpow(), totals->GetTotalDamage(), totals->GetTotalHP()};
+    }
+    // No equipment tab in the scene: the same totals from the stored list, weighed as the tab does.
+    const MyGameData* data = MyGameData::Load();
+    const TankTotals::Totals totals =
+        data ? TankTotals::Compute(GetItemValue::LoadListItemString(), *data, TankTotals::QueenRewardHeld())
+             : TankTotals::Totals{};
+    return {totals.damage * 2 + totals.hitPoints * 0.5f, totals.damage, totals.hitPoints};
 }
 
 void SettingControl::ShowAvatar(int id) {

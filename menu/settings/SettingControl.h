@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/totals/TankTotals.h"
 #include "menu/settings/AvataItem.h"
 #include "menu/settings/LangItem.h"
 #include "menu/settings/PlayerInfoPopup.h"
@@ -95,6 +96,14 @@ public:
     static std::string ConvertLanguageCodeToName(std::string_view code);
     void OnKeyboardDone(const rs::InputField& field);
     void LoadUserDataClick() {}
+
+    struct TankPower {
+        float power = 0;
+        float damage = 0;
+        float hitPoints = 0;
+    };
+    // The tank's totals from the equipped items, recomputed by the equipment tab where it exists.
+    static TankPower CurrentTotals();
 
 protected:
     void Start() override;

@@ -241,7 +241,10 @@ TEST_F(SettingsPanelTest, TheInfoPopupShowsChapterWinsAndLossesOnePerLine) {
     EXPECT_EQ(Lines(popup->LeftInfo->text), (std::vector<std::string>{"Chapter: 4", "Win: 7", "Lose: 2"}));
     EXPECT_EQ(popup->PlayerTxtName->text, "Tanker");
     EXPECT_EQ(popup->AvataFrame->sprite, rs::SpriteAtlas::Find("avatar_5"));
-    EXPECT_EQ(Lines(popup->RightInfo->text)[0].rfind("Pow: ", 0), 0u);
+    const SettingControl::TankPower tank = SettingControl::CurrentTotals();
+    EXPECT_GT(tank.damage, TankTotals::kBareDamage) << "the starter equipment counts";
+    EXPECT_EQ(popup->RightInfo->text,
+              PlayerInfoPopup::RightInfoText(tank.power, tank.damage, tank.hitPoints));
     EXPECT_GE(recorder().CountOf("MenuUi_Tik2"), 1);
     Back();
     EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the popup's back hides it at once";
@@ -266,17 +269,18 @@ TEST_F(SettingsPanelTest, TheInfoPopupDrawsTheAccountLevelAndPaysItsLevelUpsOnce
 
 TEST_F(SettingsPanelTest, RightInfoShowsTheWholePowerAndThePlainTotals) {
     struct Case {
+        float power;
         float damage;
         float hitPoints;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {3, 100, "Pow: 56\nAtk: 3\nHp: 100"},
-        {12.5f, 101, "Pow: 75\nAtk: 12.5\nHp: 101"},
-        {0, 0, "Pow: 0\nAtk: 0\nHp: 0"},
+        {56, 3, 100, "Pow: 56\nAtk: 3\nHp: 100"},
+        {75.5f, 12.5f, 101, "Pow: 75\nAtk: 12.5\nHp: 101"},
+        {0, 0, 0, "Pow: 0\nAtk: 0\nHp: 0"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PlayerInfoPopup::RightInfoText(c.damage, c.hitPoints), c.text);
+        EXPECT_EQ(PlayerInfoPopup::RightInfoText(c.power, c.damage, c.hitPoints), c.text);
     }
 }
 
