@@ -40,7 +40,8 @@ std::vector<std::string> SeededList(int catalogueSize) {
         const int index = static_cast<int>(draws.NextU32() % static_cast<uint32_t>(catalogueSize));
         const int rarity = static_cast<int>(draws.NextU32() % 6);
         const int level = 1 + static_cast<int>(draws.NextU32() % 10);
-        list.push_back(*GetItemValue::NewItemString(static_cast<int>(list.size()), index, level, rarity, false, false));
+        list.push_back(
+            *GetItemValue::NewItemString(static_cast<int>(list.size()), index, level, rarity, false, false));
     }
     return list;
 }

@@ -99,8 +99,8 @@ float InventoryTab::ContentHeight(int records) {
 }
 
 int InventoryTab::CountNotDeleted(const std::vector<std::string>& list) {
-    return static_cast<int>(
-        std::count_if(list.begin(), list.end(), [](const std::string& record) { return !GetItemValue::IsDel(record); }));
+    return static_cast<int>(std::count_if(
+        list.begin(), list.end(), [](const std::string& record) { return !GetItemValue::IsDel(record); }));
 }
 
 void InventoryTab::SizeContent(int records) const {
@@ -183,8 +183,9 @@ void InventoryTab::ClearListItem() {
 void InventoryTab::StartInintAllItem() {
     ClearListItem();
     const MyGameData* data = MyGameData::Load();
-    if (Initialised() && data != nullptr) {
-        listProperty = GetItemValue::LoadListItemString();
+    const bool initialised = Initialised() && data != nullptr;
+    listProperty = GetItemValue::LoadListItemString();
+    if (initialised) {
         SizeContent(CountNotDeleted(listProperty));
         BuildTiles(listProperty, *data);
     }
@@ -192,14 +193,17 @@ void InventoryTab::StartInintAllItem() {
         MergeNotiObj->SetActive(Corvex::HookSlot<MergeReadyHook>::Get().IsMergeAllReady());
     }
     if (Totals) {
-        Totals->InitDamageInfo();
+        Totals->InitDamageInfo(listProperty);
     }
-    IntitEquipItem();
+    if (initialised) {
+        FillSlots(listProperty, *data);
+    }
 }
 
 int InventoryTab::GetItemSlotById(int catalogueIndex) const {
     const MyGameData* data = MyGameData::Load();
-    if (data == nullptr || catalogueIndex < 0 || catalogueIndex >= static_cast<int>(data->AllItemData.size())) {
+    if (data == nullptr || catalogueIndex < 0 ||
+        catalogueIndex >= static_cast<int>(data->AllItemData.size())) {
         return 0;
     }
     const int type = static_cast<int>(data->AllItemData[static_cast<size_t>(catalogueIndex)].ItemType);
@@ -217,8 +221,9 @@ void InventoryTab::HideSlots() const {
 void InventoryTab::FillSlots(const std::vector<std::string>& list, const MyGameData& data) const {
     const auto slotOf = [this](EItemType type) -> EquipItem* {
         const int index = static_cast<int>(type);
-        return index >= 0 && index < static_cast<int>(ListEquipItem.size()) ? ListEquipItem[static_cast<size_t>(index)].get()
-                                                                            : nullptr;
+        return index >= 0 && index < static_cast<int>(ListEquipItem.size())
+                   ? ListEquipItem[static_cast<size_t>(index)].get()
+                   : nullptr;
     };
     for (const std::string& record : list) {
         const MyIten* item = GetItemValue::CatalogueItem(&data, record, false);

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kTypeNames = {"Weapon", "Core", "Gear", "Shield", "Energy", "Accelerator"};
+constexpr std::array<const char*, 6> kTypeNames = {"Weapon", "Core",   "Gear",
+                                                   "Shield", "Energy", "Accelerator"};
 constexpr std::array<const char*, 6> kResources = {"resgun",    "rescore",   "resgear",
                                                    "resshield", "resenergy", "resaccelerator"};
 constexpr std::array<const char*, 6> kFrames = {"frame_NOMAL",     "frame_GOOD",   "frame_EPIC",

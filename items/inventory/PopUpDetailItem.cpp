@@ -17,8 +17,8 @@ RS_REGISTER_COMPONENT(PopUpDetailItem);
 
 namespace {
 
-constexpr const char* kRarityTerms[] = {"Txt_NOMAL", "Txt_GOOD", "Txt_EPIC", "Txt_LEGENDARY", "Txt_MYTHIC",
-                                        "Txt_DIVINE"};
+constexpr const char* kRarityTerms[] = {"Txt_NOMAL",     "Txt_GOOD",   "Txt_EPIC",
+                                        "Txt_LEGENDARY", "Txt_MYTHIC", "Txt_DIVINE"};
 
 std::string RarityName(int rarity) {
     return rarity >= 0 && rarity < 6 ? rs::Localization::Get(kRarityTerms[rarity]) : std::string();
@@ -51,8 +51,8 @@ void Hide(const rs::Ref<rs::GameObject>& effect) {
 void PopUpDetailItem::Awake() {
     _instance = this;
     const std::pair<rs::Ref<rs::Button>*, void (PopUpDetailItem::*)()> buttons[] = {
-        {&BtnEquip, &PopUpDetailItem::IsEquip},         {&BtnUpgrade, &PopUpDetailItem::UpgradeItem},
-        {&BtnSwitchMax, &PopUpDetailItem::SwitchUpBtn}, {&ResetButton, &PopUpDetailItem::ShowPopupReset},
+        {&BtnEquip, &PopUpDetailItem::IsEquip},          {&BtnUpgrade, &PopUpDetailItem::UpgradeItem},
+        {&BtnSwitchMax, &PopUpDetailItem::SwitchUpBtn},  {&ResetButton, &PopUpDetailItem::ShowPopupReset},
         {&BtnResetConfirm, &PopUpDetailItem::ResetItem}, {&BtnClose, &PopUpDetailItem::CheckClose},
     };
     for (const auto& [button, handler] : buttons) {
@@ -110,7 +110,8 @@ void PopUpDetailItem::Fill(const Shown& shown, const std::string& frame, const s
     FillResetConfirmation(shown, frame);
 }
 
-void PopUpDetailItem::FillHeader(const Shown& shown, const std::string& frame, const std::string& resourceIcon) {
+void PopUpDetailItem::FillHeader(const Shown& shown, const std::string& frame,
+                                 const std::string& resourceIcon) {
     const MyIten& item = shown.item;
     if (ImageThump) {
         ImageThump->SetSprite(ItemSprites::Picture(item));
@@ -128,8 +129,8 @@ void PopUpDetailItem::FillHeader(const Shown& shown, const std::string& frame, c
         ImageResIcon->SetSprite(resourceIcon);
     }
     if (LevelTxt) {
-        LevelTxt->text = rs::Localization::Get(KeyTxt::Txt_Level) + ": " + std::to_string(shown.level) + " / " +
-                         std::to_string(GetItemValue::MaxLevel(shown.rarity));
+        LevelTxt->text = rs::Localization::Get(KeyTxt::Txt_Level) + ": " + std::to_string(shown.level) +
+                         " / " + std::to_string(GetItemValue::MaxLevel(shown.rarity));
     }
     if (DmgText) {
         const float value = GetItemValue::ItemEffectValue(item, shown.level, shown.rarity);
@@ -164,8 +165,9 @@ void PopUpDetailItem::FillAbilities(const Shown& shown) {
     for (size_t line = 0; line < SkillEffectTxt.size(); ++line) {
         if (SkillEffectTxt[line]) {
             SkillEffectTxt[line]->text =
-                line < slots.size() ? rs::Localization::Get("ItemAbility_" + TwoDigits(slots[line].ItemSkillID))
-                                    : std::string();
+                line < slots.size()
+                    ? rs::Localization::Get("ItemAbility_" + TwoDigits(slots[line].ItemSkillID))
+                    : std::string();
         }
         if (line < LockIcon.size()) {
             SetShown(LockIcon[line], static_cast<int>(line) >= shown.rarity);

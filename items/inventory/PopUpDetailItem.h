@@ -74,14 +74,14 @@ public:
     glm::vec4 BlueColor{9 / 255.0f, 100 / 255.0f, 158 / 255.0f, 1.0f};
     glm::vec4 LightBlueColor{0.0f, 177 / 255.0f, 202 / 255.0f, 1.0f};
     RS_FIELDS(RS_F(IsPopupShow), RS_F(InventoryID), RS_F(ImageThump), RS_F(imageFrame), RS_F(ImageDmgType),
-              RS_F(ssImage), RS_F(DmgSprite), RS_F(HpSprite), RS_F(RarityItem), RS_F(ItemName), RS_F(LevelTxt),
-              RS_F(DmgText), RS_F(SkillEffectTxt), RS_F(LockIcon), RS_F(UpEffect), RS_F(DownEffect),
-              RS_F(EquipBtnText), RS_F(BtnEquip), RS_F(UpgradeHint), RS_F(BtnUpgrade), RS_F(BtnSwitchMax),
-              RS_F(MaxLevelStatus), RS_F(levelItem), RS_F(ResStringx1), RS_F(ResStringMax), RS_F(CoinStringx1),
-              RS_F(CoinStringMax), RS_F(ImageResIcon), RS_F(UpgradeResTxt), RS_F(UpgradeCoinTxt),
-              RS_F(MaxBtnImage), RS_F(MaxText), RS_F(ResetButton), RS_F(ResetPopup), RS_F(BtnResetConfirm),
-              RS_F(BtnClose), RS_F(TimeStep), RS_F(TimeClickUpgrade), RS_F(IsMax), RS_F(BlueColor),
-              RS_F(LightBlueColor))
+              RS_F(ssImage), RS_F(DmgSprite), RS_F(HpSprite), RS_F(RarityItem), RS_F(ItemName),
+              RS_F(LevelTxt), RS_F(DmgText), RS_F(SkillEffectTxt), RS_F(LockIcon), RS_F(UpEffect),
+              RS_F(DownEffect), RS_F(EquipBtnText), RS_F(BtnEquip), RS_F(UpgradeHint), RS_F(BtnUpgrade),
+              RS_F(BtnSwitchMax), RS_F(MaxLevelStatus), RS_F(levelItem), RS_F(ResStringx1),
+              RS_F(ResStringMax), RS_F(CoinStringx1), RS_F(CoinStringMax), RS_F(ImageResIcon),
+              RS_F(UpgradeResTxt), RS_F(UpgradeCoinTxt), RS_F(MaxBtnImage), RS_F(MaxText), RS_F(ResetButton),
+              RS_F(ResetPopup), RS_F(BtnResetConfirm), RS_F(BtnClose), RS_F(TimeStep), RS_F(TimeClickUpgrade),
+              RS_F(IsMax), RS_F(BlueColor), RS_F(LightBlueColor))
 
     // Shows the popup (a hidden one opens in one-level mode) filled from the record.
     void Fill(const Shown& shown, const std::string& frame, const std::string& resourceIcon);

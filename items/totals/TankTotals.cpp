@@ -97,6 +97,10 @@ TankTotals::Totals TankTotals::Compute(const std::vector<std::string>& list, con
 }
 
 void TankTotals::InitDamageInfo() {
+    InitDamageInfo(GetItemValue::LoadListItemString());
+}
+
+void TankTotals::InitDamageInfo(const std::vector<std::string>& list) {
     const MyGameData* data = MyGameData::Load();
     if (data == nullptr) {
         return;
@@ -104,7 +108,7 @@ void TankTotals::InitDamageInfo() {
     // The markers start from the totals last computed: the texts may hold anything, a placeholder too.
     const float oldDamage = TotalDmg;
     const float oldHitPoints = TotalHP;
-    const Totals totals = Compute(GetItemValue::LoadListItemString(), *data, QueenRewardHeld());
+    const Totals totals = Compute(list, *data, QueenRewardHeld());
     TotalDmg = totals.damage;
     TotalHP = totals.hitPoints;
     if (MyItemManager* service = MyItemManager::_instance.get()) {

@@ -57,6 +57,8 @@ public:
 
     // Recomputes the totals from the stored list and shows them, with the pulse and the markers.
     void InitDamageInfo();
+    // The same over a list in hand, so one rebuild reads the stored list once.
+    void InitDamageInfo(const std::vector<std::string>& list);
     float GetTotalpow() const { return TotalDmg * 2 + TotalHP * 0.5f; }
     float GetTotalDamage() const { return TotalDmg; }
     float GetTotalHP() const { return TotalHP; }

@@ -20,11 +20,16 @@ void TankUi::OnDestroy() {
 
 void TankUi::ClearModels() const {
     rs::Transform* place = TankPlace.get();
-    // The old models go: every rebuild places a model, and hidden copies would pile up.
     for (int child = place->childCount() - 1; child >= 0; --child) {
-        rs::GameObject* model = place->GetChild(child)->gameObject();
+        rs::Transform* each = place->GetChild(child);
+        if (each == TankScale.get()) {
+            continue;  // the marker the models take their pose from
+        }
+        rs::GameObject* model = each->gameObject();
         model->SetActive(false);
-        rs::Destroy(model);
+        if (model == shown_.get()) {
+            rs::Destroy(model);  // every rebuild places a model: hidden copies would pile up
+        }
     }
 }
 
@@ -42,7 +47,8 @@ void TankUi::PlaceTank(int index) {
     }
     ClearModels();
     shown_ = nullptr;
-    if (index < 0 || index >= static_cast<int>(ListTankUi.size()) || !ListTankUi[static_cast<size_t>(index)]) {
+    if (index < 0 || index >= static_cast<int>(ListTankUi.size()) ||
+        !ListTankUi[static_cast<size_t>(index)]) {
         return;
     }
     rs::GameObject* model = rs::Instantiate(ListTankUi[static_cast<size_t>(index)].get(), TankPlace.get());

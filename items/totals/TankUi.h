@@ -18,7 +18,7 @@ public:
     static constexpr float kSwingDegrees = 12;
     static constexpr float kSwingSeconds = 2;
 
-    static inline rs::Ref<TankUi> _instant;  // the first preview; later ones do not replace it
+    static inline rs::Ref<TankUi> _instant;           // the first preview; later ones do not replace it
     std::vector<rs::Ref<rs::GameObject>> ListTankUi;  // tank model templates, by weapon family - 1
     rs::Ref<rs::Transform> TankPlace;
     rs::Ref<rs::Transform> TankScale;

@@ -29,7 +29,8 @@ namespace test_support {
 // gate of each set once it has risen. By default every director enemy is destroyed a set time
 // after it came in and opening-pick orbs are collected as the tank's magnet would; with
 // Killing::GunAndSkills nothing is killed or collected by script: the main gun and the skills
-// fight, and the tank drives over the pickups lying about so that its magnet takes them. Call
+// fight, and the tank backs away from an enemy that closes in, else drives over the pickups lying
+// about so that its magnet takes them, else closes in on the nearest enemy. Call
 // Step() after every engine frame; the rows fought and the rooms met are logged in order. A
 // level-up's card popup is answered with its first card (or closed when it offers none), so a run
 // never stays stopped; each card taken is logged as "pick <SkillID> level <L>".
@@ -191,8 +192,9 @@ private:
         return nearest;
     }
 
-    // The tank drives at its own speed toward the nearest pickup, for the magnet to take it, or
-    // else closes in on the nearest enemy that stands beyond the gun's reach, as a player would.
+    // The tank drives at its own speed away from an enemy that came too close (chasers would
+    // otherwise crowd round it), toward the nearest pickup, for the magnet to take it, or else
+    // closes in on the nearest enemy that stands beyond the gun's reach, as a player would.
     static void DriveTowardPickupOrEnemy(const SpawnControler& director) {
         Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
         if (tank == nullptr) {
@@ -200,13 +202,16 @@ private:
         }
         const glm::vec3 at = tank->transform()->position();
         const Corvex::UnitAI* enemy = director.GetCloseEnemy();
-        if (const CollectibleItem* pickup = NearestPickup(at)) {
+        if (enemy != nullptr && glm::distance(enemy->transform()->position(), at) < kKiteDistance) {
+            DriveToward(*tank, at + (at - enemy->transform()->position()), 0);
+        } else if (const CollectibleItem* pickup = NearestPickup(at)) {
             DriveToward(*tank, pickup->transform()->position(), 0);
         } else if (enemy != nullptr) {
             DriveToward(*tank, enemy->transform()->position(), kCloseInDistance);
         }
     }
     static constexpr float kCloseInDistance = 8;
+    static constexpr float kKiteDistance = 5;
     static void DriveToward(Corvex::UnitPlayer& tank, const glm::vec3& point, float stopAt) {
         const glm::vec3 at = tank.transform()->position();
         glm::vec3 offset = point - at;

@@ -77,8 +77,9 @@ TEST_F(InventoryTabTest, ChangingTheWeaponScalesTheNewTankIn) {
     EXPECT_EQ(rs::Assets::NameOf(model).first, "");  // a placed copy, not the template
     EXPECT_LT(model->transform()->localScale().x, 0.01f) << "the new tank starts from nothing";
     Seconds(1);
-    EXPECT_NEAR(model->transform()->localScale().x, 1, 0.01f);
-    EXPECT_EQ(TankUi::_instant->TankPlace->childCount(), 1) << "one model at a time";
+    EXPECT_NEAR(model->transform()->localScale().x, TankUi::_instant->TankScale->localScale().x, 0.01f);
+    ASSERT_NE(TankUi::_instant->TankScale.get(), nullptr) << "the pose marker stays";
+    EXPECT_EQ(TankUi::_instant->TankPlace->childCount(), 2) << "the marker and one model";
 }
 
 struct UpgradeCase {
@@ -94,10 +95,10 @@ struct UpgradeCase {
 
 TEST_F(InventoryTabTest, UpgradesPayInCoinsAndTheTypesResource) {
     const UpgradeCase cases[] = {
-        {1, 0, false, 100000, 100, 2, 99000, 99},   // 1000 and 1
-        {3, 0, false, 100000, 100, 4, 97000, 98},   // 3000 and 2
-        {9, 0, false, 100000, 100, 10, 91000, 96},  // 9000 and 4
-        {1, 0, true, 10000, 10, 5, 0, 4},           // 1000 + 2000 + 3000 + 4000, 1 + 1 + 2 + 2
+        {1, 0, false, 100000, 100, 2, 99000, 99},      // 1000 and 1
+        {3, 0, false, 100000, 100, 4, 97000, 98},      // 3000 and 2
+        {9, 0, false, 100000, 100, 10, 91000, 96},     // 9000 and 4
+        {1, 0, true, 10000, 10, 5, 0, 4},              // 1000 + 2000 + 3000 + 4000, 1 + 1 + 2 + 2
         {9, 0, true, 1000000, 1000, 10, 991000, 996},  // only one level to the maximum
     };
     for (const UpgradeCase& row : cases) {

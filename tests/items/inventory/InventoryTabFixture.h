@@ -61,7 +61,8 @@ protected:
         engine.AddSystem(&tweens);
         engine.AddSystem(&ui);
         Corvex::HookSlot<TopBarRefreshHook>::Install(&topBar);
-        MyEventManager::EventShowMessage.Add(this, [this](const std::string& text) { messages.push_back(text); });
+        MyEventManager::EventShowMessage.Add(this,
+                                             [this](const std::string& text) { messages.push_back(text); });
     }
     void TearDown() override {
         MyEventManager::EventShowMessage.Remove(this);
@@ -168,7 +169,9 @@ protected:
     bool Shown(const rs::Component* element) const {
         return element != nullptr && element->gameObject()->activeInHierarchy();
     }
-    bool Shown(const rs::GameObject* object) const { return object != nullptr && object->activeInHierarchy(); }
+    bool Shown(const rs::GameObject* object) const {
+        return object != nullptr && object->activeInHierarchy();
+    }
     // Opens an item's details by clicking its tile, or its slot when it is equipped, and lets the
     // popup's first half second pass (its upgrade button waits that long after it first shows).
     void OpenDetails(int orderId) {

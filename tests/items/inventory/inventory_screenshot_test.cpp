@@ -115,8 +115,8 @@ TEST_P(InventoryScreenshotTest, TheTabShowsTheTilesInSortOrderTheSlotsAndTheTank
     const float reach = (right.x - left.x) / 4;
     int tank = 0;
     for (int y = static_cast<int>(left.y - reach); y < static_cast<int>(left.y + reach); ++y) {
-        for (int x = static_cast<int>((left.x + right.x) / 2 - reach); x < static_cast<int>((left.x + right.x) / 2 + reach);
-             ++x) {
+        for (int x = static_cast<int>((left.x + right.x) / 2 - reach);
+             x < static_cast<int>((left.x + right.x) / 2 + reach); ++x) {
             tank += Distance(picture.Pixel(x, y), kBackground) > 40 ? 1 : 0;
         }
     }

@@ -15,15 +15,19 @@ struct SortCase {
 
 TEST(SortItemInlist, RarityFirstThenCatalogueIndexBothDescending) {
     const SortCase cases[] = {
-        {"legendary before both epics, higher index first", {{12, 2}, {30, 2}, {3, 3}}, {{3, 3}, {30, 2}, {12, 2}}},
-        {"every rarity in turn", {{1, 0}, {2, 5}, {3, 1}, {4, 4}, {5, 2}, {6, 3}},
+        {"legendary before both epics, higher index first",
+         {{12, 2}, {30, 2}, {3, 3}},
+         {{3, 3}, {30, 2}, {12, 2}}},
+        {"every rarity in turn",
+         {{1, 0}, {2, 5}, {3, 1}, {4, 4}, {5, 2}, {6, 3}},
          {{2, 5}, {4, 4}, {6, 3}, {5, 2}, {3, 1}, {1, 0}}},
         {"same rarity, indexes reversed", {{1, 1}, {9, 1}, {4, 1}, {9, 1}}, {{9, 1}, {9, 1}, {4, 1}, {1, 1}}},
     };
     for (const SortCase& row : cases) {
         std::vector<std::string> list;
         for (const auto& [index, rarity] : row.indexRarity) {
-            list.push_back(*GetItemValue::NewItemString(static_cast<int>(list.size()), index, 1, rarity, false, false));
+            list.push_back(
+                *GetItemValue::NewItemString(static_cast<int>(list.size()), index, 1, rarity, false, false));
         }
         std::vector<std::pair<int, int>> sorted;
         for (const std::string& record : InventoryTab::SortItemInlist(list)) {
@@ -94,8 +98,7 @@ TEST_F(InventoryTabTest, TheDetailButtonsFollowTheLevelsLeft) {
         {10, 0, false, false, true, true},  // NOMAL at its maximum of 10
         {9, 0, true, false, false, true},   // one level left
         {1, 0, true, true, false, false},   // level 1 has nothing to reset
-        {2, 1, true, true, false, true},
-        {20, 1, false, false, true, true},
+        {2, 1, true, true, false, true},   {20, 1, false, false, true, true},
     };
     for (const ButtonCase& row : cases) {
         SeedList(StarterPlus({{13, row.rarity}}, row.level));
@@ -123,7 +126,8 @@ TEST_F(InventoryTabTest, TheDetailsShowTheItemItsAbilitiesAndItsLocks) {
         const int id = entry.AbilitySlot[static_cast<size_t>(line)].ItemSkillID;
         const std::string term = std::string("ItemAbility_") + (id <= 9 ? "0" : "") + std::to_string(id);
         EXPECT_EQ(Popup().SkillEffectTxt[static_cast<size_t>(line)]->text, rs::Localization::Get(term));
-        EXPECT_EQ(Shown(Popup().LockIcon[static_cast<size_t>(line)].get()), line >= 2) << "EPIC opens two lines";
+        EXPECT_EQ(Shown(Popup().LockIcon[static_cast<size_t>(line)].get()), line >= 2)
+            << "EPIC opens two lines";
     }
 }
 

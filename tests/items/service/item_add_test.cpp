@@ -108,6 +108,20 @@ TEST_F(ItemServiceTest, AnUnknownIdGrantsNothingAndLogsOneLine) {
     EXPECT_EQ(lines.Count("index 999"), 1);
 }
 
+TEST_F(ItemServiceTest, ARarityOutsideTheSixGrantsNothing) {
+    SeedList(kStarterRecords);
+    MyItemManager* service = StartedService();
+    grid.tiles.clear();
+    const rs::test::DevLogLines lines;
+    service->addItemByID(7, 6);
+    service->AddItemToList(102, -1);
+    service->AddMultiItem({service->_MyGameData->AllItemData[7]}, {9});
+    EXPECT_EQ(ProfileList(), kStarterRecords);
+    EXPECT_EQ(StoredCopy(), kStarterRecords);
+    EXPECT_TRUE(grid.tiles.empty());
+    EXPECT_EQ(lines.Count("not granted"), 3);
+}
+
 TEST_F(ItemServiceTest, AddsRaiseTheTaskCountersOfTheirKind) {
     struct Case {
         const char* name;

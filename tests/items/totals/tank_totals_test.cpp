@@ -32,23 +32,29 @@ TEST(TankTotalsCompute, EquippedItemsMakeTheTotals) {
     const TotalsCase cases[] = {
         {"bare tank", Entry(EAttibute::Att, 0), 0, false, 3, 100},
         {"bare tank with the rescue reward", Entry(EAttibute::Att, 0), 0, true, 53, 400},
-        {"Att 40 with its ATKBUFF slot at GOOD", Entry(EAttibute::Att, goodForty, {{EItemSkill::ATKBUFF, 0.1f}}), 1,
-         false, 47, 100},
-        {"the same at NOMAL: no slot counts", Entry(EAttibute::Att, 40, {{EItemSkill::ATKBUFF, 0.1f}}), 0, false, 43,
-         100},
-        {"DIVINE counts four slots", Entry(EAttibute::Hp, 10 / 5.37824f, {{EItemSkill::HPBUFF, 1}, {EItemSkill::HPBUFF, 1},
-                                                                         {EItemSkill::HPBUFF, 1}, {EItemSkill::HPBUFF, 1},
-                                                                         {EItemSkill::HPBUFF, 1}}),
+        {"Att 40 with its ATKBUFF slot at GOOD",
+         Entry(EAttibute::Att, goodForty, {{EItemSkill::ATKBUFF, 0.1f}}), 1, false, 47, 100},
+        {"the same at NOMAL: no slot counts", Entry(EAttibute::Att, 40, {{EItemSkill::ATKBUFF, 0.1f}}), 0,
+         false, 43, 100},
+        {"DIVINE counts four slots",
+         Entry(EAttibute::Hp, 10 / 5.37824f,
+               {{EItemSkill::HPBUFF, 1},
+                {EItemSkill::HPBUFF, 1},
+                {EItemSkill::HPBUFF, 1},
+                {EItemSkill::HPBUFF, 1},
+                {EItemSkill::HPBUFF, 1}}),
          5, false, 3, 150},
         {"12.5 rounds to 12", Entry(EAttibute::Att, 1, {{EItemSkill::ATKBUFF, 8.5f}}), 1, false, 12, 100},
         {"13.5 rounds to 14", Entry(EAttibute::Att, 1, {{EItemSkill::ATKBUFF, 9.5f}}), 1, false, 14, 100},
-        {"speed adds to neither", Entry(EAttibute::MSpeed, 50, {{EItemSkill::MOVEBUFF, 1}}), 1, false, 3, 100},
+        {"speed adds to neither", Entry(EAttibute::MSpeed, 50, {{EItemSkill::MOVEBUFF, 1}}), 1, false, 3,
+         100},
     };
     for (const TotalsCase& row : cases) {
         MyGameData data;
         data.AllItemData = {row.entry};
-        const std::vector<std::string> list = {*GetItemValue::NewItemString(0, 0, 1, row.rarity, true, false),
-                                               *GetItemValue::NewItemString(1, 0, 1, row.rarity, false, false)};
+        const std::vector<std::string> list = {
+            *GetItemValue::NewItemString(0, 0, 1, row.rarity, true, false),
+            *GetItemValue::NewItemString(1, 0, 1, row.rarity, false, false)};
         const bool bare = row.entry.EffectValue == 0;
         const TankTotals::Totals totals =
             TankTotals::Compute(bare ? std::vector<std::string>{} : list, data, row.queen);
@@ -154,15 +160,16 @@ TEST_F(TankTotalsTabTest, ThePreviewShowsTheWeaponsTankSwinging) {
     Seconds(0.1f);
     EXPECT_LT(first->transform()->localScale().x, 0.05f) << "the scale-in waits 0.2 s";
     Seconds(0.8f);
-    EXPECT_NEAR(first->transform()->localScale().x, 1, 0.01f);
+    EXPECT_NEAR(first->transform()->localScale().x, TankUi::_instant->TankScale->localScale().x, 0.01f);
     const float yaw = first->transform()->localEulerAngles().y;
     Seconds(1);
     EXPECT_GT(std::abs(first->transform()->localEulerAngles().y - yaw), 3) << "it swings";
 
     TankUi::_instant->PlaceTank(2);  // Hell Fire's family 3
     Frames(1);
-    EXPECT_EQ(TankUi::_instant->TankPlace->childCount(), 1);
-    EXPECT_NEAR(TankUi::_instant->shownModel()->transform()->localScale().x, 1, 0.01f)
+    EXPECT_EQ(TankUi::_instant->TankPlace->childCount(), 2) << "the pose marker and one model";
+    EXPECT_NEAR(TankUi::_instant->shownModel()->transform()->localScale().x,
+                TankUi::_instant->TankScale->localScale().x, 0.01f)
         << "a placed model scales in only after an equip asked for it";
 }
 

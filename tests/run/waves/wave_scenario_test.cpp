@@ -8,6 +8,7 @@
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
+#include "items/service/MyItemManager.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/GameObject.h"
@@ -200,6 +201,15 @@ protected:
         const float cosine = glm::dot(glm::normalize(toEnemy), glm::normalize(heading));
         aimErrors.push_back(glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f))));
     }
+    // A new device's first menu frame: the item service writes and equips the starter set, so the
+    // run's gun is the equipped weapon's, not one the test seeds.
+    void ArmThroughTheItemService() {
+        rs::GameObject* menu = rs::GameObject::Create("ItemService");
+        menu->AddComponent<MyItemManager>();
+        Frames(1);
+        rs::Destroy(menu);
+        Frames(1);
+    }
     // Plays until the first fight is over and its gates stand.
     void PlayFirstFight(float limitSeconds) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
@@ -216,7 +226,7 @@ protected:
     // One whole chapter-1 run from a fresh profile and seed; the log it ends with.
     std::vector<std::string> PlayChapter(unsigned seed) {
         test_support::SaveChapterProfile(1);
-        test_support::EquipStarterWeapon();
+        ArmThroughTheItemService();
         random.Seed(seed);
         driver = Driver(GunSettings());
         results.clear();
@@ -277,12 +287,10 @@ protected:
     std::vector<float> aimErrors;
 };
 
-// Waits for a scripted driver that plays against enemies that chase: since the run scene has its
-// navigation surface, the enemies close in and the aim measured at each shot no longer follows
-// the nearest enemy (the fight itself is still cleared by the gun).
-TEST_F(GunRunScenarioTest, DISABLED_TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
+// The driver backs away from enemies that close in, so the nearest one stays ahead of the arm.
+TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
     test_support::SaveChapterProfile(1);
-    test_support::EquipStarterWeapon();
+    ArmThroughTheItemService();
     PlayFirstFight(300);
     ASSERT_EQ(driver.fights, std::vector<int>{0});
     const SpawnControler* director = SpawnControler::_instance.get();
@@ -298,7 +306,8 @@ TEST_F(GunRunScenarioTest, DISABLED_TheFirstFightIsClearedByTheMainGunTurningTow
     EXPECT_LT(sorted[sorted.size() / 2], 45.0f) << "most shots leave toward the nearest enemy";
 }
 
-// Waits for the same driver: with chasing enemies this whole-chapter play outran the test's time.
+// Waits for a faster play: against chasing enemies this whole-chapter play, even backing away,
+// outruns the test's time.
 TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
     // The same play from this very state in a child process, whose answer is its log: a play
     // leaves pools, clocks and rewards behind, so a second play here would start elsewhere.
