@@ -121,7 +121,11 @@ void InputField::Update() {
 }
 
 void InputField::OnDisable() {
-    DeactivateInputField();
+    if (EventSystem::Current().selected() == gameObject()) {
+        EventSystem::Current().SetSelected(nullptr);
+    }
+    // Called here: the event system sends nothing to a field that is being disabled.
+    OnDeselect();
     Selectable::OnDisable();
 }
 
