@@ -78,18 +78,23 @@ MenuInfoManager::AccountLevel MenuInfoManager::LevelOf(int experience) {
     return reached;
 }
 
-void MenuInfoManager::caculatorLevelByExp() {
-    _userData = MyUserData::LoadUserData();
-    const AccountLevel reached = LevelOf(_userData.PlayerExp);
-    if (reached.level > _userData.PlayerLevel) {
-        const int gained = reached.level - _userData.PlayerLevel;
-        _userData.PlayerLevel = reached.level;
-        _userData.UpgradeSkillTreeNum += gained;
-        MyUserData::SaveUsetData(_userData);
+MenuInfoManager::AccountLevel MenuInfoManager::PayLevelUps() {
+    UserData profile = MyUserData::LoadUserData();
+    const AccountLevel reached = LevelOf(profile.PlayerExp);
+    if (reached.level > profile.PlayerLevel) {
+        const int gained = reached.level - profile.PlayerLevel;
+        profile.PlayerLevel = reached.level;
+        profile.UpgradeSkillTreeNum += gained;
+        MyUserData::SaveUsetData(profile);
         // Saved first, so the task counter is raised on the profile that holds the new level.
         MyUserData::AddTaskExp(ETaskType::LevelUp, gained);
-        _userData = MyUserData::LoadUserData();
     }
+    return reached;
+}
+
+void MenuInfoManager::caculatorLevelByExp() {
+    const AccountLevel reached = PayLevelUps();
+    _userData = MyUserData::LoadUserData();
     if (ExpBarFill) {
         ExpBarFill->fillAmount =
             static_cast<float>(reached.intoLevel) / static_cast<float>(GetExperienceThreshold(reached.level));

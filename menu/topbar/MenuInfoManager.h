@@ -44,6 +44,9 @@ public:
 
     static int GetExperienceThreshold(int level) { return 350 * level + 150; }
     static AccountLevel LevelOf(int experience);
+    // The level the profile's experience reached; a level above the stored one is kept with a
+    // skill-tree token and a level-up task count per level gained (the settings' info popup too).
+    static AccountLevel PayLevelUps();
     // 1234 gives "1,23K", 123456 "123,4K": digits are cut, never rounded; below 1000 the number.
     static std::string ShortNumber(double number);
 

@@ -243,9 +243,15 @@ std::string Localization::TextIn(std::string_view term, std::string_view code) {
 std::string Localization::Get(std::string_view term) {
     Catalog& catalog = Loaded();
     const auto found = catalog.terms.find(std::string(term));
-    if (found != catalog.terms.end() && catalog.current < found->second.size() &&
-        !found->second[catalog.current].empty()) {
-        return found->second[catalog.current];
+    if (found != catalog.terms.end()) {
+        const std::vector<std::string>& texts = found->second;
+        if (catalog.current < texts.size() && !texts[catalog.current].empty()) {
+            return texts[catalog.current];
+        }
+        // A term not yet translated reads as in the first language rather than as its key.
+        if (!texts.empty() && !texts[0].empty()) {
+            return texts[0];
+        }
     }
     if (catalog.reported.emplace(term).second) {
         DevLog().warn("localisation: no text for \"{}\" in {}", term, CurrentLanguage());

@@ -41,7 +41,8 @@ public:
     static size_t TermCount();
     // The term's text in the language of that code ("en"); empty when it has none.
     static std::string TextIn(std::string_view term, std::string_view code);
-    // The term's text in the current language; the term itself (logged once) when it has none.
+    // The term's text in the current language, else in the first language; the term itself
+    // (logged once) when it has neither.
     static std::string Get(std::string_view term);
     static std::string Get(std::string_view term, const Parameters& parameters);
     // Replaces each {[Name]} whose name is given; others stay as written.

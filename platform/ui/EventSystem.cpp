@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/input/InputState.h"
 #include "platform/input/KeyCode.h"
@@ -172,6 +173,7 @@ void EventSystem::TextInput(std::string_view utf8) {
 }
 
 void EventSystem::Key(UiKey key) {
+    escapeEndedEdit_ = escapeEndedEdit_ || (key == UiKey::Escape && TypingIntoField());
     Send<ITextInputHandler>(selected(), [&](ITextInputHandler& h) { h.OnKey(key); });
 }
 
@@ -385,6 +387,7 @@ void EventSystem::StickStep(const InputState& state) {
 
 void EventSystem::NavigationStep(const InputState& state) {
     backTaken_ = false;
+    const bool escapeEndedEdit = std::exchange(escapeEndedEdit_, false);
     KeepHighlightOnTop();
     if (TopPanel() == nullptr) {
         stickHeld_ = false;
@@ -404,7 +407,9 @@ void EventSystem::NavigationStep(const InputState& state) {
     StickStep(state);
     if (KeyDown(state, KeyCode::Escape) || state.gamepadButtonDown(GamepadButton::East)) {
         backTaken_ = true;
-        Back();
+        if (!escapeEndedEdit) {
+            Back();
+        }
         return;
     }
     const bool confirm = KeyDown(state, KeyCode::Return) || KeyDown(state, KeyCode::Space) ||

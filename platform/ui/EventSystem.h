@@ -105,6 +105,7 @@ private:
     long long panelClock_ = 0;
     Ref<Selectable> highlighted_;
     bool backTaken_ = false;
+    bool escapeEndedEdit_ = false;  // this frame's Escape gave up a text edit, so it is not a back
     bool stickHeld_ = false;
     std::map<int, PointerEventData> pointers_;
     std::map<int, std::vector<Ref<GameObject>>> hovered_;

@@ -63,6 +63,7 @@ void InputField::OnSelect() {
         return;
     }
     focused_ = true;
+    endReason_ = EndReason::None;
     if (keyboardRequest) {
         keyboardRequest(true);
     }
@@ -74,6 +75,9 @@ void InputField::OnDeselect() {
         return;
     }
     focused_ = false;
+    if (endReason_ == EndReason::None) {
+        endReason_ = EndReason::Deselected;
+    }
     if (keyboardRequest) {
         keyboardRequest(false);
     }
@@ -99,7 +103,11 @@ void InputField::OnKey(UiKey key) {
             break;
         }
         case UiKey::Return:
+            endReason_ = EndReason::Done;
+            DeactivateInputField();
+            break;
         case UiKey::Escape:
+            endReason_ = EndReason::Canceled;
             DeactivateInputField();
             break;
     }
@@ -113,7 +121,11 @@ void InputField::Update() {
 }
 
 void InputField::OnDisable() {
-    DeactivateInputField();
+    if (EventSystem::Current().selected() == gameObject()) {
+        EventSystem::Current().SetSelected(nullptr);
+    }
+    // Called here: the event system sends nothing to a field that is being disabled.
+    OnDeselect();
     Selectable::OnDisable();
 }
 

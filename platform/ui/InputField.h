@@ -11,7 +11,8 @@ namespace rs {
 
 // One line of typed text (the player's name): pressing it takes the keyboard focus; typed text
 // is appended up to the character limit, Backspace removes the last character, Return or Escape
-// ends the edit (onEndEdit) and releases the focus.
+// ends the edit (onEndEdit) and releases the focus. endReason tells a confirmed edit (Return)
+// from one given up (Escape) or left (the focus moved away, the field was hidden).
 class InputField : public Selectable, public ISelectHandler, public ITextInputHandler {
     RS_COMPONENT(InputField, Selectable)
 public:
@@ -19,6 +20,8 @@ public:
     Ref<Graphic> placeholder;  // shown while the text is empty
     int characterLimit = 0;    // code points; 0 for no limit
     RS_FIELDS(RS_F(textComponent), RS_F(placeholder), RS_F(characterLimit), RS_F(text_))
+
+    enum class EndReason { None, Done, Canceled, Deselected };
 
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
@@ -31,6 +34,8 @@ public:
     // Sets the text (cut to the limit) without an edit; raises onValueChanged on a change.
     void SetText(const std::string& text);
     bool isFocused() const { return focused_; }
+    // How the last edit ended; None while one is under way or before the first.
+    EndReason endReason() const { return endReason_; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -50,6 +55,7 @@ private:
 
     std::string text_;
     bool focused_ = false;
+    EndReason endReason_ = EndReason::None;
 };
 
 }  // namespace rs

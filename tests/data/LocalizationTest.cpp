@@ -48,11 +48,17 @@ TEST_F(LocalizationTest, MissingTermAnswersTheKeyAndIsLoggedOnce) {
     EXPECT_EQ(rs::Localization::Get("Txt_Nowhere"), "Txt_Nowhere");
     EXPECT_EQ(rs::Localization::Get("Txt_Nowhere", {{"A", "x"}}), "Txt_Nowhere");
     ASSERT_TRUE(rs::Localization::SetLanguage("Thai"));
-    EXPECT_EQ(rs::Localization::Get("Txt_Quote"), "Txt_Quote");  // the term has no Thai text
-    EXPECT_EQ(rs::Localization::Get("Txt_Quote"), "Txt_Quote");
-    EXPECT_EQ(log.Count("no text for"), 2) << "one line per missing term, however often it is asked";
+    EXPECT_EQ(rs::Localization::Get("Txt_Nowhere"), "Txt_Nowhere");
+    EXPECT_EQ(log.Count("no text for"), 1) << "one line per missing term, however often it is asked";
     EXPECT_EQ(log.Count("localisation: no text for \"Txt_Nowhere\" in English"), 1);
-    EXPECT_EQ(log.Count("localisation: no text for \"Txt_Quote\" in Thai"), 1);
+}
+
+TEST_F(LocalizationTest, AnUntranslatedTermReadsInTheFirstLanguage) {
+    const rs::test::DevLogLines log;
+    ASSERT_TRUE(rs::Localization::SetLanguage("Thai"));
+    EXPECT_EQ(rs::Localization::Get("Txt_Quote"), "He said \"go\"") << "the term has no Thai text";
+    EXPECT_EQ(rs::Localization::Get("Txt_NotRes"), "Not enough (th)") << "a translated term keeps its own";
+    EXPECT_EQ(log.Count("no text for"), 0);
 }
 
 TEST_F(LocalizationTest, NamedParametersAreSubstituted) {

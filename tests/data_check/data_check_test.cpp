@@ -43,7 +43,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "DB_Corvex/EffectDB: 6 effects",
                               "sounds/cues: 65 cues",
                               "ui/atlas: 140 sprites",
-                              "localisation: 424 terms in 1 languages",
+                              "localisation: 436 terms in 2 languages",
                               "Prefab_Corvex/Shots/ShotList: 9 shot templates",
                               "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
                               "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
@@ -68,6 +68,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "turrets: 1 on the start shield, 28 of 28 enemy templates tagged Enemy",
                               "ability launch objects: 1 BulletStorm, 1 PeriodicFire, 1 GuardianShield",
                               "localisation/items.csv: 48 ability terms checked",
+                              "settings: 24 avatars",
+                              "settings terms: 22 shown, 2 languages",
                               "Prefab_Menu/InventoryTab: 6 slots",
                               "Prefab_Menu/TankPreview: 7 tank models",
                               "data check passed"}) {

@@ -44,6 +44,19 @@ TEST_F(MenuDataCheckTest, EachBrokenRuleIsNamedByFileAndMember) {
          },
          "RewardItemPrefab.FrameSprite[2]"},
         {"localisation/menu.csv", {}, "Menu_Play"},
+        {"Scenes/MainMenu/Settings.json",
+         [](nlohmann::json& part) {
+             part["template"]["components"][3]["fields"]["ListAvataSprite"][3] = "nobody";
+         },
+         "ListAvataSprite[3]"},
+        {"Scenes/MainMenu/Settings.json",
+         [](nlohmann::json& part) {
+             part["template"]["components"][3]["fields"]["CommunityAddress"] = "file:///etc/passwd";
+         },
+         "CommunityAddress"},
+        {"Scenes/MainMenu/Settings.json",
+         [](nlohmann::json& part) { part["template"]["components"][3]["fields"].erase("LangItemPrefab"); },
+         "LangItemPrefab"},
     };
     for (const Case& c : cases) {
         const std::string original = Read(c.file);
@@ -51,7 +64,8 @@ TEST_F(MenuDataCheckTest, EachBrokenRuleIsNamedByFileAndMember) {
             Edit(c.file, c.change);
         } else {
             std::string text = original;
-            text.erase(text.find("Menu_Play,Play\n"), std::string("Menu_Play,Play\n").size());
+            const size_t row = text.find("\nMenu_Play,") + 1;
+            text.erase(row, text.find('\n', row) + 1 - row);
             Overwrite(c.file, text);
         }
         rs::Assets::UnloadAll();

@@ -7,6 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 
 namespace rs::test {
 namespace {
@@ -189,6 +190,23 @@ TEST_F(NavigationTest, ThePanelShownLastTakesTheKeysAndTheBackKey) {
     EXPECT_FALSE(EventSystem::Current().backTaken()) << "with no panel shown the key is nobody's";
     EXPECT_EQ(EventSystem::Current().highlighted(), nullptr);
     EXPECT_EQ(backsA, 1);
+}
+
+TEST_F(NavigationTest, EscapeThatGivesUpATextEditIsNoBack) {
+    int backs = 0;
+    GameObject* panel = MakePanel("Panel", backs);
+    UiImage* box = MakeImage("name", panel->GetComponent<RectTransform>(), {0, 0}, {300, 40});
+    InputField* field = box->gameObject()->AddComponent<InputField>();
+    Frames(1);
+    field->ActivateInputField();
+    ASSERT_TRUE(field->isFocused());
+    // The window hands the key to the field and to the input state in the same frame.
+    EventSystem::Current().Key(UiKey::Escape);
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(backs, 0) << "the panel stays: the Escape only ended the edit";
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(backs, 1) << "the next Escape goes back";
 }
 
 }  // namespace

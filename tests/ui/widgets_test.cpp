@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,39 @@ TEST_F(WidgetsTest, InputFieldTakesTypedUtf8UpToItsLimitAndEndsOnReturn) {
     field->SetText("");
     EXPECT_TRUE(hint->enabled()) << "the placeholder shows again when empty";
     InputField::keyboardRequest = nullptr;
+}
+
+// How an edit ends decides whether a caller takes the text: only Return confirms it.
+TEST_F(WidgetsTest, InputFieldTellsHowItsEditEnded) {
+    struct Case {
+        const char* name;
+        std::function<void(InputField&)> end;
+        InputField::EndReason reason;
+    };
+    const std::vector<Case> cases = {
+        {"Return", [](InputField&) { EventSystem::Current().Key(UiKey::Return); },
+         InputField::EndReason::Done},
+        {"Escape", [](InputField&) { EventSystem::Current().Key(UiKey::Escape); },
+         InputField::EndReason::Canceled},
+        {"focus moved away", [](InputField&) { EventSystem::Current().SetSelected(nullptr); },
+         InputField::EndReason::Deselected},
+        {"field hidden", [](InputField& field) { field.gameObject()->SetActive(false); },
+         InputField::EndReason::Deselected},
+    };
+    Canvas* canvas = MakeCanvas();
+    for (const Case& c : cases) {
+        UiImage* box = MakeImage(c.name, canvas, {0, 0}, {300, 40});
+        InputField* field = box->gameObject()->AddComponent<InputField>();
+        EXPECT_EQ(field->endReason(), InputField::EndReason::None) << c.name;
+        field->ActivateInputField();
+        EventSystem::Current().TextInput("Ann");
+        EXPECT_EQ(field->endReason(), InputField::EndReason::None) << c.name << ": still editing";
+        c.end(*field);
+        EXPECT_FALSE(field->isFocused()) << c.name;
+        EXPECT_EQ(field->endReason(), c.reason) << c.name;
+        Destroy(box->gameObject());
+        Frames(1);
+    }
 }
 
 TEST(TextLayoutTest, RichTextSplitsIntoColouredSegments) {
