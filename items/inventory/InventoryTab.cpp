@@ -13,7 +13,7 @@
 #include "items/equip/ItemChanges.h"
 #include "items/equip/TopBarRefreshHook.h"
 #include "items/inventory/ItemSprites.h"
-#include "items/inventory/MergeReadyHook.h"
+#include "items/inventory/MergeScreenHook.h"
 #include "items/totals/TankUi.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/data/Localization.h"
@@ -67,6 +67,23 @@ void InventoryTab::Awake() {
     }
     Corvex::HookSlot<ItemScreenHook>::Install(this);
     Corvex::HookSlot<ItemAddedListener>::Install(this);
+    if (MergeButton) {
+        MergeButton->onClick.Add(this, &InventoryTab::OnClickMerge);
+    }
+    PlaceMergeScreen();
+}
+
+void InventoryTab::PlaceMergeScreen() {
+    if (!MergeScreenPrefab || mergeScreen_) {
+        return;
+    }
+    // Placed shown for a moment, so the screen wakes and answers the badge before it is first opened.
+    mergeScreen_ = rs::Instantiate(MergeScreenPrefab.get(), transform());
+    mergeScreen_->SetActive(false);
+}
+
+void InventoryTab::OnClickMerge() {
+    Corvex::HookSlot<MergeScreenHook>::Get().EnableMerge();
 }
 
 void InventoryTab::OnDestroy() {
@@ -132,14 +149,24 @@ std::string InventoryTab::ResourceIcon(EItemType type) const {
     return ListResIcon.empty() ? ItemSprites::ResourceIcon(index) : ListResIcon.front();
 }
 
+SingerItem* InventoryTab::NextTile() {
+    while (usedTiles_ < tilePool_.size() && !tilePool_[usedTiles_]) {
+        tilePool_.erase(tilePool_.begin() + static_cast<std::ptrdiff_t>(usedTiles_));  // removed elsewhere
+    }
+    if (usedTiles_ == tilePool_.size()) {
+        tilePool_.emplace_back(rs::Instantiate(SingerItemPrefab.get(), ItemGroup.get()));
+    }
+    return tilePool_[usedTiles_++].get();
+}
+
 void InventoryTab::CreateTile(const MyIten& item, int orderId, int level, int rarity) {
     if (!SingerItemPrefab || !ItemGroup) {
         return;
     }
-    SingerItem* tile = rs::Instantiate(SingerItemPrefab.get(), ItemGroup.get());
+    SingerItem* tile = NextTile();
     tile->transform()->SetLocalScale({1, 1, 1});
     tile->Show(item, orderId, level, rarity);
-    tile->gameObject()->SetActive(true);  // the authored tile waits hidden
+    tile->gameObject()->SetActive(true);  // the authored tile and the pool's spares wait hidden
 }
 
 void InventoryTab::OnItemAdded(int orderId, const MyIten& entry, int level, int rarity) {
@@ -169,19 +196,23 @@ int InventoryTab::TileCount() const {
     return tiles;
 }
 
-void InventoryTab::ClearListItem() {
-    if (!ItemGroup) {
-        return;
-    }
-    for (int child = ItemGroup->childCount() - 1; child >= 0; --child) {
-        rs::GameObject* tile = ItemGroup->GetChild(child)->gameObject();
-        tile->SetActive(false);  // out of the grid's layout and count this very frame
-        rs::Destroy(tile);
+void InventoryTab::HideSpareTiles() {
+    for (size_t spare = usedTiles_; spare < tilePool_.size(); ++spare) {
+        if (tilePool_[spare]) {
+            tilePool_[spare]->gameObject()->SetActive(false);  // out of the grid's layout and count
+        }
     }
 }
 
+void InventoryTab::ClearListItem() {
+    usedTiles_ = 0;
+    HideSpareTiles();
+}
+
 void InventoryTab::StartInintAllItem() {
-    ClearListItem();
+    // The tiles are refilled in place and only the ones left over hidden: the grid ends as if it
+    // had been emptied and rebuilt, without switching every tile off and on again.
+    usedTiles_ = 0;
     const MyGameData* data = MyGameData::Load();
     const bool initialised = Initialised() && data != nullptr;
     listProperty = GetItemValue::LoadListItemString();
@@ -189,8 +220,9 @@ void InventoryTab::StartInintAllItem() {
         SizeContent(CountNotDeleted(listProperty));
         BuildTiles(listProperty, *data);
     }
+    HideSpareTiles();
     if (MergeNotiObj) {
-        MergeNotiObj->SetActive(Corvex::HookSlot<MergeReadyHook>::Get().IsMergeAllReady());
+        MergeNotiObj->SetActive(Corvex::HookSlot<MergeScreenHook>::Get().IsMergeAllReady());
     }
     if (Totals) {
         Totals->InitDamageInfo(listProperty);

@@ -12,6 +12,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -19,8 +20,9 @@ struct MyGameData;
 
 // The equipment tab: the scrolling grid of the owned items that are neither equipped nor consumed,
 // the six equipped slots around the tank preview, the totals and the merge badge, all rebuilt from
-// the owned-item list; and the detail popup's equip, upgrade and reset that the item service hands
-// over from the item hub. It is the service's screen and its grid for its lifetime.
+// the owned-item list; the merge button opening the merge screen the tab places over itself; and
+// the detail popup's equip, upgrade and reset that the item service hands over from the item hub.
+// It is the service's screen and its grid for its lifetime.
 class InventoryTab : public rs::Component, public ItemScreenHook, public ItemAddedListener {
     RS_COMPONENT(InventoryTab, rs::Component)
 public:
@@ -42,13 +44,15 @@ public:
     rs::Ref<PopUpDetailItem> PopupDetailItem;
     rs::Ref<rs::GameObject> MoreItemBtn;
     rs::Ref<rs::GameObject> MergeNotiObj;
+    rs::Ref<rs::Button> MergeButton;
+    rs::Ref<rs::GameObject> MergeScreenPrefab;      // the merge screen's template, placed hidden over the tab
     std::vector<rs::Ref<EquipItem>> ListEquipItem;  // by EItemType
     std::vector<std::string> ListResIcon;           // resource icons by EItemType
     rs::Ref<TankTotals> Totals;
     std::vector<std::string> listProperty;  // the owned-item list last read or written
     RS_FIELDS(RS_F(_scroll), RS_F(ItemContentwrap), RS_F(ItemGroup), RS_F(SingerItemPrefab),
-              RS_F(PopupDetailItem), RS_F(MoreItemBtn), RS_F(MergeNotiObj), RS_F(ListEquipItem),
-              RS_F(ListResIcon), RS_F(Totals))
+              RS_F(PopupDetailItem), RS_F(MoreItemBtn), RS_F(MergeNotiObj), RS_F(MergeButton),
+              RS_F(MergeScreenPrefab), RS_F(ListEquipItem), RS_F(ListResIcon), RS_F(Totals))
 
     // Records in grid order: rarity descending, then catalogue index descending within a rarity,
     // both by the same exchange sort.
@@ -68,6 +72,10 @@ public:
     // A record just added to the list gets its tile at once.
     void OnItemAdded(int orderId, const MyIten& entry, int level, int rarity) override;
     int TileCount() const;
+    // The merge button: opens the merge screen.
+    void OnClickMerge();
+    // The merge screen placed over the tab; null before the tab first shows.
+    rs::GameObject* MergeScreen() const { return mergeScreen_.get(); }
 
     void EquipUnquipItem(int orderId) override;
     void UpgradeItemEvt(int orderId, bool max) override;
@@ -78,8 +86,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlaceMergeScreen();
     void SizeContent(int records) const;
     void BuildTiles(const std::vector<std::string>& list, const MyGameData& data);
+    SingerItem* NextTile();
+    void HideSpareTiles();
     void CreateTile(const MyIten& item, int orderId, int level, int rarity);
     void FillSlots(const std::vector<std::string>& list, const MyGameData& data) const;
     void HideSlots() const;
@@ -87,4 +98,10 @@ private:
     void RefreshAfterChange(int orderId);
     std::string ResourceIcon(EItemType type) const;
     std::string FrameSprite(int rarity) const;
+
+    rs::Ref<rs::GameObject> mergeScreen_;
+    // Every tile the grid made, in their order under ItemGroup; the first usedTiles_ are shown and
+    // the rest wait hidden for the next rebuild, which refills them instead of making new ones.
+    std::vector<rs::Ref<SingerItem>> tilePool_;
+    size_t usedTiles_ = 0;
 };

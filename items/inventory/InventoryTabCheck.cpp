@@ -37,6 +37,9 @@ void CheckParts(const InventoryTab& tab, const std::string& file, DataCheckRepor
         {static_cast<bool>(tab._scroll), "_scroll"},
         {static_cast<bool>(tab.PopupDetailItem), "PopupDetailItem"},
         {static_cast<bool>(tab.Totals), "Totals"},
+        {static_cast<bool>(tab.MergeButton), "MergeButton"},
+        {static_cast<bool>(tab.MergeNotiObj), "MergeNotiObj"},
+        {static_cast<bool>(tab.MergeScreenPrefab), "MergeScreenPrefab"},
     };
     for (const auto& [present, member] : parts) {
         if (!present) {

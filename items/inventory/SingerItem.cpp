@@ -31,7 +31,7 @@ std::string SingerItem::FrameSprite(int rarity) const {
 }
 
 void SingerItem::Show(const MyIten& item, int orderId, int level, int rarity) {
-    _MyIten = item;
+    _MyIten = &item;
     MyDataListID = item.IdInMyGameData;
     InventoryID = orderId;
     IsSs = IsSpecialSet(item);

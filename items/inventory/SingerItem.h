@@ -17,7 +17,7 @@ class SingerItem : public rs::Component {
     RS_COMPONENT(SingerItem, rs::Component)
 public:
     static inline rs::Ref<SingerItem> Instance;  // the tile made last
-    MyIten _MyIten;
+    const MyIten* _MyIten = nullptr;             // the catalogue's entry, held by the game database
     int MyDataListID = 0;
     int InventoryID = 0;  // order id of the tile's record
     rs::Ref<rs::UiImage> ImageThump;

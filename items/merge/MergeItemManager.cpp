@@ -72,7 +72,7 @@ void Bind(const rs::Ref<rs::Button>& button, MergeItemManager* screen, void (Mer
 
 void MergeItemManager::Awake() {
     data_ = MyGameData::Load();
-    Corvex::HookSlot<MergeReadyHook>::Install(this);
+    Corvex::HookSlot<MergeScreenHook>::Install(this);
     Bind(BtnMerge, this, &MergeItemManager::MergeBtnClick);
     Bind(BtnCollect, this, &MergeItemManager::BtnCollectClick);
     Bind(BtnCollectAll, this, &MergeItemManager::BtnCollectAllItem);
@@ -88,7 +88,7 @@ void MergeItemManager::Awake() {
 }
 
 void MergeItemManager::OnDestroy() {
-    Corvex::HookSlot<MergeReadyHook>::Uninstall(this);
+    Corvex::HookSlot<MergeScreenHook>::Uninstall(this);
 }
 
 void MergeItemManager::Start() {

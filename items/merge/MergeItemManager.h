@@ -5,7 +5,7 @@
 
 #include "core/services/ETaskType.h"
 #include "core/services/UserData.h"
-#include "items/inventory/MergeReadyHook.h"
+#include "items/inventory/MergeScreenHook.h"
 #include "items/inventory/SingerItem.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Component.h"
@@ -23,8 +23,8 @@ struct MyGameData;
 // The merge screen: the player picks a base item and then its materials; on collect the base
 // rises one rarity at its level and the materials are consumed. It also merges every free NOMAL
 // and GOOD group of three in one tap. The records change only on collect (a manual merge) or at
-// the tap (merge-all). It answers the equipment tab's merge badge for its lifetime.
-class MergeItemManager : public rs::Component, public MergeReadyHook {
+// the tap (merge-all). It answers the equipment tab's merge badge and button for its lifetime.
+class MergeItemManager : public rs::Component, public MergeScreenHook {
     RS_COMPONENT(MergeItemManager, rs::Component)
 public:
     enum class MergeState { Idle, BaseChosen, SetComplete, Animating, ResultShown };
@@ -89,7 +89,7 @@ public:
               RS_F(BtnCancel), RS_F(BtnClose))
 
     // The equipment tab's merge button: shows the screen and lists the items.
-    void EnableMerge();
+    void EnableMerge() override;
     void StartInintAllItem();
     void MergeSelectEvt(int orderId);
     void MergeBtnClick();

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kBackground = 0x1B2030;  // the preview camera's clear colour, the tab's own dark
 constexpr std::array<int, 6> kRarityColours = {0x9E9E9E, 0x43A047, 0x1E88E5, 0x8E24AA, 0xFB8C00, 0xE53935};
+constexpr int kBadge = 0xE53935;        // the merge button's badge
+constexpr int kMergeButton = 0x8E24AA;  // the merge button itself
+constexpr int kWarpBooster = 17;        // a catalogue entry outside the starter set
 
 int Distance(const glm::ivec4& pixel, int colour) {
     return std::abs(pixel.r - ((colour >> 16) & 255)) + std::abs(pixel.g - ((colour >> 8) & 255)) +
@@ -59,6 +62,17 @@ protected:
     }
     bool OnScreen(const glm::vec2& point) const {
         return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
+    }
+    // How many pixels of the element's rectangle are near the colour.
+    static int PixelsNear(const rs::Image& picture, const rs::Component& element, int colour) {
+        int count = 0;
+        const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
+        for (int y = static_cast<int>(corners[0].y) + 1; y < static_cast<int>(corners[2].y); ++y) {
+            for (int x = static_cast<int>(corners[0].x) + 1; x < static_cast<int>(corners[2].x); ++x) {
+                count += Distance(picture.Pixel(x, y), colour) < 40 ? 1 : 0;
+            }
+        }
+        return count;
     }
     // How many pixels of the element's rectangle are near each rarity's frame colour.
     static std::array<int, 6> RarityPixels(const rs::Image& picture, const rs::Component& element) {
@@ -121,6 +135,28 @@ TEST_P(InventoryScreenshotTest, TheTabShowsTheTilesInSortOrderTheSlotsAndTheTank
         }
     }
     EXPECT_GT(tank, 100) << "the tank model is drawn in the window";
+}
+
+// The badge on the merge button is drawn when a merge-all would merge: three free NOMAL copies.
+TEST_P(InventoryScreenshotTest, TheMergeBadgeIsDrawnWhenAMergeAllIsReady) {
+    SeedList(StarterPlus({{kWarpBooster, 0}, {kWarpBooster, 0}, {kWarpBooster, 0}}));
+    OpenTab();
+    Seconds(1.5f);
+    ASSERT_TRUE(tab->MergeButton && tab->MergeNotiObj);
+    ASSERT_TRUE(Shown(tab->MergeNotiObj.get())) << "the merge screen answers that a merge-all is ready";
+    const std::string file =
+        "inventory_tab_badge_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
+    const rs::Image picture = Capture(file);
+    ASSERT_EQ(picture.width, GetParam().x);
+
+    const rs::Component& badge = *tab->MergeNotiObj->GetComponent<rs::RectTransform>();
+    ASSERT_TRUE(OnScreen(Centre(badge)));
+    ASSERT_TRUE(OnScreen(Centre(*tab->MergeButton)));
+    const auto corners = badge.GetComponent<rs::RectTransform>()->ScreenCorners();
+    const int inside = (static_cast<int>(corners[2].x) - static_cast<int>(corners[0].x) - 1) *
+                       (static_cast<int>(corners[2].y) - static_cast<int>(corners[0].y) - 1);
+    EXPECT_GT(PixelsNear(picture, badge, kBadge), inside / 2) << "the badge is drawn over the button";
+    EXPECT_GT(PixelsNear(picture, *tab->MergeButton, kMergeButton), 20) << "on the merge button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InventoryScreenshotTest,
