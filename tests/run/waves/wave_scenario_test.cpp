@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
@@ -217,10 +219,18 @@ protected:
         for (int frame = 0; frame < frames; ++frame) {
             engine.Tick(1.0f / 30.0f);
             driver.Step();
+            NoteTankReach();
             const SpawnControler* director = SpawnControler::_instance.get();
             if (!driver.fights.empty() && director != nullptr && director->IsEndWave) {
                 return;
             }
+        }
+    }
+    // The farthest the tank has been from the arena's middle along either axis.
+    void NoteTankReach() {
+        if (const Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer()) {
+            const glm::vec3 at = tank->transform()->position();
+            tankReach = std::max({tankReach, std::abs(at.x), std::abs(at.z)});
         }
     }
     // One whole chapter-1 run from a fresh profile and seed; the log it ends with.
@@ -270,6 +280,7 @@ protected:
     static Driver::Settings GunSettings() {
         Driver::Settings settings;
         settings.killing = Driver::Killing::GunAndSkills;
+        settings.keepInArena = true;
         return settings;
     }
     static int Count(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -285,6 +296,7 @@ protected:
     int gunKills = 0;
     int experienceWithoutOrb = 0;
     std::vector<float> aimErrors;
+    float tankReach = 0;
 };
 
 // The driver backs away from enemies that close in, so the nearest one stays ahead of the arm.
@@ -306,8 +318,26 @@ TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNea
     EXPECT_LT(sorted[sorted.size() / 2], 45.0f) << "most shots leave toward the nearest enemy";
 }
 
-// Waits for a faster play: against chasing enemies this whole-chapter play, even backing away,
-// outruns the test's time.
+// The tank held inside the square the enemies come into meets every chaser, and the gun alone
+// still clears the fight.
+TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheGunWithTheTankHeldInsideTheArena) {
+    test_support::SaveChapterProfile(1);
+    ArmThroughTheItemService();
+    driver = Driver(GunSettings());
+    PlayFirstFight(300);
+    ASSERT_EQ(driver.fights, std::vector<int>{0});
+    const SpawnControler* director = SpawnControler::_instance.get();
+    ASSERT_NE(director, nullptr);
+    EXPECT_TRUE(director->IsEndWave) << "the first fight is over";
+    EXPECT_EQ(driver.kills, 0) << "nothing killed by script";
+    EXPECT_GE(gunKills, director->TotalEnemyInWave);
+    EXPECT_LE(tankReach, director->ArenaHalfSize) << "the tank never left the arena";
+}
+
+// Waits for a tank that can beat row 4: its ten Bastions (960 hit points each) come in within
+// 25 s and heal one another by 48 hit points a second each, more than the starter cannon's 37
+// damage a shot once a second; with the first card always taken the play stays on that row with
+// ten full Bastions until its 2400 s run out.
 TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
     // The same play from this very state in a child process, whose answer is its log: a play
     // leaves pools, clocks and rewards behind, so a second play here would start elsewhere.
