@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -44,6 +45,9 @@ public:
         float pickEvery = 0.25f;  // seconds between two opening-pick orbs collected
         Killing killing = Killing::Scripted;
         float pickupWait = 8.0f;  // gun mode: longest a gate waits for the pickups still lying about
+        // Gun mode: the tank stays within the square the enemies come into; without it a flight
+        // can carry it through the arena's walls, out of the chasers' reach.
+        bool keepInArena = false;
     };
 
     ScriptedRunDriver() = default;
@@ -195,32 +199,62 @@ private:
     // The tank drives at its own speed away from an enemy that came too close (chasers would
     // otherwise crowd round it), toward the nearest pickup, for the magnet to take it, or else
     // closes in on the nearest enemy that stands beyond the gun's reach, as a player would.
-    static void DriveTowardPickupOrEnemy(const SpawnControler& director) {
+    void DriveTowardPickupOrEnemy(const SpawnControler& director) const {
         Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
         if (tank == nullptr) {
             return;
         }
+        const float bound = settings_.keepInArena ? director.ArenaHalfSize : 0.0f;
         const glm::vec3 at = tank->transform()->position();
         const Corvex::UnitAI* enemy = director.GetCloseEnemy();
         if (enemy != nullptr && glm::distance(enemy->transform()->position(), at) < kKiteDistance) {
-            DriveToward(*tank, at + (at - enemy->transform()->position()), 0);
+            DriveToward(*tank, at + FleeHeading(at, enemy->transform()->position(), bound), 0, bound);
         } else if (const CollectibleItem* pickup = NearestPickup(at)) {
-            DriveToward(*tank, pickup->transform()->position(), 0);
+            DriveToward(*tank, pickup->transform()->position(), 0, bound);
         } else if (enemy != nullptr) {
-            DriveToward(*tank, enemy->transform()->position(), kCloseInDistance);
+            DriveToward(*tank, enemy->transform()->position(), kCloseInDistance, bound);
         }
     }
     static constexpr float kCloseInDistance = 8;
     static constexpr float kKiteDistance = 5;
-    static void DriveToward(Corvex::UnitPlayer& tank, const glm::vec3& point, float stopAt) {
+    static constexpr float kWallMargin = 6;  // nearer a side than this, a flight also turns inward
+    // Away from the enemy (as far as it stands, as before); within a bound, turned toward the
+    // middle near a side so that the tank is not pinned there.
+    static glm::vec3 FleeHeading(const glm::vec3& at, const glm::vec3& enemy, float bound) {
+        glm::vec3 away = at - enemy;
+        if (bound <= 0) {
+            return away;
+        }
+        away.y = 0;
+        if (glm::length(away) > 1e-4f) {
+            away = glm::normalize(away);
+        }
+        const auto inward = [bound](float coordinate) {
+            const float nearness =
+                std::clamp((std::abs(coordinate) - (bound - kWallMargin)) / kWallMargin, 0.0f, 1.0f);
+            return coordinate > 0 ? -nearness : nearness;
+        };
+        away.x += inward(at.x);
+        away.z += inward(at.z);
+        return away;
+    }
+    // A move is a teleport, which walls do not stop: within a bound (above 0) it stops at the
+    // square of that half size round the arena's middle.
+    static void DriveToward(Corvex::UnitPlayer& tank, const glm::vec3& point, float stopAt, float bound) {
         const glm::vec3 at = tank.transform()->position();
         glm::vec3 offset = point - at;
         offset.y = 0;
         const float distance = glm::length(offset) - stopAt;
         const float step = tank.moveSpeed * rs::Time::deltaTime();
-        if (distance > 1e-4f) {
-            tank.transform()->SetPosition(at + glm::normalize(offset) * std::min(step, distance));
+        if (distance <= 1e-4f) {
+            return;
         }
+        glm::vec3 next = at + glm::normalize(offset) * std::min(step, distance);
+        if (bound > 0) {
+            next.x = std::clamp(next.x, -bound, bound);
+            next.z = std::clamp(next.z, -bound, bound);
+        }
+        tank.transform()->SetPosition(next);
     }
 
     void CollectOpeningOrb(SpawnControler& director, float now) {

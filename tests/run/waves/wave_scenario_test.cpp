@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/framework/GameControl.h"
+#include "core/framework/UnitPlayer.h"
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
@@ -254,10 +256,18 @@ protected:
         for (int frame = 0; frame < frames; ++frame) {
             engine.Tick(1.0f / 30.0f);
             driver.Step();
+            NoteTankReach();
             const SpawnControler* director = SpawnControler::_instance.get();
             if (!driver.fights.empty() && director != nullptr && director->IsEndWave) {
                 return;
             }
+        }
+    }
+    // The farthest the tank has been from the arena's middle along either axis.
+    void NoteTankReach() {
+        if (const Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer()) {
+            const glm::vec3 at = tank->transform()->position();
+            tankReach = std::max({tankReach, std::abs(at.x), std::abs(at.z)});
         }
     }
     static constexpr float kChapterSeconds = 2400;
@@ -313,6 +323,7 @@ protected:
     static Driver::Settings GunSettings() {
         Driver::Settings settings;
         settings.killing = Driver::Killing::GunAndSkills;
+        settings.keepInArena = true;
         return settings;
     }
     static int Count(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -329,6 +340,7 @@ protected:
     int experienceWithoutOrb = 0;
     std::vector<float> aimErrors;
     std::unique_ptr<test_support::RunTrace> trace;  // of the last play
+    float tankReach = 0;
 };
 
 // The driver backs away from enemies that close in, so the nearest one stays ahead of the arm.
@@ -365,8 +377,26 @@ TEST_F(GunRunScenarioTest, TheSameSeedPlaysTheChapterOpeningAlikeTwiceInOneProce
     EXPECT_EQ(parting, -1) << "the plays part at frame " << parting;
 }
 
-// Waits for a faster play: against chasing enemies this whole-chapter play, even backing away,
-// outruns the test's time.
+// The tank held inside the square the enemies come into meets every chaser, and the gun alone
+// still clears the fight.
+TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheGunWithTheTankHeldInsideTheArena) {
+    test_support::SaveChapterProfile(1);
+    ArmThroughTheItemService();
+    driver = Driver(GunSettings());
+    PlayFirstFight(300);
+    ASSERT_EQ(driver.fights, std::vector<int>{0});
+    const SpawnControler* director = SpawnControler::_instance.get();
+    ASSERT_NE(director, nullptr);
+    EXPECT_TRUE(director->IsEndWave) << "the first fight is over";
+    EXPECT_EQ(driver.kills, 0) << "nothing killed by script";
+    EXPECT_GE(gunKills, director->TotalEnemyInWave);
+    EXPECT_LE(tankReach, director->ArenaHalfSize) << "the tank never left the arena";
+}
+
+// Waits for a tank that can beat row 4: its ten Bastions (960 hit points each) come in within
+// 25 s and heal one another by 48 hit points a second each, more than the starter cannon's 37
+// damage a shot once a second; with the first card always taken the play stays on that row with
+// ten full Bastions until its 2400 s run out.
 TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
     const std::vector<std::string> first = PlayChapter(11, kChapterSeconds);
     ASSERT_EQ(results, std::vector<bool>{true});
