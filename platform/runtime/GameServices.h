@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rs {
+
+// How a sign-in ended.
+enum class SignInStatus { Success, InternalError, Canceled };
+
+// The signed-in account as the game sees it.
+struct GamePlayer {
+    std::string id;
+    std::string displayName;
+};
+
+// The device's game services, sign-in half: a provider plugs in at start-up. Until one does, every
+// sign-in ends in an internal error and nobody is signed in.
+class SignInProvider {
+public:
+    virtual ~SignInProvider() = default;
+    virtual void Activate() {}
+    // Calls done exactly once with how the sign-in ended.
+    virtual void Authenticate(std::function<void(SignInStatus)> done) = 0;
+    virtual bool IsAuthenticated() const = 0;
+    virtual GamePlayer Player() const = 0;
+    // The folder this account's online copies (local account file, saved games) live in.
+    virtual std::filesystem::path CloudDirectory() const = 0;
+};
+
+class GameServices {
+public:
+    static void SetSignInProvider(std::unique_ptr<SignInProvider> provider);
+    static void Activate();
+    static void Authenticate(std::function<void(SignInStatus)> done);
+    static bool IsAuthenticated();
+    // Empty fields while nobody is signed in.
+    static GamePlayer Player();
+    static std::filesystem::path CloudDirectory();
+
+private:
+    static std::unique_ptr<SignInProvider>& Provider();
+};
+
+}  // namespace rs
