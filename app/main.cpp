@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/services/DataCheck.h"
+#include "live/online/client/RecordsService.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/data/LocalSignInProvider.h"
 #include "platform/data/SaveStore.h"
 #include "platform/input/InputSystem.h"
 #include "platform/nav/NavigationSystem.h"
@@ -18,10 +20,8 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/GameServices.h"
-#include "platform/data/LocalSignInProvider.h"
-#include "live/online/client/RecordsService.h"
+#include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/LocalRewardedVideo.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Random.h"
@@ -110,8 +110,8 @@ void InstallOnlineServices(const rs::LaunchOptions& options, const char* program
     const std::filesystem::path cloud =
         options.cloudDir.empty() ? rs::Paths::saveDir() / "cloud" : std::filesystem::path(options.cloudDir);
     const auto signin = rs::LocalSignInProvider::ParseOutcome(options.signin);
-    rs::GameServices::SetSignInProvider(
-        std::make_unique<rs::LocalSignInProvider>(cloud, signin.value_or(rs::LocalSignInProvider::Outcome::Ok)));
+    rs::GameServices::SetSignInProvider(std::make_unique<rs::LocalSignInProvider>(
+        cloud, signin.value_or(rs::LocalSignInProvider::Outcome::Ok)));
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include "app/records/http/RecordsServer.h"
 #include "core/services/GetItemValue.h"
@@ -89,12 +89,14 @@ private:
         for (int i = 0; i < players; ++i) {
             char uid[16];
             std::snprintf(uid, sizeof uid, "p%05d", i);
-            const LeaderboarUserData record = Record(*data_, uid, 1 + i % 50, static_cast<float>((i * 7919) % 100003));
+            const LeaderboarUserData record =
+                Record(*data_, uid, 1 + i % 50, static_cast<float>((i * 7919) % 100003));
             rows.push_back({uid, LeaderboarRecordJson::ToText(record), std::to_string(record.PlayerPow),
                             std::to_string(record.Level)});
         }
         static constexpr const char* kInsert =
-            "INSERT INTO allusers (uid, token_hash, record, PlayerPow, Level, updated) VALUES ($1, 'seeded', $2, $3, "
+            "INSERT INTO allusers (uid, token_hash, record, PlayerPow, Level, updated) VALUES ($1, 'seeded', "
+            "$2, $3, "
             "$4, 0)";
         if (postgres) {
             records_test::PostgresScratch::Shared().ExecuteRows(kInsert, rows);
@@ -127,7 +129,8 @@ private:
 
 void Top250(benchmark::State& state, bool postgres) {
     BenchService service;
-    if (const std::string problem = service.Start(postgres, static_cast<int>(state.range(0))); !problem.empty()) {
+    if (const std::string problem = service.Start(postgres, static_cast<int>(state.range(0)));
+        !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }
@@ -148,8 +151,10 @@ void Publish(benchmark::State& state, bool postgres) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    const rs::HttpAnswer registered = rs::HttpCalls::Perform(service.base(), {"POST", "/v1/players", R"({"uid":"me"})", ""});
-    const std::string token = nlohmann::json::parse(registered.body, nullptr, false).value("token", std::string());
+    const rs::HttpAnswer registered =
+        rs::HttpCalls::Perform(service.base(), {"POST", "/v1/players", R"({"uid":"me"})", ""});
+    const std::string token =
+        nlohmann::json::parse(registered.body, nullptr, false).value("token", std::string());
     LeaderboarUserData record = Record(service.data(), "me", 5, 100);
     for (auto _ : state) {
         record.UserScore += 1;
@@ -162,10 +167,18 @@ void Publish(benchmark::State& state, bool postgres) {
     }
 }
 
-void BM_RecordsTop250(benchmark::State& state) { Top250(state, false); }
-void BM_RecordsPublish(benchmark::State& state) { Publish(state, false); }
-void BM_RecordsTop250Postgres(benchmark::State& state) { Top250(state, true); }
-void BM_RecordsPublishPostgres(benchmark::State& state) { Publish(state, true); }
+void BM_RecordsTop250(benchmark::State& state) {
+    Top250(state, false);
+}
+void BM_RecordsPublish(benchmark::State& state) {
+    Publish(state, false);
+}
+void BM_RecordsTop250Postgres(benchmark::State& state) {
+    Top250(state, true);
+}
+void BM_RecordsPublishPostgres(benchmark::State& state) {
+    Publish(state, true);
+}
 
 BENCHMARK(BM_RecordsTop250)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsPublish)->Unit(benchmark::kMillisecond);

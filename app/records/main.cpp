@@ -1,8 +1,8 @@
 // The record service: players' online records over HTTP+JSON, for the arena and the leaderboard.
+#include <pthread.h>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <pthread.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     RecordsServer server(std::move(store), *data);
     const int port = server.Bind(options.host, options.port);
     if (port < 0) {
-        std::fprintf(stderr, "ravelstorm_records: cannot listen on %s:%d\n", options.host.c_str(), options.port);
+        std::fprintf(stderr, "ravelstorm_records: cannot listen on %s:%d\n", options.host.c_str(),
+                     options.port);
         return 1;
     }
     std::printf("listening on %s:%d\n", options.host.c_str(), port);
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     if (!signalled) {
         // Serving ended by itself: wake the waiting thread so it can end too.
         pthread_kill(stopper.native_handle(), SIGTERM);
-        stopper.join();
     }
+    stopper.join();
     return served ? 0 : 1;
 }

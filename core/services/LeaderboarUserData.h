@@ -13,9 +13,9 @@ struct LeaderboarUserData {
     std::string UserName = "UserName";
     std::string GoogleIDName = "GGName";  // the signed-in account's display name
     std::string UserLangueName = "English";
-    int UserScore = 0;  // the duel score
-    int Level = 0;      // account level
-    int AvataID = 0;    // avatar picture, 0 to 23
+    int UserScore = 0;    // the duel score
+    int Level = 0;        // account level
+    int AvataID = 0;      // avatar picture, 0 to 23
     float PlayerPow = 0;  // power: the leaderboard's order
     float PlayerAtk = 0;
     float PlayerHp = 0;
@@ -34,9 +34,10 @@ struct LeaderboarUserData {
     int Season8Score = 0;
     int Season9Score = 0;
     int Season10Score = 0;
-    RS_FIELDS(RS_F(Uid), RS_F(UserName), RS_F(GoogleIDName), RS_F(UserLangueName), RS_F(UserScore), RS_F(Level),
-              RS_F(AvataID), RS_F(PlayerPow), RS_F(PlayerAtk), RS_F(PlayerHp), RS_F(ListItemUse),
-              RS_F(LastLevelUnlock), RS_F(ClanID), RS_F(IsCreateClan), RS_F(EventNoelScore), RS_F(Season1Score),
-              RS_F(Season2Score), RS_F(Season3Score), RS_F(Season4Score), RS_F(Season5Score), RS_F(Season6Score),
-              RS_F(Season7Score), RS_F(Season8Score), RS_F(Season9Score), RS_F(Season10Score))
+    RS_FIELDS(RS_F(Uid), RS_F(UserName), RS_F(GoogleIDName), RS_F(UserLangueName), RS_F(UserScore),
+              RS_F(Level), RS_F(AvataID), RS_F(PlayerPow), RS_F(PlayerAtk), RS_F(PlayerHp), RS_F(ListItemUse),
+              RS_F(LastLevelUnlock), RS_F(ClanID), RS_F(IsCreateClan), RS_F(EventNoelScore),
+              RS_F(Season1Score), RS_F(Season2Score), RS_F(Season3Score), RS_F(Season4Score),
+              RS_F(Season5Score), RS_F(Season6Score), RS_F(Season7Score), RS_F(Season8Score),
+              RS_F(Season9Score), RS_F(Season10Score))
 };

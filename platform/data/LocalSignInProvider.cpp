@@ -7,9 +7,9 @@
 #include <sstream>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 #include <pwd.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/runtime/DevLog.h"
 
@@ -94,8 +94,9 @@ bool LocalSignInProvider::Write(const Account& account) const {
     std::filesystem::create_directories(directory_, ec);
     const std::filesystem::path file = directory_ / kAccountFile;
     const std::filesystem::path temporary = directory_ / (std::string(kAccountFile) + ".new");
-    const nlohmann::json json = {
-        {"id", account.player.id}, {"displayName", account.player.displayName}, {"recordsToken", account.token}};
+    const nlohmann::json json = {{"id", account.player.id},
+                                 {"displayName", account.player.displayName},
+                                 {"recordsToken", account.token}};
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << json.dump(1) << '\n';

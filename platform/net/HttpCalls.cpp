@@ -107,15 +107,21 @@ Worker& TheWorker() {
 
 }  // namespace
 
-void HttpCalls::SetEndpointSource(EndpointSource source) { TheWorker().SetSource(std::move(source)); }
+void HttpCalls::SetEndpointSource(EndpointSource source) {
+    TheWorker().SetSource(std::move(source));
+}
 
 void HttpCalls::Send(HttpRequest request, std::function<void(const HttpAnswer&)> done) {
     TheWorker().Push(Call{std::move(request), std::move(done)});
 }
 
-void HttpCalls::WaitIdle() { TheWorker().WaitIdle(); }
+void HttpCalls::WaitIdle() {
+    TheWorker().WaitIdle();
+}
 
-void HttpCalls::Shutdown() { TheWorker().Stop(); }
+void HttpCalls::Shutdown() {
+    TheWorker().Stop();
+}
 
 HttpAnswer HttpCalls::Perform(const std::string& base, const HttpRequest& request) {
     httplib::Client client(base);
@@ -126,9 +132,10 @@ HttpAnswer HttpCalls::Perform(const std::string& base, const HttpRequest& reques
     if (!request.bearer.empty()) {
         headers.emplace("Authorization", "Bearer " + request.bearer);
     }
-    httplib::Result result = request.method == "POST"  ? client.Post(request.target, headers, request.body, "application/json")
-                             : request.method == "PUT" ? client.Put(request.target, headers, request.body, "application/json")
-                                                       : client.Get(request.target, headers);
+    httplib::Result result =
+        request.method == "POST"  ? client.Post(request.target, headers, request.body, "application/json")
+        : request.method == "PUT" ? client.Put(request.target, headers, request.body, "application/json")
+                                  : client.Get(request.target, headers);
     HttpAnswer answer;
     if (!result) {
         answer.error = httplib::to_string(result.error());

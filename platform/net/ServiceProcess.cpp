@@ -70,8 +70,8 @@ bool ServiceProcess::ReadFirstLine(int fd, std::chrono::milliseconds wait, std::
     const auto deadline = std::chrono::steady_clock::now() + wait;
     line.clear();
     while (true) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             error = "no answer within " + std::to_string(wait.count()) + " ms";
             return false;
@@ -106,14 +106,16 @@ void ServiceProcess::Stop() {
     }
     kill(pid_, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + kStopWait;
-    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+            waitpid(pid_, &status, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     pid_ = -1;
 }
 

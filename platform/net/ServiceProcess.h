@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace rs {
@@ -24,11 +24,14 @@ public:
                std::chrono::milliseconds wait, std::string& firstLine, std::string& error);
     void Stop();
     bool Running() const { return pid_ > 0; }
+    // How the last stopped program ended: its exit code, or -1 when it was killed or never ran.
+    int exitCode() const { return exitCode_; }
 
 private:
     bool ReadFirstLine(int fd, std::chrono::milliseconds wait, std::string& line, std::string& error) const;
 
     pid_t pid_ = -1;
+    int exitCode_ = -1;
 };
 
 }  // namespace rs

@@ -39,12 +39,9 @@ bool ParseStep(const std::string& text, float& out) {
 // Options that take a text value as it stands.
 std::string LaunchOptions::*TextOption(const std::string& arg) {
     static const std::pair<const char*, std::string LaunchOptions::*> kTextOptions[] = {
-        {"--scene", &LaunchOptions::scene},
-        {"--save-dir", &LaunchOptions::saveDir},
-        {"--data-dir", &LaunchOptions::dataDir},
-        {"--screenshot", &LaunchOptions::screenshot},
-        {"--cloud-dir", &LaunchOptions::cloudDir},
-        {"--records", &LaunchOptions::records},
+        {"--scene", &LaunchOptions::scene},          {"--save-dir", &LaunchOptions::saveDir},
+        {"--data-dir", &LaunchOptions::dataDir},     {"--screenshot", &LaunchOptions::screenshot},
+        {"--cloud-dir", &LaunchOptions::cloudDir},   {"--records", &LaunchOptions::records},
         {"--records-db", &LaunchOptions::recordsDb},
     };
     for (const auto& [name, member] : kTextOptions) {

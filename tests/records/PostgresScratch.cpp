@@ -75,7 +75,8 @@ bool PostgresScratch::Start() {
         return false;
     }
     if (!std::filesystem::exists(bindir_ + "/initdb") || !std::filesystem::exists(bindir_ + "/postgres")) {
-        reason_ = "no initdb or postgres program in " + bindir_ + " (Debian's postgresql package is not installed)";
+        reason_ =
+            "no initdb or postgres program in " + bindir_ + " (Debian's postgresql package is not installed)";
         return false;
     }
     if (geteuid() == 0) {
@@ -99,16 +100,17 @@ bool PostgresScratch::Start() {
             return false;
         }
     }
-    const std::string initdb = AsServerUser(bindir_ + "/initdb -D " + dir_ + "/data -A trust -U postgres -E UTF8 " +
-                                            "--locale=C --no-sync > " + dir_ + "/initdb.log 2>&1");
+    const std::string initdb =
+        AsServerUser(bindir_ + "/initdb -D " + dir_ + "/data -A trust -U postgres -E UTF8 " +
+                     "--locale=C --no-sync > " + dir_ + "/initdb.log 2>&1");
     if (std::system(initdb.c_str()) != 0) {
         reason_ = "initdb failed (see " + dir_ + "/initdb.log)";
         return false;
     }
     const int port = FreePort();
-    const std::string server = AsServerUser(bindir_ + "/postgres -D " + dir_ + "/data -k " + dir_ +
-                                            " -h 127.0.0.1 -p " + std::to_string(port) + " > " + dir_ +
-                                            "/server.log 2>&1 &");
+    const std::string server =
+        AsServerUser(bindir_ + "/postgres -D " + dir_ + "/data -k " + dir_ + " -h 127.0.0.1 -p " +
+                     std::to_string(port) + " > " + dir_ + "/server.log 2>&1 &");
     if (std::system(server.c_str()) != 0) {
         reason_ = "the server could not be started";
         return false;
@@ -128,10 +130,15 @@ bool PostgresScratch::Start() {
     return true;
 }
 
-bool PostgresScratch::Empty() const { return Execute("DROP TABLE IF EXISTS allusers", "", ""); }
+bool PostgresScratch::Empty() const {
+    return Execute("DROP TABLE IF EXISTS allusers", "", "");
+}
 
-bool PostgresScratch::Execute(const std::string& sql, const std::string& first, const std::string& second) const {
+bool PostgresScratch::Execute(const std::string& sql, const std::string& first,
+                              const std::string& second) const {
     PGconn* connection = PQconnectdb(url_.c_str());
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);  // "does not exist, skipping"
     const char* values[] = {first.c_str(), second.c_str()};
     const int count = first.empty() ? 0 : (second.empty() ? 1 : 2);
     PGresult* result = PQexecParams(connection, sql.c_str(), count, nullptr, values, nullptr, nullptr, 0);
@@ -141,7 +148,8 @@ bool PostgresScratch::Execute(const std::string& sql, const std::string& first, 
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
-bool PostgresScratch::ExecuteRows(const std::string& sql, const std::vector<std::vector<std::string>>& rows) const {
+bool PostgresScratch::ExecuteRows(const std::string& sql,
+                                  const std::vector<std::vector<std::string>>& rows) const {
     PGconn* connection = PQconnectdb(url_.c_str());
     bool ok = PQstatus(connection) == CONNECTION_OK;
     PQclear(PQexec(connection, "BEGIN"));

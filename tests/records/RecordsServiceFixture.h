@@ -10,8 +10,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include "app/records/http/RecordsServer.h"
 #include "core/services/GetItemValue.h"
@@ -108,7 +108,8 @@ public:
     // Writes a stored row's record text behind the service's back.
     void EditStoredRecord(const std::string& uid, const std::string& json) const {
         if (backend_ == Backend::Postgres) {
-            ASSERT_TRUE(PostgresScratch::Shared().Execute("UPDATE allusers SET record = $1 WHERE uid = $2", json, uid));
+            ASSERT_TRUE(PostgresScratch::Shared().Execute("UPDATE allusers SET record = $1 WHERE uid = $2",
+                                                          json, uid));
             return;
         }
         sqlite3* db = nullptr;
@@ -129,25 +130,28 @@ public:
         for (int i = 0; i < count; ++i) {
             char uid[16];
             std::snprintf(uid, sizeof uid, "p%05d", i);
-            const LeaderboarUserData record = ValidRecord(uid, 1 + i % 50, static_cast<float>((i * 7919) % 100003));
+            const LeaderboarUserData record =
+                ValidRecord(uid, 1 + i % 50, static_cast<float>((i * 7919) % 100003));
             rows.push_back({uid, LeaderboarRecordJson::ToText(record), std::to_string(record.PlayerPow),
                             std::to_string(record.Level)});
         }
         if (backend_ == Backend::Postgres) {
-            ASSERT_TRUE(PostgresScratch::Shared().ExecuteRows(
-                "INSERT INTO allusers (uid, token_hash, record, PlayerPow, Level, updated) VALUES ($1, 'seeded', $2, "
-                "$3, $4, 0)",
-                rows));
+            ASSERT_TRUE(
+                PostgresScratch::Shared().ExecuteRows("INSERT INTO allusers (uid, token_hash, record, "
+                                                      "PlayerPow, Level, updated) VALUES ($1, 'seeded', $2, "
+                                                      "$3, $4, 0)",
+                                                      rows));
             return;
         }
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((dir_ / "records.db").c_str(), &db), SQLITE_OK);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO allusers (uid, token_hash, record, PlayerPow, Level, updated) VALUES (?1, "
-                           "'seeded', ?2, ?3, ?4, 0)",
-                           -1, &statement, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "INSERT INTO allusers (uid, token_hash, record, PlayerPow, Level, updated) VALUES (?1, "
+            "'seeded', ?2, ?3, ?4, 0)",
+            -1, &statement, nullptr);
         for (const std::vector<std::string>& row : rows) {
             sqlite3_bind_text(statement, 1, row[0].c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(statement, 2, row[1].c_str(), -1, SQLITE_TRANSIENT);

@@ -108,16 +108,19 @@ TEST_P(RecordsServiceTest, AUidRegisteredTwiceIsRefused) {
 }
 
 TEST_P(RecordsServiceTest, ThePowerQueryAnswersTheLastNAscending) {
-    for (const auto& [uid, power] : {std::pair{"five", 5.0f}, std::pair{"nine", 9.0f}, std::pair{"seven", 7.0f}}) {
+    for (const auto& [uid, power] :
+         {std::pair{"five", 5.0f}, std::pair{"nine", 9.0f}, std::pair{"seven", 7.0f}}) {
         const std::string token = service.Register(uid);
         ASSERT_EQ(service.Put(uid, Text(service.ValidRecord(uid, 3, power)), token).status, 200);
     }
-    EXPECT_EQ(Uids(service.Get("orderBy=PlayerPow&limitToLast=2")), (std::vector<std::string>{"seven", "nine"}));
+    EXPECT_EQ(Uids(service.Get("orderBy=PlayerPow&limitToLast=2")),
+              (std::vector<std::string>{"seven", "nine"}));
     EXPECT_EQ(service.Call("GET", "/v1/allusers?orderBy=PlayerPow&limitToLast=301").status, 400);
 }
 
 TEST_P(RecordsServiceTest, TheLevelQueryAnswersOnlyThatLevel) {
-    for (const auto& [uid, level] : {std::pair{"a2", 2}, std::pair{"b3", 3}, std::pair{"c4", 4}, std::pair{"d3", 3}}) {
+    for (const auto& [uid, level] :
+         {std::pair{"a2", 2}, std::pair{"b3", 3}, std::pair{"c4", 4}, std::pair{"d3", 3}}) {
         const std::string token = service.Register(uid);
         ASSERT_EQ(service.Put(uid, Text(service.ValidRecord(uid, level)), token).status, 200);
     }

@@ -9,7 +9,8 @@ const char* RecordsOptions::Usage() {
            "  --data-dir DIR      the game's authored data (default the checkout's data/)\n";
 }
 
-bool RecordsOptions::Parse(const std::vector<std::string>& args, RecordsOptions& options, std::string& error) {
+bool RecordsOptions::Parse(const std::vector<std::string>& args, RecordsOptions& options,
+                           std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -33,9 +34,9 @@ bool RecordsOptions::Parse(const std::vector<std::string>& args, RecordsOptions&
             const size_t colon = value.rfind(':');
             int port = -1;
             const char* digits = value.data() + colon + 1;
-            const auto [end, problem] =
-                colon == std::string::npos ? std::from_chars_result{digits, std::errc::invalid_argument}
-                                           : std::from_chars(digits, value.data() + value.size(), port);
+            const auto [end, problem] = colon == std::string::npos
+                                            ? std::from_chars_result{digits, std::errc::invalid_argument}
+                                            : std::from_chars(digits, value.data() + value.size(), port);
             if (colon == 0 || problem != std::errc() || end != value.data() + value.size() || port < 0 ||
                 port > 65535) {
                 error = "option --listen needs HOST:PORT with a port from 0 to 65535, not '" + value + "'";

@@ -33,7 +33,9 @@ std::string Bearer(const httplib::Request& request) {
     return header.substr(kScheme.size());
 }
 
-void Log(const std::string& line) { std::fprintf(stderr, "ravelstorm_records: %s\n", line.c_str()); }
+void Log(const std::string& line) {
+    std::fprintf(stderr, "ravelstorm_records: %s\n", line.c_str());
+}
 
 }  // namespace
 
@@ -52,9 +54,13 @@ int RecordsServer::Bind(const std::string& host, int port) {
     return server_->bind_to_port(host, port) ? port : -1;
 }
 
-bool RecordsServer::Serve() { return server_->listen_after_bind(); }
+bool RecordsServer::Serve() {
+    return server_->listen_after_bind();
+}
 
-void RecordsServer::Stop() { server_->stop(); }
+void RecordsServer::Stop() {
+    server_->stop();
+}
 
 void RecordsServer::Refuse(httplib::Response& response, int status, const std::string& reason) {
     response.status = status;
@@ -65,9 +71,10 @@ void RecordsServer::Routes() {
     server_->Post("/v1/players", [this](const httplib::Request& request, httplib::Response& response) {
         RegisterPlayer(request, response);
     });
-    server_->Put(R"(/v1/allusers/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
-        PutRecord(request, response);
-    });
+    server_->Put(R"(/v1/allusers/([^/]+))",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     PutRecord(request, response);
+                 });
     server_->Get("/v1/allusers", [this](const httplib::Request& request, httplib::Response& response) {
         Query(request, response);
     });
@@ -147,7 +154,8 @@ void RecordsServer::Query(const httplib::Request& request, httplib::Response& re
     const std::string orderBy = request.get_param_value("orderBy");
     const std::optional<int> count = WholeNumber(request.get_param_value("limitToLast"));
     if (!count || *count < 1 || *count > kMostAnswered) {
-        Refuse(response, 400, "limitToLast must be a whole number from 1 to " + std::to_string(kMostAnswered));
+        Refuse(response, 400,
+               "limitToLast must be a whole number from 1 to " + std::to_string(kMostAnswered));
         return;
     }
     std::string error;
@@ -162,7 +170,8 @@ void RecordsServer::Query(const httplib::Request& request, httplib::Response& re
         }
         rows = store_->ByLevel(*level, *count, error);
     } else {
-        Refuse(response, 400, "orderBy must be PlayerPow (with limitToLast) or Level (with equalTo and limitToLast)");
+        Refuse(response, 400,
+               "orderBy must be PlayerPow (with limitToLast) or Level (with equalTo and limitToLast)");
         return;
     }
     if (!rows) {
@@ -178,14 +187,15 @@ void RecordsServer::Query(const httplib::Request& request, httplib::Response& re
 nlohmann::ordered_json RecordsServer::Answer(const std::vector<StoredRecord>& rows) const {
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
     for (const StoredRecord& row : rows) {
-        const nlohmann::ordered_json child = nlohmann::ordered_json::parse(row.json, nullptr, false);
+        nlohmann::ordered_json child = nlohmann::ordered_json::parse(row.json, nullptr, false);
         const std::string problem = child.is_discarded() ? std::string("the stored record is not JSON")
                                                          : RecordValidator::Check(child, row.uid, data_);
         if (!problem.empty()) {
             Log("the stored record of '" + row.uid + "' is left out: " + problem);
             continue;
         }
-        answer[row.uid] = LeaderboarRecordJson::ToJson(*LeaderboarRecordJson::FromJson(child));
+        // Rows are stored in the one written form, so a row that keeps the rules is answered as it stands.
+        answer[row.uid] = std::move(child);
     }
     return answer;
 }

@@ -30,10 +30,11 @@ std::unique_ptr<PostgresRecordsStore> PostgresRecordsStore::Open(const std::stri
         return nullptr;
     }
     std::unique_ptr<PostgresRecordsStore> store(new PostgresRecordsStore(connection));
-    for (const char* sql : {"CREATE TABLE IF NOT EXISTS allusers (uid TEXT PRIMARY KEY, token_hash TEXT NOT NULL, "
-                            "record TEXT, PlayerPow DOUBLE PRECISION, Level INTEGER, updated BIGINT NOT NULL)",
-                            "CREATE INDEX IF NOT EXISTS allusers_power ON allusers (PlayerPow, uid)",
-                            "CREATE INDEX IF NOT EXISTS allusers_level ON allusers (Level, uid)"}) {
+    for (const char* sql :
+         {"CREATE TABLE IF NOT EXISTS allusers (uid TEXT PRIMARY KEY, token_hash TEXT NOT NULL, "
+          "record TEXT, PlayerPow DOUBLE PRECISION, Level INTEGER, updated BIGINT NOT NULL)",
+          "CREATE INDEX IF NOT EXISTS allusers_power ON allusers (PlayerPow, uid)",
+          "CREATE INDEX IF NOT EXISTS allusers_level ON allusers (Level, uid)"}) {
         const Result done{store->Run(sql, {}, error)};
         if (done.result == nullptr) {
             return nullptr;
@@ -42,9 +43,12 @@ std::unique_ptr<PostgresRecordsStore> PostgresRecordsStore::Open(const std::stri
     return store;
 }
 
-PostgresRecordsStore::~PostgresRecordsStore() { PQfinish(connection_); }
+PostgresRecordsStore::~PostgresRecordsStore() {
+    PQfinish(connection_);
+}
 
-PGresult* PostgresRecordsStore::Run(const char* sql, const std::vector<std::string>& values, std::string& error) {
+PGresult* PostgresRecordsStore::Run(const char* sql, const std::vector<std::string>& values,
+                                    std::string& error) {
     std::vector<const char*> texts;
     for (const std::string& value : values) {
         texts.push_back(value.c_str());
@@ -53,8 +57,8 @@ PGresult* PostgresRecordsStore::Run(const char* sql, const std::vector<std::stri
         if (PQstatus(connection_) != CONNECTION_OK) {
             PQreset(connection_);
         }
-        PGresult* result = PQexecParams(connection_, sql, static_cast<int>(texts.size()), nullptr, texts.data(),
-                                        nullptr, nullptr, 0);
+        PGresult* result = PQexecParams(connection_, sql, static_cast<int>(texts.size()), nullptr,
+                                        texts.data(), nullptr, nullptr, 0);
         const ExecStatusType status = PQresultStatus(result);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
             return result;
@@ -68,12 +72,13 @@ PGresult* PostgresRecordsStore::Run(const char* sql, const std::vector<std::stri
     return nullptr;
 }
 
-RecordsStore::Registration PostgresRecordsStore::Register(const std::string& uid, const std::string& tokenHash,
-                                                          std::string& error) {
+RecordsStore::Registration PostgresRecordsStore::Register(const std::string& uid,
+                                                          const std::string& tokenHash, std::string& error) {
     const std::lock_guard lock(mutex_);
-    const Result insert{Run("INSERT INTO allusers (uid, token_hash, updated) VALUES ($1, $2, $3) "
-                            "ON CONFLICT (uid) DO NOTHING",
-                            {uid, tokenHash, NowSeconds()}, error)};
+    const Result insert{
+        Run("INSERT INTO allusers (uid, token_hash, updated) VALUES ($1, $2, $3) "
+            "ON CONFLICT (uid) DO NOTHING",
+            {uid, tokenHash, NowSeconds()}, error)};
     if (insert.result == nullptr) {
         return Registration::Failed;
     }
@@ -97,8 +102,9 @@ bool PostgresRecordsStore::Put(const std::string& uid, const std::string& json, 
     const std::lock_guard lock(mutex_);
     char number[64];
     std::snprintf(number, sizeof number, "%.17g", power);
-    const Result update{Run("UPDATE allusers SET record = $1, PlayerPow = $2, Level = $3, updated = $4 WHERE uid = $5",
-                            {json, number, std::to_string(level), NowSeconds(), uid}, error)};
+    const Result update{
+        Run("UPDATE allusers SET record = $1, PlayerPow = $2, Level = $3, updated = $4 WHERE uid = $5",
+            {json, number, std::to_string(level), NowSeconds(), uid}, error)};
     if (update.result == nullptr) {
         return false;
     }
@@ -119,16 +125,20 @@ std::optional<std::vector<StoredRecord>> PostgresRecordsStore::Rows(PGresult* re
 
 std::optional<std::vector<StoredRecord>> PostgresRecordsStore::TopByPower(int count, std::string& error) {
     const std::lock_guard lock(mutex_);
-    const Result select{Run("SELECT uid, record FROM (SELECT uid, record, PlayerPow FROM allusers WHERE record IS NOT "
-                            "NULL ORDER BY PlayerPow DESC, uid COLLATE \"C\" DESC LIMIT $1) AS top ORDER BY PlayerPow, uid COLLATE \"C\"",
-                            {std::to_string(count)}, error)};
+    const Result select{
+        Run("SELECT uid, record FROM (SELECT uid, record, PlayerPow FROM allusers WHERE record IS NOT "
+            "NULL ORDER BY PlayerPow DESC, uid COLLATE \"C\" DESC LIMIT $1) AS top ORDER BY PlayerPow, uid "
+            "COLLATE \"C\"",
+            {std::to_string(count)}, error)};
     return select.result ? Rows(select.result) : std::nullopt;
 }
 
-std::optional<std::vector<StoredRecord>> PostgresRecordsStore::ByLevel(int level, int count, std::string& error) {
+std::optional<std::vector<StoredRecord>> PostgresRecordsStore::ByLevel(int level, int count,
+                                                                       std::string& error) {
     const std::lock_guard lock(mutex_);
-    const Result select{Run("SELECT uid, record FROM (SELECT uid, record FROM allusers WHERE record IS NOT NULL AND "
-                            "Level = $1 ORDER BY uid COLLATE \"C\" DESC LIMIT $2) AS chosen ORDER BY uid COLLATE \"C\"",
-                            {std::to_string(level), std::to_string(count)}, error)};
+    const Result select{
+        Run("SELECT uid, record FROM (SELECT uid, record FROM allusers WHERE record IS NOT NULL AND "
+            "Level = $1 ORDER BY uid COLLATE \"C\" DESC LIMIT $2) AS chosen ORDER BY uid COLLATE \"C\"",
+            {std::to_string(level), std::to_string(count)}, error)};
     return select.result ? Rows(select.result) : std::nullopt;
 }

@@ -17,7 +17,8 @@ public:
 
     Registration Register(const std::string& uid, const std::string& tokenHash, std::string& error) override;
     std::optional<std::string> TokenHash(const std::string& uid, std::string& error) override;
-    bool Put(const std::string& uid, const std::string& json, double power, int level, std::string& error) override;
+    bool Put(const std::string& uid, const std::string& json, double power, int level,
+             std::string& error) override;
     std::optional<std::vector<StoredRecord>> TopByPower(int count, std::string& error) override;
     std::optional<std::vector<StoredRecord>> ByLevel(int level, int count, std::string& error) override;
 

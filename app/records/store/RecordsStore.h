@@ -19,7 +19,8 @@ public:
     enum class Registration { Created, Taken, Failed };
 
     virtual ~RecordsStore() = default;
-    virtual Registration Register(const std::string& uid, const std::string& tokenHash, std::string& error) = 0;
+    virtual Registration Register(const std::string& uid, const std::string& tokenHash,
+                                  std::string& error) = 0;
     // The player's token hash; an empty text when the player is not registered.
     virtual std::optional<std::string> TokenHash(const std::string& uid, std::string& error) = 0;
     // Replaces the player's record whole, durably.

@@ -9,7 +9,8 @@ namespace {
 constexpr int kBusyMs = 5000;
 
 long long NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -25,7 +26,8 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<SqliteRecordsStore> SqliteRecordsStore::Open(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<SqliteRecordsStore> SqliteRecordsStore::Open(const std::filesystem::path& file,
+                                                             std::string& error) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -35,21 +37,25 @@ std::unique_ptr<SqliteRecordsStore> SqliteRecordsStore::Open(const std::filesyst
     }
     std::unique_ptr<SqliteRecordsStore> store(new SqliteRecordsStore(db));
     sqlite3_busy_timeout(db, kBusyMs);
-    const bool ready = store->Execute("PRAGMA journal_mode=WAL", error) &&
-                       store->Execute("PRAGMA synchronous=FULL", error) &&
-                       store->Execute("CREATE TABLE IF NOT EXISTS allusers (uid TEXT PRIMARY KEY, token_hash TEXT "
-                                      "NOT NULL, record TEXT, PlayerPow REAL, Level INTEGER, updated INTEGER NOT "
-                                      "NULL)",
-                                      error) &&
-                       store->Execute("CREATE INDEX IF NOT EXISTS allusers_power ON allusers (PlayerPow, uid)", error) &&
-                       store->Execute("CREATE INDEX IF NOT EXISTS allusers_level ON allusers (Level, uid)", error);
+    const bool ready =
+        store->Execute("PRAGMA journal_mode=WAL", error) &&
+        store->Execute("PRAGMA synchronous=FULL", error) &&
+        store->Execute(
+            "CREATE TABLE IF NOT EXISTS allusers (uid TEXT PRIMARY KEY, token_hash TEXT "
+            "NOT NULL, record TEXT, PlayerPow REAL, Level INTEGER, updated INTEGER NOT "
+            "NULL)",
+            error) &&
+        store->Execute("CREATE INDEX IF NOT EXISTS allusers_power ON allusers (PlayerPow, uid)", error) &&
+        store->Execute("CREATE INDEX IF NOT EXISTS allusers_level ON allusers (Level, uid)", error);
     if (!ready) {
         return nullptr;
     }
     return store;
 }
 
-SqliteRecordsStore::~SqliteRecordsStore() { sqlite3_close(db_); }
+SqliteRecordsStore::~SqliteRecordsStore() {
+    sqlite3_close(db_);
+}
 
 bool SqliteRecordsStore::Execute(const char* sql, std::string& error) {
     char* message = nullptr;
@@ -73,9 +79,10 @@ sqlite3_stmt* SqliteRecordsStore::Prepare(const char* sql, std::string& error) {
 RecordsStore::Registration SqliteRecordsStore::Register(const std::string& uid, const std::string& tokenHash,
                                                         std::string& error) {
     const std::lock_guard lock(mutex_);
-    const Statement insert{Prepare("INSERT INTO allusers (uid, token_hash, updated) VALUES (?1, ?2, ?3) "
-                                   "ON CONFLICT (uid) DO NOTHING",
-                                   error)};
+    const Statement insert{
+        Prepare("INSERT INTO allusers (uid, token_hash, updated) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT (uid) DO NOTHING",
+                error)};
     if (insert.statement == nullptr) {
         return Registration::Failed;
     }
@@ -111,8 +118,8 @@ std::optional<std::string> SqliteRecordsStore::TokenHash(const std::string& uid,
 bool SqliteRecordsStore::Put(const std::string& uid, const std::string& json, double power, int level,
                              std::string& error) {
     const std::lock_guard lock(mutex_);
-    const Statement update{
-        Prepare("UPDATE allusers SET record = ?1, PlayerPow = ?2, Level = ?3, updated = ?4 WHERE uid = ?5", error)};
+    const Statement update{Prepare(
+        "UPDATE allusers SET record = ?1, PlayerPow = ?2, Level = ?3, updated = ?4 WHERE uid = ?5", error)};
     if (update.statement == nullptr) {
         return false;
     }
@@ -132,7 +139,8 @@ bool SqliteRecordsStore::Put(const std::string& uid, const std::string& json, do
     return true;
 }
 
-std::optional<std::vector<StoredRecord>> SqliteRecordsStore::Rows(sqlite3_stmt* statement, std::string& error) {
+std::optional<std::vector<StoredRecord>> SqliteRecordsStore::Rows(sqlite3_stmt* statement,
+                                                                  std::string& error) {
     std::vector<StoredRecord> rows;
     while (true) {
         const int step = sqlite3_step(statement);
@@ -151,9 +159,10 @@ std::optional<std::vector<StoredRecord>> SqliteRecordsStore::Rows(sqlite3_stmt* 
 
 std::optional<std::vector<StoredRecord>> SqliteRecordsStore::TopByPower(int count, std::string& error) {
     const std::lock_guard lock(mutex_);
-    const Statement select{Prepare("SELECT uid, record FROM (SELECT uid, record, PlayerPow FROM allusers WHERE record "
-                                   "IS NOT NULL ORDER BY PlayerPow DESC, uid DESC LIMIT ?1) ORDER BY PlayerPow, uid",
-                                   error)};
+    const Statement select{
+        Prepare("SELECT uid, record FROM (SELECT uid, record, PlayerPow FROM allusers WHERE record "
+                "IS NOT NULL ORDER BY PlayerPow DESC, uid DESC LIMIT ?1) ORDER BY PlayerPow, uid",
+                error)};
     if (select.statement == nullptr) {
         return std::nullopt;
     }
@@ -161,11 +170,13 @@ std::optional<std::vector<StoredRecord>> SqliteRecordsStore::TopByPower(int coun
     return Rows(select.statement, error);
 }
 
-std::optional<std::vector<StoredRecord>> SqliteRecordsStore::ByLevel(int level, int count, std::string& error) {
+std::optional<std::vector<StoredRecord>> SqliteRecordsStore::ByLevel(int level, int count,
+                                                                     std::string& error) {
     const std::lock_guard lock(mutex_);
-    const Statement select{Prepare("SELECT uid, record FROM (SELECT uid, record FROM allusers WHERE record IS NOT "
-                                   "NULL AND Level = ?1 ORDER BY uid DESC LIMIT ?2) ORDER BY uid",
-                                   error)};
+    const Statement select{
+        Prepare("SELECT uid, record FROM (SELECT uid, record FROM allusers WHERE record IS NOT "
+                "NULL AND Level = ?1 ORDER BY uid DESC LIMIT ?2) ORDER BY uid",
+                error)};
     if (select.statement == nullptr) {
         return std::nullopt;
     }

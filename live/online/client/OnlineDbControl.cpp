@@ -56,13 +56,14 @@ rs::Routine OnlineDbControl::StartUp() {
     // The flag stays set until the write is stored, so a failed sign-in or write tries again later.
     if (request->IsUnlockNewChapter && profile.LastUnlockChapter > kPublishAboveChapter) {
         rs::GameServices::Activate();
-        rs::GameServices::Authenticate(
-            WhileAlive([](OnlineDbControl& client, rs::SignInStatus status) { client.scuccessCallBack(status); }));
+        rs::GameServices::Authenticate(WhileAlive(
+            [](OnlineDbControl& client, rs::SignInStatus status) { client.scuccessCallBack(status); }));
     }
     if (request->CheckDateLeaderBoardSave() && profile.LastUnlockChapter > kDownloadAboveChapter) {
         rs::GameServices::Activate();
-        rs::GameServices::Authenticate(WhileAlive(
-            [](OnlineDbControl& client, rs::SignInStatus status) { client.scuccessCallBackLoadData(status); }));
+        rs::GameServices::Authenticate(WhileAlive([](OnlineDbControl& client, rs::SignInStatus status) {
+            client.scuccessCallBackLoadData(status);
+        }));
     }
 }
 
@@ -117,22 +118,23 @@ void OnlineDbControl::Register() {
     request.method = "POST";
     request.target = "/v1/players";
     request.body = nlohmann::json{{"uid", PlayerID}}.dump();
-    rs::HttpCalls::Send(std::move(request), WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) {
-                            const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
-                            const bool answered = answer.ok() && body.is_object() && body.contains("token") &&
-                                                  body["token"].is_string();
-                            if (!answered) {
-                                rs::DevLog().error("Failed to save data: the registration failed: {}",
-                                                   answer.error.empty() ? answer.body : answer.error);
-                                return;
-                            }
-                            const std::string token = body["token"].get<std::string>();
-                            if (!rs::GameServices::KeepServiceToken(token)) {
-                                rs::DevLog().error("Failed to save data: the account cannot keep its token");
-                                return;
-                            }
-                            client.WriteRecord(token);
-                        }));
+    rs::HttpCalls::Send(
+        std::move(request), WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) {
+            const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+            const bool answered =
+                answer.ok() && body.is_object() && body.contains("token") && body["token"].is_string();
+            if (!answered) {
+                rs::DevLog().error("Failed to save data: the registration failed: {}",
+                                   answer.error.empty() ? answer.body : answer.error);
+                return;
+            }
+            const std::string token = body["token"].get<std::string>();
+            if (!rs::GameServices::KeepServiceToken(token)) {
+                rs::DevLog().error("Failed to save data: the account cannot keep its token");
+                return;
+            }
+            client.WriteRecord(token);
+        }));
 }
 
 void OnlineDbControl::WriteRecord(const std::string& token) {
@@ -141,9 +143,9 @@ void OnlineDbControl::WriteRecord(const std::string& token) {
     request.target = std::string(kNode) + "/" + PlayerID;
     request.body = LeaderboarRecordJson::ToText(GetLBData());
     request.bearer = token;
-    rs::HttpCalls::Send(std::move(request), WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) {
-                            client.WriteDone(answer);
-                        }));
+    rs::HttpCalls::Send(
+        std::move(request),
+        WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) { client.WriteDone(answer); }));
 }
 
 void OnlineDbControl::WriteDone(const rs::HttpAnswer& answer) {
@@ -207,7 +209,8 @@ LeaderboarUserData OnlineDbControl::GetLBData() const {
 void OnlineDbControl::LoadTop300UsersFromDB() {
     rs::HttpRequest request;
     request.target = std::string(kNode) + "?orderBy=PlayerPow&limitToLast=" + std::to_string(kTopPowerCount);
-    rs::HttpCalls::Send(std::move(request), WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) {
+    rs::HttpCalls::Send(std::move(request),
+                        WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) {
                             client.AnswerArrived(answer);
                         }));
     const int level = MyUserData::LoadUserData().PlayerLevel;
@@ -220,7 +223,8 @@ void OnlineDbControl::LoadUserByLevel(int level, int count) {
     rs::HttpRequest request;
     request.target = std::string(kNode) + "?orderBy=Level&equalTo=" + std::to_string(level) +
                      "&limitToLast=" + std::to_string(count);
-    rs::HttpCalls::Send(std::move(request), WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) {
+    rs::HttpCalls::Send(std::move(request),
+                        WhileAlive([](OnlineDbControl& client, const rs::HttpAnswer& answer) {
                             client.AnswerArrived(answer);
                         }));
 }
@@ -238,7 +242,8 @@ void OnlineDbControl::AnswerArrived(const rs::HttpAnswer& answer) {
     ProcessTopUsers(std::move(*records));
 }
 
-std::optional<std::vector<LeaderboarUserData>> OnlineDbControl::ReadAnswer(const rs::HttpAnswer& answer) const {
+std::optional<std::vector<LeaderboarUserData>> OnlineDbControl::ReadAnswer(
+    const rs::HttpAnswer& answer) const {
     const nlohmann::ordered_json children = nlohmann::ordered_json::parse(answer.body, nullptr, false);
     if (!children.is_object() || children.empty()) {
         return std::nullopt;

@@ -33,7 +33,7 @@ public:
 
     static inline rs::Ref<OnlineDbControl> _instance;
 
-    std::string PlayerID = "TestID";                // the signed-in player's id
+    std::string PlayerID = "TestID";                 // the signed-in player's id
     std::string PlayerDisplayName = "TestUserName";  // the signed-in player's display name
     std::vector<LeaderboarUserData> AllUserLoaded;   // the records of this visit's answers so far
     int TotalLoadTime = 0;                           // the answers counted so far

@@ -24,12 +24,14 @@ void RecordsService::Configure(Settings settings) {
     rs::HttpCalls::SetEndpointSource([] { return Endpoint(); });
 }
 
-void RecordsService::Stop() {
+int RecordsService::Stop() {
     rs::HttpCalls::Shutdown();
     State& state = Shared();
     const std::lock_guard lock(state.mutex);
+    const bool running = state.process.Running();
     state.process.Stop();
     state.started.clear();
+    return running ? state.process.exitCode() : -1;
 }
 
 std::string RecordsService::Endpoint() {
@@ -56,7 +58,8 @@ std::string RecordsService::StartLocked(State& state) {
     }
     std::string greeting;
     std::string error;
-    if (!state.process.Start(settings.program, args, std::chrono::milliseconds(kStartWaitMs), greeting, error)) {
+    if (!state.process.Start(settings.program, args, std::chrono::milliseconds(kStartWaitMs), greeting,
+                             error)) {
         rs::DevLog().error("the record service {} did not start: {}; online calls fail this launch",
                            settings.program.string(), error);
         return {};

@@ -17,17 +17,18 @@ public:
     static constexpr const char* kDatabaseFile = "records.db";
 
     struct Settings {
-        std::string url;                 // a running service; empty: start one
-        std::string database;            // the started service's --db; empty: sqlite: records.db in saveDir
-        std::filesystem::path program;   // the service program
+        std::string url;                // a running service; empty: start one
+        std::string database;           // the started service's --db; empty: sqlite: records.db in saveDir
+        std::filesystem::path program;  // the service program
         std::filesystem::path saveDir;
         std::filesystem::path dataDir;
     };
 
     // Sends the HTTP calls to the service these settings name.
     static void Configure(Settings settings);
-    // Ends the started service and the HTTP worker.
-    static void Stop();
+    // Ends the started service and the HTTP worker; answers the service's exit code (-1 when it
+    // was killed, or none was started).
+    static int Stop();
     // The base address, starting the service when needed; empty when there is none.
     static std::string Endpoint();
     // "listening on 127.0.0.1:PORT" as "http://127.0.0.1:PORT"; empty for any other line.

@@ -22,7 +22,8 @@ const char* KindProblem(const nlohmann::ordered_json& member) {
             return "must be a whole number";
         }
         const auto number = member.get<long long>();
-        const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        const bool fits =
+            number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
         return fits ? nullptr : "is out of range";
     } else if constexpr (std::is_same_v<T, float>) {
         if (!member.is_number()) {
@@ -121,10 +122,9 @@ std::string RecordValidator::CheckRecord(const LeaderboarUserData& record, std::
     if (record.Uid != uid) {
         return "Uid must equal the record's player id";
     }
-    for (const auto& [key, name] : {std::pair{"UserName", &record.UserName},
-                                    std::pair{"GoogleIDName", &record.GoogleIDName},
-                                    std::pair{"UserLangueName", &record.UserLangueName},
-                                    std::pair{"ClanID", &record.ClanID}}) {
+    for (const auto& [key, name] :
+         {std::pair{"UserName", &record.UserName}, std::pair{"GoogleIDName", &record.GoogleIDName},
+          std::pair{"UserLangueName", &record.UserLangueName}, std::pair{"ClanID", &record.ClanID}}) {
         if (std::string problem = CheckName(key, *name); !problem.empty()) {
             return problem;
         }
@@ -135,20 +135,20 @@ std::string RecordValidator::CheckRecord(const LeaderboarUserData& record, std::
     if (record.AvataID < 0 || record.AvataID >= kAvatarCount) {
         return Range("AvataID", 0, kAvatarCount - 1);
     }
-    for (const auto& [key, power] : {std::pair{"PlayerPow", record.PlayerPow},
-                                     std::pair{"PlayerAtk", record.PlayerAtk},
-                                     std::pair{"PlayerHp", record.PlayerHp}}) {
+    for (const auto& [key, power] :
+         {std::pair{"PlayerPow", record.PlayerPow}, std::pair{"PlayerAtk", record.PlayerAtk},
+          std::pair{"PlayerHp", record.PlayerHp}}) {
         if (!std::isfinite(power) || power < 0 || power > kHighestPower) {
             return std::string(key) + " must be a finite number from 0 to 10000000";
         }
     }
     const std::pair<const char*, int> scores[] = {
-        {"UserScore", record.UserScore},         {"LastLevelUnlock", record.LastLevelUnlock},
+        {"UserScore", record.UserScore},           {"LastLevelUnlock", record.LastLevelUnlock},
         {"EventNoelScore", record.EventNoelScore}, {"Season1Score", record.Season1Score},
-        {"Season2Score", record.Season2Score},   {"Season3Score", record.Season3Score},
-        {"Season4Score", record.Season4Score},   {"Season5Score", record.Season5Score},
-        {"Season6Score", record.Season6Score},   {"Season7Score", record.Season7Score},
-        {"Season8Score", record.Season8Score},   {"Season9Score", record.Season9Score},
+        {"Season2Score", record.Season2Score},     {"Season3Score", record.Season3Score},
+        {"Season4Score", record.Season4Score},     {"Season5Score", record.Season5Score},
+        {"Season6Score", record.Season6Score},     {"Season7Score", record.Season7Score},
+        {"Season8Score", record.Season8Score},     {"Season9Score", record.Season9Score},
         {"Season10Score", record.Season10Score}};
     for (const auto& [key, score] : scores) {
         if (score < 0) {

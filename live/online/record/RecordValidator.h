@@ -24,8 +24,10 @@ public:
     static constexpr size_t kMostItems = 6;
 
     // A child's JSON standing at "allusers"/uid: its keys' kinds, then CheckRecord.
-    static std::string Check(const nlohmann::ordered_json& child, std::string_view uid, const MyGameData& data);
-    static std::string CheckRecord(const LeaderboarUserData& record, std::string_view uid, const MyGameData& data);
+    static std::string Check(const nlohmann::ordered_json& child, std::string_view uid,
+                             const MyGameData& data);
+    static std::string CheckRecord(const LeaderboarUserData& record, std::string_view uid,
+                                   const MyGameData& data);
     // Player ids: 1 to 64 letters, digits, '-' and '_' (they are path segments).
     static std::string CheckUid(std::string_view uid);
 

@@ -21,5 +21,6 @@ struct clanData {
     std::vector<std::string> MemberEventJoin;
     std::vector<float> MemberEvtDmg;
     RS_FIELDS(RS_F(ClanId), RS_F(ClanName), RS_F(ClanExp), RS_F(ClanLevel), RS_F(ClanOwnerID), RS_F(MaxUser),
-              RS_F(CurrentUserNum), RS_F(ListMememberID), RS_F(HelpNum), RS_F(MemberEventJoin), RS_F(MemberEvtDmg))
+              RS_F(CurrentUserNum), RS_F(ListMememberID), RS_F(HelpNum), RS_F(MemberEventJoin),
+              RS_F(MemberEvtDmg))
 };

@@ -74,8 +74,10 @@ protected:
     // Publishes a record for another player straight to the service.
     void OtherPlayer(const std::string& uid, int level, float power) {
         const std::string token = service.Register(uid);
-        ASSERT_EQ(service.Put(uid, LeaderboarRecordJson::ToText(service.ValidRecord(uid, level, power)), token).status,
-                  200);
+        ASSERT_EQ(
+            service.Put(uid, LeaderboarRecordJson::ToText(service.ValidRecord(uid, level, power)), token)
+                .status,
+            200);
     }
     std::vector<LeaderboarUserData> Cached() const {
         return rs::SaveStore::Default().GetRecordList<LeaderboarUserData>(KeySave::ArenaDuelList);

@@ -13,6 +13,9 @@ TEST_F(OnlineTest, ANewestChapterOfThreePublishesNothingAndKeepsTheFlag) {
     VisitMenu(true);
     EXPECT_TRUE(Published().empty());
     EXPECT_TRUE(PlayModeControl::_instance->IsUnlockNewChapter);
+    // The first frame's analytics: the standard login event, then the home screen's.
+    EXPECT_EQ(AnalyticsValues("login").size(), 1u);
+    EXPECT_EQ(AnalyticsValues("Home_open"), std::vector<std::string>{"Main"});
 }
 
 TEST_F(OnlineTest, ChapterFourIsPublishedOnTheNextVisitAndTheFlagClearsAfterTheWrite) {

@@ -16,11 +16,11 @@ TEST(RecordJsonTest, ANewRecordHasItsTwentyFiveKeysInOrderWithTheirDefaults) {
         keys.push_back(key);
     }
     const std::vector<std::string> expected = {
-        "Uid",          "UserName",     "GoogleIDName",   "UserLangueName", "UserScore",    "Level",
-        "AvataID",      "PlayerPow",    "PlayerAtk",      "PlayerHp",       "ListItemUse",  "LastLevelUnlock",
-        "ClanID",       "IsCreateClan", "EventNoelScore", "Season1Score",   "Season2Score", "Season3Score",
-        "Season4Score", "Season5Score", "Season6Score",   "Season7Score",   "Season8Score", "Season9Score",
-        "Season10Score"};
+        "Uid",          "UserName",        "GoogleIDName", "UserLangueName", "UserScore",
+        "Level",        "AvataID",         "PlayerPow",    "PlayerAtk",      "PlayerHp",
+        "ListItemUse",  "LastLevelUnlock", "ClanID",       "IsCreateClan",   "EventNoelScore",
+        "Season1Score", "Season2Score",    "Season3Score", "Season4Score",   "Season5Score",
+        "Season6Score", "Season7Score",    "Season8Score", "Season9Score",   "Season10Score"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(LeaderboarRecordJson::ToText(LeaderboarUserData{}),
               R"({"Uid":"00","UserName":"UserName","GoogleIDName":"GGName","UserLangueName":"English",)"

@@ -16,12 +16,15 @@ TEST_F(StartedServiceTest, TheStartedServiceAnswersAndEndsWithTheGame) {
     const std::string address = ::RecordsService::Endpoint();
     ASSERT_FALSE(address.empty());
     EXPECT_EQ(::RecordsService::Endpoint(), address);  // started once
-    const rs::HttpAnswer answer = rs::HttpCalls::Perform(address, {"GET", "/v1/allusers?orderBy=PlayerPow&limitToLast=5"});
+    const rs::HttpAnswer answer =
+        rs::HttpCalls::Perform(address, {"GET", "/v1/allusers?orderBy=PlayerPow&limitToLast=5", "", ""});
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body, "{}");
     EXPECT_TRUE(std::filesystem::exists(dir / "save" / ::RecordsService::kDatabaseFile));
-    ::RecordsService::Stop();
-    EXPECT_EQ(rs::HttpCalls::Perform(address, {"GET", "/v1/allusers?orderBy=PlayerPow&limitToLast=5"}).status, 0);
+    EXPECT_EQ(::RecordsService::Stop(), 0);  // SIGTERM ends it cleanly
+    EXPECT_EQ(rs::HttpCalls::Perform(address, {"GET", "/v1/allusers?orderBy=PlayerPow&limitToLast=5", "", ""})
+                  .status,
+              0);
     rs::HttpCalls::SetEndpointSource(nullptr);
 }
 
@@ -30,7 +33,7 @@ TEST_F(StartedServiceTest, AServiceThatCannotStartFailsTheCallsAndTheGameGoesOn)
     settings.program = dir / "no-such-program";
     ::RecordsService::Configure(settings);
     std::optional<rs::HttpAnswer> answer;
-    rs::HttpCalls::Send({"GET", "/v1/allusers?orderBy=PlayerPow&limitToLast=5"},
+    rs::HttpCalls::Send({"GET", "/v1/allusers?orderBy=PlayerPow&limitToLast=5", "", ""},
                         [&](const rs::HttpAnswer& given) { answer = given; });
     rs::HttpCalls::WaitIdle();
     EXPECT_FALSE(answer.has_value());  // answers wait for the main thread's turn
