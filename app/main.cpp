@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/services/DataCheck.h"
+#include "live/online/client/RecordsService.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/data/LocalSignInProvider.h"
 #include "platform/data/SaveStore.h"
 #include "platform/input/InputSystem.h"
 #include "platform/nav/NavigationSystem.h"
@@ -18,6 +20,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/GameServices.h"
 #include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/LocalRewardedVideo.h"
 #include "platform/runtime/Paths.h"
@@ -102,6 +105,27 @@ int RunWindowed(rs::Engine& engine, const rs::Window& window, rs::Renderer& rend
     return 0;
 }
 
+// The desktop's sign-in and the record service the menu's online calls go to.
+void InstallOnlineServices(const rs::LaunchOptions& options, const char* program) {
+    const std::filesystem::path cloud =
+        options.cloudDir.empty() ? rs::Paths::saveDir() / "cloud" : std::filesystem::path(options.cloudDir);
+    const auto signin = rs::LocalSignInProvider::ParseOutcome(options.signin);
+    rs::GameServices::SetSignInProvider(std::make_unique<rs::LocalSignInProvider>(
+        cloud, signin.value_or(rs::LocalSignInProvider::Outcome::Ok)));
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        self = std::filesystem::absolute(program, ec);
+    }
+    RecordsService::Settings settings;
+    settings.url = options.records;
+    settings.database = options.recordsDb;
+    settings.program = self.parent_path() / RecordsService::kProgram;
+    settings.saveDir = rs::Paths::saveDir();
+    settings.dataDir = rs::Paths::dataDir();
+    RecordsService::Configure(std::move(settings));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +188,7 @@ int main(int argc, char** argv) {
     }
     rs::Application::SetHeadless(options.headless);
     rs::RewardedVideo::SetProvider(std::make_unique<rs::LocalRewardedVideo>(options.ads));
+    InstallOnlineServices(options, argv[0]);
     // Facilities are declared before the engine so they outlive its objects; they run in the
     // order added: input first, the interface's layout before the renderer draws it.
     rs::Renderer renderer(options.headless ? nullptr : &window);
@@ -194,5 +219,6 @@ int main(int argc, char** argv) {
     const int status =
         options.headless ? RunHeadless(engine, options) : RunWindowed(engine, window, renderer, options);
     engine.world().DestroyAll();  // before the systems and the window go
+    RecordsService::Stop();
     return status;
 }

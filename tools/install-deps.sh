@@ -6,6 +6,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev libglm-dev
     libbullet-dev librecast-dev libbox2d-dev
     libsqlite3-dev nlohmann-json3-dev libspdlog-dev locales
+    libcpp-httplib-dev libpq-dev postgresql
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libegl1 libgl1
 )

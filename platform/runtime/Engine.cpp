@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/DevLog.h"
+#include "platform/runtime/MainThreadQueue.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/SceneManager.h"
 
@@ -86,6 +87,7 @@ void Engine::Tick(float realDelta) {
     for (EngineSystem* system : systems) {
         system->BeginFrame();
     }
+    MainThreadQueue::RunPosted();
     RunFixedSteps();
     world_.RunStarts();
     world_.RunUpdates();

@@ -14,7 +14,7 @@
 namespace rs {
 
 // One running game: clocks, objects, routines, scenes and facilities. The frame order is fixed:
-//   1. input (systems' BeginFrame)
+//   1. input (systems' BeginFrame), then the work other threads posted to MainThreadQueue
 //   2. the fixed steps due: components' FixedUpdate, then systems' FixedStep (physics, triggers)
 //   3. pending Start steps
 //   4. Update (objects in creation order, components in the order added)

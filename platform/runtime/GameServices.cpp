@@ -41,4 +41,12 @@ std::filesystem::path GameServices::CloudDirectory() {
     return Provider() ? Provider()->CloudDirectory() : std::filesystem::path{};
 }
 
+std::string GameServices::ServiceToken() {
+    return IsAuthenticated() ? Provider()->ServiceToken() : std::string{};
+}
+
+bool GameServices::KeepServiceToken(const std::string& token) {
+    return IsAuthenticated() && Provider()->KeepServiceToken(token);
+}
+
 }  // namespace rs

@@ -28,6 +28,10 @@ public:
     virtual GamePlayer Player() const = 0;
     // The folder this account's online copies (local account file, saved games) live in.
     virtual std::filesystem::path CloudDirectory() const = 0;
+    // The token the game's online record service gave this account; empty when none is kept.
+    virtual std::string ServiceToken() const { return {}; }
+    // Keeps that token with the account; false when it could not be kept.
+    virtual bool KeepServiceToken(const std::string& /*token*/) { return false; }
 };
 
 class GameServices {
@@ -39,6 +43,9 @@ public:
     // Empty fields while nobody is signed in.
     static GamePlayer Player();
     static std::filesystem::path CloudDirectory();
+    // Empty while nobody is signed in.
+    static std::string ServiceToken();
+    static bool KeepServiceToken(const std::string& token);
 
 private:
     static std::unique_ptr<SignInProvider>& Provider();

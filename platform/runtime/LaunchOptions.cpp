@@ -39,10 +39,10 @@ bool ParseStep(const std::string& text, float& out) {
 // Options that take a text value as it stands.
 std::string LaunchOptions::*TextOption(const std::string& arg) {
     static const std::pair<const char*, std::string LaunchOptions::*> kTextOptions[] = {
-        {"--scene", &LaunchOptions::scene},
-        {"--save-dir", &LaunchOptions::saveDir},
-        {"--data-dir", &LaunchOptions::dataDir},
-        {"--screenshot", &LaunchOptions::screenshot},
+        {"--scene", &LaunchOptions::scene},          {"--save-dir", &LaunchOptions::saveDir},
+        {"--data-dir", &LaunchOptions::dataDir},     {"--screenshot", &LaunchOptions::screenshot},
+        {"--cloud-dir", &LaunchOptions::cloudDir},   {"--records", &LaunchOptions::records},
+        {"--records-db", &LaunchOptions::recordsDb},
     };
     for (const auto& [name, member] : kTextOptions) {
         if (arg == name) {
@@ -76,6 +76,11 @@ std::string LaunchOptions::Usage(const std::vector<std::string>& scenes) {
            "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
            "  --check-data        load and check every shipped data file, print counts, exit\n"
            "  --ads MODE          rewarded videos: complete (default), skip, fail, or none (never ready)\n"
+           "  --signin MODE       sign-ins to the game services end: ok (default), error or cancel\n"
+           "  --cloud-dir DIR     the signed-in account's folder (default cloud/ in the save directory)\n"
+           "  --records URL       use the record service running there instead of starting one\n"
+           "  --records-db DB     the started record service's database: sqlite:FILE or postgresql://...\n"
+           "                      (default sqlite: records.db in the save directory)\n"
            "scenes: " +
            SceneList(scenes) + "\n";
 }
@@ -126,6 +131,15 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             options.ads = *outcome;
+        } else if (arg == "--signin") {
+            if (!value(text)) {
+                return false;
+            }
+            if (text != "ok" && text != "error" && text != "cancel") {
+                error = "option --signin needs ok, error or cancel, not '" + text + "'";
+                return false;
+            }
+            options.signin = text;
         } else if (std::string LaunchOptions::*text = TextOption(arg)) {
             if (!value(options.*text)) {
                 return false;

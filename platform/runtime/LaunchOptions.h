@@ -20,6 +20,10 @@ struct LaunchOptions {
     std::string saveDir;
     std::string dataDir;
     std::string screenshot;
+    std::string cloudDir;   // empty: "cloud" in the save directory
+    std::string records;    // the address of a running record service; empty: the game starts its own
+    std::string recordsDb;  // the database the started service keeps; empty: records.db in the save directory
+    std::string signin = "ok";  // how the desktop's sign-ins end: ok, error or cancel
     float dt = 1.0f / 60.0f;
     // How the desktop's rewarded videos end; None: no video is ever ready.
     LocalRewardedVideo::Outcome ads = LocalRewardedVideo::Outcome::Complete;

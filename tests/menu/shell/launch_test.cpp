@@ -20,7 +20,10 @@ TEST_F(LaunchTest, ANewInstallShowsTheLoadingPictureAndStartsChapterOneASecondLa
     EXPECT_EQ(runStarts[0].mode, MyPlayMode::NomalMode);
     EXPECT_EQ(runStarts[0].level, 1);
     EXPECT_EQ(MyUserData::LoadUserData().PlayTime, 1);
-    EXPECT_FALSE(std::filesystem::exists(rs::Analytics::LogPath())) << "the first launch logs no analytics";
+    // The first launch's run is not the Play button's: only the online client's start-up is logged.
+    EXPECT_TRUE(AnalyticsValues("LevelPlay").empty());
+    EXPECT_TRUE(AnalyticsValues("PlayGame").empty());
+    EXPECT_EQ(AnalyticsValues("Home_open"), std::vector<std::string>{"Main"});
 }
 
 TEST_F(LaunchTest, AReturningProfileStaysOnTheHomeTab) {
