@@ -58,8 +58,7 @@ std::string RecordsService::StartLocked(State& state) {
     }
     std::string greeting;
     std::string error;
-    if (!state.process.Start(settings.program, args, std::chrono::milliseconds(kStartWaitMs), greeting,
-                             error)) {
+    if (!state.process.Start(settings.program, args, settings.startWait, greeting, error)) {
         rs::DevLog().error("the record service {} did not start: {}; online calls fail this launch",
                            settings.program.string(), error);
         return {};

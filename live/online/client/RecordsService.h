@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -22,6 +23,8 @@ public:
         std::filesystem::path program;  // the service program
         std::filesystem::path saveDir;
         std::filesystem::path dataDir;
+        // How long the game waits for a started service's first answer.
+        std::chrono::milliseconds startWait{kStartWaitMs};
     };
 
     // Sends the HTTP calls to the service these settings name.

@@ -12,6 +12,7 @@ TEST_F(StartedServiceTest, TheStartedServiceAnswersAndEndsWithTheGame) {
     ::RecordsService::Settings settings;
     settings.program = RS_RECORDS_BINARY;
     settings.saveDir = dir / "save";
+    settings.startWait = std::chrono::seconds(30);  // a sanitised build on a busy machine starts slowly
     ::RecordsService::Configure(settings);
     const std::string address = ::RecordsService::Endpoint();
     ASSERT_FALSE(address.empty());
