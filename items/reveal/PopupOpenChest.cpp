@@ -12,6 +12,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 
 RS_REGISTER_COMPONENT(PopupOpenChest);
 
@@ -49,6 +50,9 @@ void PopupOpenChest::Awake() {
         if (button != nullptr) {
             button->_popupOpen = this;
         }
+    }
+    if (rs::Button* skip = SkipBtn ? SkipBtn->GetComponent<rs::Button>() : nullptr) {
+        skip->onClick.Add(this, &PopupOpenChest::SkipBtnClick);
     }
 }
 
