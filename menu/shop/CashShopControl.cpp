@@ -445,8 +445,33 @@ std::vector<DailyItemSave> CashShopControl::LoadListDailyItem() const {
     return *list;
 }
 
+std::string CashShopControl::DealsJson(const std::vector<DailyItemSave>& list) {
+    // Written by hand: the stored text keeps the record's field order, which the JSON writer's
+    // sorted keys would not.
+    std::string text = "[";
+    for (size_t i = 0; i < list.size(); ++i) {
+        const DailyItemSave& r = list[i];
+        const auto field = [&text](const char* name, const std::string& value, bool last = false) {
+            text += std::string("\"") + name + "\":" + value + (last ? "" : ",");
+        };
+        text += i == 0 ? "{" : ",{";
+        field("itemOrder", std::to_string(r.itemOrder));
+        field("FreeNumber", std::to_string(r.FreeNumber));
+        field("AdsNumber", std::to_string(r.AdsNumber));
+        field("ItemType", std::to_string(r.ItemType));
+        field("_rarity", std::to_string(static_cast<int>(r._rarity)));
+        field("DataItemOrder", std::to_string(r.DataItemOrder));
+        field("TypeRes", std::to_string(r.TypeRes));
+        field("value", std::to_string(r.value));
+        field("PriceNum", std::to_string(r.PriceNum));
+        field("IsSold", r.IsSold ? "true" : "false", true);
+        text += "}";
+    }
+    return text + "]";
+}
+
 void CashShopControl::SaveListDailyItem(const std::vector<DailyItemSave>& list) const {
-    rs::SaveStore::Default().SetString(KeyListDealItem, rs::JsonRecord::ToJson(list));
+    rs::SaveStore::Default().SetString(KeyListDealItem, DealsJson(list));
 }
 
 void CashShopControl::ResetListDaily() const {

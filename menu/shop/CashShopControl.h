@@ -102,6 +102,8 @@ public:
     std::vector<DailyItemSave> LoadListDailyItem() const;
     void SaveListDailyItem(const std::vector<DailyItemSave>& list) const;
     void ResetListDaily() const;
+    // The stored text of a deal list: a JSON list of objects with the record's keys in order.
+    static std::string DealsJson(const std::vector<DailyItemSave>& list);
     void BuyDailyItem(int slot) override;
     void AdsConpleteGem(bool completed, const std::string& advertiser);
     void ShowDailyItemInfo(int slot);
