@@ -90,7 +90,7 @@ TEST_F(ShopTest, AnItemOneGemShortIsRefusedWithTheInsufficientTerm) {
     EXPECT_EQ(Balance(ETagMoney::gems), 0);
     EXPECT_EQ(Message(), rs::Localization::Get("Txt_AddedEquipment"));
     ASSERT_EQ(ItemCount(), items + 1);
-    const MyIten& poolEntry = CashShopControl::DealPool(MyGameData::Load()->AllItemData)[0];
+    const MyIten poolEntry = CashShopControl::DealPool(MyGameData::Load()->AllItemData)[0];
     EXPECT_EQ(ItemsAfter(items)[0], std::make_pair(poolEntry.IdInMyGameData, 0));
 }
 
