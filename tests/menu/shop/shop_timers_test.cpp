@@ -90,7 +90,8 @@ TEST_P(ShopWindowTest, AnEndedWindowResetsItsCountsAndStartsAgainNow) {
     EXPECT_EQ(profile.AdsvipNum, c.adsVip);
     EXPECT_EQ(profile.AdsCoinNum, c.adsCoin);
     EXPECT_EQ(profile.FreeCoinNum, c.freeCoin);
-    EXPECT_EQ(Store().GetString(c.key), now.ToText());
+    const bool over = c.hoursBefore >= (c.key == std::string(CashShopControl::KeyVipDate) ? 12 : 2);
+    EXPECT_EQ(Store().GetString(c.key), over ? now.ToText() : now.AddHours(-c.hoursBefore).ToText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopWindowTest,
