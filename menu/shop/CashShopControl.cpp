@@ -569,6 +569,7 @@ ItemDaily* CashShopControl::MakeTile(const DailyItemSave& record, const std::vec
         tile->IsFirstItem = true;
         SetText(tile->ItemName, "Gems");
         SetPicture(tile->FrameBg, SpriteAt(tile->ListSpriteBg, 3));
+        SetPicture(tile->ItemThump, tile->GemIcon);
         Show(tile->NotiObj, true);
         Show(tile->TypeBgObj, false);
         Show(tile->PriceTxt, false);
