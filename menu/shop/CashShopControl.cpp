@@ -347,8 +347,8 @@ std::string CashShopControl::FormatRemaining(rs::TimeSpan remaining) {
 }
 
 bool CashShopControl::IsOver(rs::TimeSpan remaining) {
-    // Less than one whole second left, or overdue.
-    return remaining < rs::TimeSpan::FromSeconds(1);
+    // Less than one whole second left, or overdue (the hours component ignores whole days).
+    return remaining.hours() <= 0 && remaining.minutes() <= 0 && remaining.seconds() <= 0;
 }
 
 void CashShopControl::RefreshTimers() {

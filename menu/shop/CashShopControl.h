@@ -94,7 +94,8 @@ public:
     void InitAllItem();
     // "hh:mm:ss" of a remaining time; negative components show as they are.
     static std::string FormatRemaining(rs::TimeSpan remaining);
-    // Whether a remaining time calls for the reset: its hours, minutes and seconds all 0 or less.
+    // Whether a remaining time calls for the reset: its hours, minutes and seconds components all 0
+    // or less.
     static bool IsOver(rs::TimeSpan remaining);
 
     // Deals.
