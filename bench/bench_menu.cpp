@@ -9,7 +9,9 @@
 #include "core/services/KeySave.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
+#include "core/services/Wallet.h"
 #include "menu/shell/NavMenuControl.h"
+#include "menu/shop/CashShopControl.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/Engine.h"
@@ -118,5 +120,51 @@ void BM_MenuFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+// Ten star-fire chests over a 200-entry catalogue in the menu: ten pool builds, the rarity rolls,
+// the grant of ten items with its saves and the reveal set up. The owned list is put back between
+// openings so each one starts from the same 500 records.
+void BM_ChestOpenTen(benchmark::State& state) {
+    const bench_support::ScratchSaveDir scratch("chest-open-ten");
+    MyGameData* data = MyGameData::Load();
+    if (!SeedReturningProfile() || data == nullptr) {
+        state.SkipWithError("the game database is missing");
+        return;
+    }
+    const std::vector<MyIten> shipped = data->AllItemData;
+    for (size_t i = shipped.size(); i < 200; ++i) {
+        MyIten entry = shipped[i % shipped.size()];
+        entry.IdInMyGameData = static_cast<int>(i);
+        data->AllItemData.push_back(entry);
+    }
+    const std::vector<std::string> owned = MyUserData::LoadUserData().ListAllItem;
+    HeadlessMenu menu;
+    menu.engine.LoadSceneNow("Main Menu");
+    menu.engine.Tick(1.0f / 60.0f);
+    CashShopControl* shop = CashShopControl::Instance.get();
+    if (shop == nullptr) {
+        state.SkipWithError("the shop did not come up");
+        data->AllItemData = shipped;
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        UserData profile = MyUserData::LoadUserData();
+        profile.ListAllItem = owned;
+        MyUserData::SaveUsetData(profile);
+        rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, owned);
+        Wallet::SetCurrency("gems", CashShopControl::kSpecialTenGems);
+        state.ResumeTiming();
+        shop->OpenSpecialChest(10, CashShopControl::kEternerSet);
+        state.PauseTiming();
+        if (PopupOpenChest* reveal = shop->_popupOpenChest.get()) {
+            reveal->SkipBtnClick();  // its chests go at the next frame's end
+        }
+        menu.engine.Tick(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+    data->AllItemData = shipped;
+}
+BENCHMARK(BM_ChestOpenTen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,6 +31,8 @@ protected:
         ReturningProfile([](UserData& profile) { profile.FirstGift = true; });
         rs::SaveStore::Default().SetBool(KeySave::FirstGift, true);
         OpenMenu();
+        // The menu's shop installs its own message window; the stand-in takes the slot back.
+        Corvex::HookSlot<ShopMessageWindow>::Install(this);
         const CallNotiDaily* caller = rs::FindObjectOfType<CallNotiDaily>();
         ASSERT_NE(caller, nullptr);
         calendar = caller->_Reward.get();
