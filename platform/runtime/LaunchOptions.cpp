@@ -76,6 +76,7 @@ std::string LaunchOptions::Usage(const std::vector<std::string>& scenes) {
            "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
            "  --check-data        load and check every shipped data file, print counts, exit\n"
            "  --ads MODE          rewarded videos: complete (default), skip, fail, or none (never ready)\n"
+           "  --store MODE        purchases: complete (default), fail, cancel, or pending (paid at the next start)\n"
            "scenes: " +
            SceneList(scenes) + "\n";
 }
@@ -126,6 +127,16 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             options.ads = *outcome;
+        } else if (arg == "--store") {
+            if (!value(text)) {
+                return false;
+            }
+            const std::optional<StoreOutcome> outcome = ParseStoreOutcome(text);
+            if (!outcome) {
+                error = "option --store needs complete, fail, cancel or pending, not '" + text + "'";
+                return false;
+            }
+            options.store = *outcome;
         } else if (std::string LaunchOptions::*text = TextOption(arg)) {
             if (!value(options.*text)) {
                 return false;
