@@ -9,7 +9,8 @@
 
 namespace {
 
-const DataCheck::Registration kRegistration(std::string(LevelTrackRows::kPath) + ".json", &LevelTrackCheck::Check);
+const DataCheck::Registration kRegistration(std::string(LevelTrackRows::kPath) + ".json",
+                                            &LevelTrackCheck::Check);
 
 constexpr size_t kLanes = 3;
 
@@ -17,8 +18,9 @@ void CheckRow(const ProboostItem& row, size_t index, int previousLevel, const st
               DataCheckReport& report) {
     const std::string member = "ListBoostData[" + std::to_string(index) + "]";
     if (row.LevelReward < 1 || row.LevelReward <= previousLevel) {
-        report.Fail(file, member + ".LevelReward", "rows open at rising account levels",
-                    "opens at " + std::to_string(row.LevelReward) + " after " + std::to_string(previousLevel));
+        report.Fail(
+            file, member + ".LevelReward", "rows open at rising account levels",
+            "opens at " + std::to_string(row.LevelReward) + " after " + std::to_string(previousLevel));
     }
     bool pays = row.ListValueReward.size() == kLanes;
     for (const int gems : row.ListValueReward) {
@@ -39,7 +41,8 @@ void LevelTrackCheck::Check(DataCheckReport& report) {
     const std::string file = (rs::Paths::dataDir() / (std::string(LevelTrackRows::kPath) + ".json")).string();
     const LevelTrackRows* rows = LevelTrackRows::Load();
     if (rows == nullptr || rows->ListBoostData.empty()) {
-        report.Fail(file, "ListBoostData", "the level track has rows", rows ? "lists none" : "cannot be loaded");
+        report.Fail(file, "ListBoostData", "the level track has rows",
+                    rows ? "lists none" : "cannot be loaded");
         return;
     }
     int previous = 0;

@@ -21,7 +21,8 @@ rs::Routine FxIapFirst::DelayStartFx() {
 void FxIapFirst::StartFx() {
     if (!IsRunAnimationFx) {
         Parts::Show(ShieldImage, true);
-        for (const rs::Ref<rs::GameObject>* part : {&gateFx, &ShieldObj, &ShieldSpawnFx, &GemHitFx, &ShieldFxObject}) {
+        for (const rs::Ref<rs::GameObject>* part :
+             {&gateFx, &ShieldObj, &ShieldSpawnFx, &GemHitFx, &ShieldFxObject}) {
             Parts::Show(*part, false);
         }
         Parts::Show(Notiobj, true);
@@ -33,7 +34,7 @@ void FxIapFirst::StartFx() {
         ShieldAnimation->SetEnabled(true);
     }
     const std::pair<float, rs::Ref<rs::GameObject>*> reveals[] = {
-        {1.0f, &gateFx}, {1.4f, &ShieldSpawnFx}, {1.5f, &ShieldObj},
+        {1.0f, &gateFx},   {1.4f, &ShieldSpawnFx},  {1.5f, &ShieldObj},
         {1.8f, &GemHitFx}, {2.2f, &ShieldFxObject}, {2.9f, &Notiobj}};
     for (const auto& [delay, part] : reveals) {
         StartRoutine(DelaySHowFx(delay, *part));

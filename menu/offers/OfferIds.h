@@ -12,6 +12,7 @@ struct OfferIds {
     static constexpr const char* LimmitedPack = "limmited_pack";
     static constexpr const char* FirstPurchase = "first_purchase";
     static constexpr const char* ValueSaver = "value_saver";
-    static constexpr const char* All[] = {SliverMonthCard, GoldMonthCard, ProBoostOne,   ProBoostTwo, SpecialPack1,
-                                          SpecialPack2,    LimmitedPack,  FirstPurchase, ValueSaver};
+    static constexpr const char* All[] = {SliverMonthCard, GoldMonthCard, ProBoostOne,
+                                          ProBoostTwo,     SpecialPack1,  SpecialPack2,
+                                          LimmitedPack,    FirstPurchase, ValueSaver};
 };

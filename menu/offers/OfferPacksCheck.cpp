@@ -12,13 +12,15 @@
 
 namespace {
 
-const DataCheck::Registration kRegistration(std::string(OfferPacks::kPath) + ".json", &OfferPacksCheck::Check);
+const DataCheck::Registration kRegistration(std::string(OfferPacks::kPath) + ".json",
+                                            &OfferPacksCheck::Check);
 
 constexpr const char* kInCatalogue = "every pack item is in the item catalogue";
 
 void CheckItem(int uniqueId, const std::string& member, const std::string& file, DataCheckReport& report) {
     if (OfferPopupParts::Item(uniqueId) == nullptr) {
-        report.Fail(file, member, kInCatalogue, "no catalogue item has ItemUniqueID " + std::to_string(uniqueId));
+        report.Fail(file, member, kInCatalogue,
+                    "no catalogue item has ItemUniqueID " + std::to_string(uniqueId));
     }
 }
 
@@ -56,7 +58,7 @@ void OfferPacksCheck::Check(DataCheckReport& report) {
     }
     CheckShown(packs->SliverPurchaseVl, OfferGrants::kSliverGems, "SliverPurchaseVl", file, report);
     CheckShown(packs->GoldPurchaseVl, OfferGrants::kGoldGems, "GoldPurchaseVl", file, report);
-    CheckShown(packs->SliverDailyValue + packs->GoldDailyValue, OfferGrants::kDailyGems,
-               "SliverDailyValue", file, report);
+    CheckShown(packs->SliverDailyValue + packs->GoldDailyValue, OfferGrants::kDailyGems, "SliverDailyValue",
+               file, report);
     report.Count("Store/OfferPacks: " + std::to_string(packs->ListChooseMyitem.size() + 2) + " pack items");
 }

@@ -54,8 +54,9 @@ const MyIten* OfferPopupParts::Item(int uniqueId) {
     if (data == nullptr) {
         return nullptr;
     }
-    const auto last = std::find_if(data->AllItemData.rbegin(), data->AllItemData.rend(),
-                                   [uniqueId](const MyIten& entry) { return entry.ItemUniqueID == uniqueId; });
+    const auto last =
+        std::find_if(data->AllItemData.rbegin(), data->AllItemData.rend(),
+                     [uniqueId](const MyIten& entry) { return entry.ItemUniqueID == uniqueId; });
     return last == data->AllItemData.rend() ? nullptr : &*last;
 }
 

@@ -40,8 +40,9 @@ void PopupLimmitedPackCotrol::InitItem() {
     Parts::SetText(PriceTxt, Parts::OfferPrice(OfferIds::LimmitedPack));
     if (const MyIten* item = Parts::Item(OfferPacks::Load().PurchaseItem)) {
         for (size_t i = 0; i < ItemAbilityTxtTexts.size() && i < item->AbilitySlot.size(); ++i) {
-            Parts::SetText(ItemAbilityTxtTexts[i],
-                           rs::Localization::Get("ItemAbility_" + GetNumberstring(item->AbilitySlot[i].ItemSkillID)));
+            Parts::SetText(
+                ItemAbilityTxtTexts[i],
+                rs::Localization::Get("ItemAbility_" + GetNumberstring(item->AbilitySlot[i].ItemSkillID)));
         }
         const float attack = GetItemValue::ItemEffectValue(*item, OfferGrants::kLimmitedLevel,
                                                            static_cast<int>(EItemRarity::EPIC));

@@ -28,7 +28,8 @@ public:
     rs::Ref<rs::Text> NameItem;
     rs::Ref<rs::UiImage> Popup1Image;
     RS_FIELDS(RS_F(Price1), RS_F(Price2), RS_F(BuyBtn1), RS_F(BuyBtn2), RS_F(PopupCompletePack1),
-              RS_F(PopupCompletePack2), RS_F(CollectBtn1), RS_F(CollectBtn2), RS_F(NameItem), RS_F(Popup1Image))
+              RS_F(PopupCompletePack2), RS_F(CollectBtn1), RS_F(CollectBtn2), RS_F(NameItem),
+              RS_F(Popup1Image))
 
     // Never reset: only the popup's first shuffle runs its whole length.
     int countImage = 0;

@@ -32,7 +32,8 @@ void PopupValueSaver::OnDisable() {
 void PopupValueSaver::ItemInitPrice() {
     Parts::SetText(PriceTxt, Parts::OfferPrice(OfferIds::ValueSaver));
     const int playTime = MyUserData::LoadUserData().PlayTime;
-    const float share = std::min(static_cast<float>(playTime) / static_cast<float>(OfferGrants::kValueSaverRuns), 1.0f);
+    const float share =
+        std::min(static_cast<float>(playTime) / static_cast<float>(OfferGrants::kValueSaverRuns), 1.0f);
     if (SliderImage) {
         SliderImage->fillAmount = share;
     }

@@ -31,7 +31,8 @@ bool KnownCurrency(const std::string& id) {
 void CheckPicture(const std::string& sprite, const std::string& file, const std::string& member,
                   DataCheckReport& report) {
     if (rs::SpriteAtlas::Find(sprite) == nullptr) {
-        report.Fail(file, member, "every picture is in the atlas", "names \"" + sprite + "\", which the atlas lacks");
+        report.Fail(file, member, "every picture is in the atlas",
+                    "names \"" + sprite + "\", which the atlas lacks");
     }
 }
 
@@ -45,7 +46,8 @@ void CheckRewards(const rs::StoreProduct& product, const std::string& file, cons
     if (!offer && product.Rewards.empty() &&
         (product.CategoryID == "Category Gem" || product.CategoryID == "Category Coin" ||
          product.CategoryID == "category chapter")) {
-        report.Fail(file, member + ".Rewards", "a gem, coin or chapter product pays something", "lists no reward");
+        report.Fail(file, member + ".Rewards", "a gem, coin or chapter product pays something",
+                    "lists no reward");
     }
     for (size_t r = 0; r < product.Rewards.size(); ++r) {
         const rs::StoreReward& reward = product.Rewards[r];
@@ -55,7 +57,8 @@ void CheckRewards(const rs::StoreProduct& product, const std::string& file, cons
                         "\"" + reward.CurrencyID + "\" is no currency");
         }
         if (reward.Amount <= 0) {
-            report.Fail(file, at + ".Amount", "every reward pays something", "pays " + std::to_string(reward.Amount));
+            report.Fail(file, at + ".Amount", "every reward pays something",
+                        "pays " + std::to_string(reward.Amount));
         }
         CheckPicture(reward.Icon, file, at + ".Icon", report);
     }
@@ -68,7 +71,8 @@ void CheckProduct(const rs::StoreProduct& product, size_t index, std::set<std::s
         report.Fail(file, member + ".ProductID", "every product has an id of its own",
                     product.ProductID.empty() ? "has none" : "\"" + product.ProductID + "\" is listed twice");
     }
-    if (std::find(std::begin(kCategories), std::end(kCategories), product.CategoryID) == std::end(kCategories)) {
+    if (std::find(std::begin(kCategories), std::end(kCategories), product.CategoryID) ==
+        std::end(kCategories)) {
         report.Fail(file, member + ".CategoryID", "every product is in a known category",
                     "\"" + product.CategoryID + "\" is no category");
     }
@@ -82,7 +86,8 @@ void CheckProduct(const rs::StoreProduct& product, size_t index, std::set<std::s
 }  // namespace
 
 void StoreCatalogueCheck::Check(DataCheckReport& report) {
-    const std::string file = (rs::Paths::dataDir() / (std::string(rs::StoreCatalogue::kPath) + ".json")).string();
+    const std::string file =
+        (rs::Paths::dataDir() / (std::string(rs::StoreCatalogue::kPath) + ".json")).string();
     const rs::StoreCatalogue& catalogue = rs::StoreCatalogue::Load();
     if (catalogue.Products.empty()) {
         report.Fail(file, "Products", "the store sells something", "lists no product");
@@ -103,7 +108,8 @@ void StoreCatalogueCheck::Check(DataCheckReport& report) {
         report.Fail(file, "Products", "the shop sells six gem packs", "lists " + std::to_string(gemProducts));
     }
     const auto coins = catalogue.InCategory("Category Coin");
-    if (coins.empty() || coins.front()->Rewards.empty() || coins.front()->Rewards.front().CurrencyID != "coins") {
+    if (coins.empty() || coins.front()->Rewards.empty() ||
+        coins.front()->Rewards.front().CurrencyID != "coins") {
         report.Fail(file, "Products", "the first coin product's first reward is the refill's coins",
                     "no coin product starts with a coin reward");
     }

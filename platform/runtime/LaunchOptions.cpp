@@ -76,7 +76,7 @@ std::string LaunchOptions::Usage(const std::vector<std::string>& scenes) {
            "  --screenshot PATH   with --frames, write a PNG of the last frame\n"
            "  --check-data        load and check every shipped data file, print counts, exit\n"
            "  --ads MODE          rewarded videos: complete (default), skip, fail, or none (never ready)\n"
-           "  --store MODE        purchases: complete (default), fail, cancel, or pending (paid at the next start)\n"
+           "  --store MODE        purchases: complete (default), fail, cancel, or pending (paid next start)\n"
            "scenes: " +
            SceneList(scenes) + "\n";
 }

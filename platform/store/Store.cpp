@@ -72,7 +72,8 @@ void Store::Keep(const std::vector<StoreDelivery>& deliveries) {
 
 void Store::Forget(const StoreDelivery& delivery) {
     std::vector<StoreDelivery> kept = KeptDeliveries();
-    std::erase_if(kept, [&](const StoreDelivery& entry) { return entry.TransactionID == delivery.TransactionID; });
+    std::erase_if(kept,
+                  [&](const StoreDelivery& entry) { return entry.TransactionID == delivery.TransactionID; });
     SaveStore::Default().SetRecordList(KeyDeliveries, kept);
     if (provider_) {
         provider_->Acknowledge(delivery);

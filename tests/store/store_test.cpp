@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/data/SaveStore.h"
+#include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/Paths.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/store/Store.h"
@@ -130,12 +131,24 @@ TEST_F(StoreTest, AProductTheCatalogueLacksCannotBeBought) {
     EXPECT_TRUE(rs::Store::KeptDeliveries().empty());
 }
 
-TEST(StoreOutcome, TheFourModesAreReadByName) {
-    EXPECT_EQ(rs::ParseStoreOutcome("complete"), rs::StoreOutcome::Complete);
-    EXPECT_EQ(rs::ParseStoreOutcome("fail"), rs::StoreOutcome::Fail);
-    EXPECT_EQ(rs::ParseStoreOutcome("cancel"), rs::StoreOutcome::Cancel);
-    EXPECT_EQ(rs::ParseStoreOutcome("pending"), rs::StoreOutcome::Pending);
-    EXPECT_EQ(rs::ParseStoreOutcome("later"), std::nullopt);
+TEST(StoreOptions, TheStoreOptionChoosesHowAPurchaseEndsAndABadModeIsRefused) {
+    const std::pair<const char*, rs::StoreOutcome> modes[] = {{"complete", rs::StoreOutcome::Complete},
+                                                              {"fail", rs::StoreOutcome::Fail},
+                                                              {"cancel", rs::StoreOutcome::Cancel},
+                                                              {"pending", rs::StoreOutcome::Pending}};
+    for (const auto& [text, outcome] : modes) {
+        rs::LaunchOptions options;
+        std::string error;
+        ASSERT_TRUE(rs::LaunchOptions::Parse({"--store", text}, options, error)) << error;
+        EXPECT_EQ(options.store, outcome) << text;
+    }
+    rs::LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(rs::LaunchOptions::Parse({}, options, error));
+    EXPECT_EQ(options.store, rs::StoreOutcome::Complete);
+    EXPECT_FALSE(rs::LaunchOptions::Parse({"--store", "later"}, options, error));
+    EXPECT_NE(error.find("--store"), std::string::npos);
+    EXPECT_NE(rs::LaunchOptions::Usage({}).find("--store MODE"), std::string::npos);
 }
 
 TEST(StoreCatalogue, ProductsAreListedByCategoryInCatalogueOrderWithTheirFirstPrice) {

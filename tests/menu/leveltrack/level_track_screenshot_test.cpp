@@ -41,8 +41,9 @@ TEST_P(LevelTrackScreenshotTest, PressableAndLockedRowsDiffer) {
     const glm::ivec4 reachedToo = plate(*track->ListRows[1]->x1Btn);
     const glm::ivec4 locked = plate(*track->ListRows[2]->FreeBtn);
     EXPECT_LT(Distance(reached, reachedToo), 30);
-    EXPECT_GT(Distance(reached, locked), 90) << "reached " << reached.r << "," << reached.g << "," << reached.b
-                                              << " locked " << locked.r << "," << locked.g << "," << locked.b;
+    EXPECT_GT(Distance(reached, locked), 90)
+        << "reached " << reached.r << "," << reached.g << "," << reached.b << " locked " << locked.r << ","
+        << locked.g << "," << locked.b;
     // The reached plate is the orange of a pressable lane.
     EXPECT_GT(reached.r, 180);
     EXPECT_LT(reached.b, 100);

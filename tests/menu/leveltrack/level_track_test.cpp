@@ -38,9 +38,9 @@ TEST_F(LevelTrackTest, ReachedRowsArePressableAndTheBadgeCountsTheirLanesUntilAl
     for (int collected = 1; collected <= 6; ++collected) {
         const size_t row = static_cast<size_t>((collected - 1) / 3);
         BoostListItem& view = *track->ListRows[row];
-        rs::Button* lane = (collected - 1) % 3 == 0 ? view.FreeBtn.get()
+        rs::Button* lane = (collected - 1) % 3 == 0   ? view.FreeBtn.get()
                            : (collected - 1) % 3 == 1 ? view.x1Btn.get()
-                                                       : view.x2Btn.get();
+                                                      : view.x2Btn.get();
         ClickOn(*lane);
         EXPECT_EQ(track->IsItemReady, 6 - collected);
     }

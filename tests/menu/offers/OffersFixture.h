@@ -6,8 +6,8 @@
 
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/CurrencyTags.h"
-#include "core/services/Wallet.h"
 #include "core/services/MyGameData.h"
+#include "core/services/Wallet.h"
 #include "items/service/MyItemManager.h"
 #include "menu/MenuSceneFixture.h"
 #include "menu/calendar/ShopMessageWindow.h"
@@ -67,7 +67,9 @@ protected:
     }
     static int UniqueIdAt(int catalogueIndex) {
         const MyItemManager* manager = MyItemManager::_instance.get();
-        return manager && manager->_MyGameData ? manager->_MyGameData->AllItemData.at(catalogueIndex).ItemUniqueID : -1;
+        return manager && manager->_MyGameData
+                   ? manager->_MyGameData->AllItemData.at(catalogueIndex).ItemUniqueID
+                   : -1;
     }
 
     PopupLevelSelect* group = nullptr;

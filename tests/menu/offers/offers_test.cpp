@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "core/services/ItemEnums.h"
-#include "menu/offers/OffersFixture.h"
 #include "menu/offers/OfferGrants.h"
 #include "menu/offers/OfferPacks.h"
+#include "menu/offers/OffersFixture.h"
 #include "menu/offers/PopupSpecialPackControl.h"
 #include "menu/offers/PopupValueSaver.h"
 #include "menu/offers/SpecialPackUiEffect.h"
@@ -46,16 +46,13 @@ TEST_P(OfferGrantTable, EachOfferGrantsItsTableRowOnceWithEveryPopupClosed) {
     EXPECT_EQ(OwnedItems().size() - items, row.items);
 }
 
-INSTANTIATE_TEST_SUITE_P(NineOffers, OfferGrantTable,
-                         testing::Values(GrantCase{"sliver_month_card", 650, 0, 0, 1},
-                                         GrantCase{"gold_month_card", 1500, 0, 0, 1},
-                                         GrantCase{"pro_boost_one", 0, 0, 0, 1},
-                                         GrantCase{"pro_boost_two", 0, 0, 0, 1},
-                                         GrantCase{"special_pack1", 0, 0, 1, 0},
-                                         GrantCase{"special_pack2", 0, 0, 1, 0},
-                                         GrantCase{"limmited_pack", 0, 0, 1, 0},
-                                         GrantCase{"first_purchase", 500, 30000, 1, 1},
-                                         GrantCase{"value_saver", 720, 0, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    NineOffers, OfferGrantTable,
+    testing::Values(GrantCase{"sliver_month_card", 650, 0, 0, 1}, GrantCase{"gold_month_card", 1500, 0, 0, 1},
+                    GrantCase{"pro_boost_one", 0, 0, 0, 1}, GrantCase{"pro_boost_two", 0, 0, 0, 1},
+                    GrantCase{"special_pack1", 0, 0, 1, 0}, GrantCase{"special_pack2", 0, 0, 1, 0},
+                    GrantCase{"limmited_pack", 0, 0, 1, 0}, GrantCase{"first_purchase", 500, 30000, 1, 1},
+                    GrantCase{"value_saver", 720, 0, 0, 1}));
 
 TEST(ValueSaverGems, GrowWithTheRunsStartedUpToTen) {
     const std::pair<int, int> cases[] = {{0, 720}, {1, 792}, {4, 1008}, {7, 1224}, {10, 1440}, {25, 1440}};
