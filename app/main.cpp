@@ -27,6 +27,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/RewardedVideo.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/store/LocalStoreProvider.h"
+#include "platform/store/Store.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/FramePacer.h"
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
     rs::Application::SetHeadless(options.headless);
     rs::RewardedVideo::SetProvider(std::make_unique<rs::LocalRewardedVideo>(options.ads));
     InstallOnlineServices(options, argv[0]);
+    rs::Store::SetProvider(std::make_unique<rs::LocalStoreProvider>(options.store));
     // Facilities are declared before the engine so they outlive its objects; they run in the
     // order added: input first, the interface's layout before the renderer draws it.
     rs::Renderer renderer(options.headless ? nullptr : &window);

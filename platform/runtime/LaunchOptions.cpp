@@ -81,6 +81,7 @@ std::string LaunchOptions::Usage(const std::vector<std::string>& scenes) {
            "  --records URL       use the record service running there instead of starting one\n"
            "  --records-db DB     the started record service's database: sqlite:FILE or postgresql://...\n"
            "                      (default sqlite: records.db in the save directory)\n"
+           "  --store MODE        purchases: complete (default), fail, cancel, or pending (paid next start)\n"
            "scenes: " +
            SceneList(scenes) + "\n";
 }
@@ -140,6 +141,16 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             options.signin = text;
+        } else if (arg == "--store") {
+            if (!value(text)) {
+                return false;
+            }
+            const std::optional<StoreOutcome> outcome = ParseStoreOutcome(text);
+            if (!outcome) {
+                error = "option --store needs complete, fail, cancel or pending, not '" + text + "'";
+                return false;
+            }
+            options.store = *outcome;
         } else if (std::string LaunchOptions::*text = TextOption(arg)) {
             if (!value(options.*text)) {
                 return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/LocalRewardedVideo.h"
+#include "platform/runtime/StoreOutcome.h"
 
 namespace rs {
 
@@ -27,6 +28,8 @@ struct LaunchOptions {
     float dt = 1.0f / 60.0f;
     // How the desktop's rewarded videos end; None: no video is ever ready.
     LocalRewardedVideo::Outcome ads = LocalRewardedVideo::Outcome::Complete;
+    // How the desktop's store answers a purchase.
+    StoreOutcome store = StoreOutcome::Complete;
 
     // Fills options from argv; on failure returns false with one line in error.
     static bool Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);

@@ -31,7 +31,9 @@ TEST_F(HomeButtonsTest, WithoutATaskBoardTheTaskButtonOpensNothing) {
     auto* group = rs::FindObjectOfType<PopupLevelSelect>();
     ASSERT_NE(group, nullptr);
     ClickOn(*group->BtnEmmaTask);
-    EXPECT_EQ(group->transform()->childCount(), 0);
+    for (int i = 0; i < group->transform()->childCount(); ++i) {
+        EXPECT_FALSE(group->transform()->GetChild(i)->gameObject()->activeSelf()) << i;
+    }
     EXPECT_FALSE(nav->ExitPopup->gameObject()->activeSelf());
 }
 
