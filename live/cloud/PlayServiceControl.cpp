@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/framework/hooks/HookSlot.h"
 #include "core/services/KeySave.h"
 #include "core/services/Wallet.h"
 #include "menu/topbar/TogleMessageControl.h"
@@ -58,10 +59,11 @@ std::vector<uint8_t> Bytes(std::string_view text) {
 
 void PlayServiceControl::Awake() {
     _instance = this;
-    // LEAD: install this controller as items/ CloudAutoSave here, and uninstall it in OnDestroy.
+    Corvex::HookSlot<CloudAutoSave>::Install(this);
 }
 
 void PlayServiceControl::OnDestroy() {
+    Corvex::HookSlot<CloudAutoSave>::Uninstall(this);
     rs::PlayedTime::Flush();
     if (_instance.get() == this) {
         _instance = nullptr;

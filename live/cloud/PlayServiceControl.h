@@ -6,6 +6,7 @@
 
 #include "core/services/MyUserData.h"
 #include "core/services/UserData.h"
+#include "items/service/CloudAutoSave.h"
 #include "platform/data/SavedGames.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
@@ -18,7 +19,7 @@
 // profile ("my_save_file"): saved, loaded and deleted from the settings panel's buttons, and saved
 // silently at moments of value. A cloud profile started before the local one is not overwritten
 // without asking.
-class PlayServiceControl : public rs::Component {
+class PlayServiceControl : public rs::Component, public CloudAutoSave {
     RS_COMPONENT(PlayServiceControl, rs::Component)
 public:
     static constexpr const char* kSaveName = "my_save_file";
@@ -59,7 +60,7 @@ public:
     void SaveData();
     void HiddenSaveData();
     // The silent save other screens ask for at moments of value.
-    void AutoSaveCheck();
+    void AutoSaveCheck() override;
     void LoadData();
     void DeleteSavedGame();
     UserData GetUserDataAddCurrency() const;
