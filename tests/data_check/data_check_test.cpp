@@ -43,7 +43,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "DB_Corvex/EffectDB: 6 effects",
                               "sounds/cues: 65 cues",
                               "ui/atlas: 140 sprites",
-                              "localisation: 507 terms in 2 languages",
+                              "localisation: 567 terms in 2 languages",
                               "Prefab_Corvex/Shots/ShotList: 9 shot templates",
                               "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
                               "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
@@ -55,7 +55,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
                               "Scenes/: 3 scenes of 23 templates, 2 with navigation agents",
-                              "templates: 153 loaded",
+                              "templates: 155 loaded",
                               "shop tables: 12 tutorial items, 10 set items",
                               "Prefab_Menu/MergeItem: 5 slots",
                               "skill templates: 34 of 34 records carry their handler",
@@ -73,6 +73,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "settings terms: 31 shown, 2 languages",
                               "Prefab_Menu/InventoryTab: 6 slots",
                               "Prefab_Menu/TankPreview: 7 tank models",
+                              "seasonal ladder: 12 rungs over 6 items",
                               "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }

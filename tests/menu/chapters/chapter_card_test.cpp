@@ -20,6 +20,8 @@ protected:
                 change(profile);
             }
         });
+        // Past chapter 2 the rescue introduction shows once; seen already, it covers nothing here.
+        rs::SaveStore::Default().SetBool(KeySave::IsQueenShow, true);
     }
     ButtonChapter& Card() const { return *chapters->currentCard(); }
     std::vector<RewardChaterItem*> Rewards() const {

@@ -77,7 +77,9 @@ TEST_F(LaunchTest, TheRescueIntroductionShowsOnceFromChapterThree) {
 
 TEST_F(LaunchTest, WithoutAnIntroductionPopupNothingIsStored) {
     ReturningProfile([](UserData& profile) { profile.LastUnlockChapter = 5; });
-    OpenMenu();
+    OpenMenu(false);
+    nav->PopupQueenQuest = nullptr;
+    Frames(1);
     EXPECT_FALSE(rs::SaveStore::Default().HasKey(KeySave::IsQueenShow));
 }
 

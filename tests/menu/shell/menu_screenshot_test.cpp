@@ -24,6 +24,8 @@ protected:
         });
         Wallet::SetCurrency("coins", 15500);
         Wallet::SetCurrency("gems", 320);
+        // Past chapter 2 the rescue introduction shows once; seen already, it covers nothing here.
+        rs::SaveStore::Default().SetBool(KeySave::IsQueenShow, true);
         OpenMenu();
         Seconds(0.8f);
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/services/KeySave.h"
+#include "core/services/UserData.h"
+#include "platform/data/SaveStore.h"
+
+namespace live_test {
+
+// A returning player's home tab with nothing over it: the menu tutorial done and the rescue
+// event's introduction already seen.
+inline void ClearHomeTab(UserData& profile) {
+    profile.TutUi = true;
+    profile.IsNewTutUi = true;
+}
+inline void ClearHomeTabStore() {
+    rs::SaveStore::Default().SetBool(KeySave::TutUi, true);
+    rs::SaveStore::Default().SetBool(KeySave::IsQueenShow, true);
+}
+
+}  // namespace live_test
