@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/Transform.h"
+#include "platform/ui/Button.h"
 
 RS_REGISTER_COMPONENT(PopupLevelSelect);
 
@@ -11,6 +12,9 @@ void PopupLevelSelect::Start() {
     for (const rs::Ref<rs::GameObject>* button :
          {&BtnMonthCard, &BtnProBoost, &BtnfirstPurchase, &BtnEmmaTask, &BtnValueSaver}) {
         EvtTriggerSet(button->get());
+    }
+    if (rs::Button* task = BtnEmmaTask ? BtnEmmaTask->GetComponent<rs::Button>() : nullptr) {
+        task->onClick.Add(this, &PopupLevelSelect::OpenEmmaTask);
     }
 }
 
