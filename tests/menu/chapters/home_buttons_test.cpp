@@ -25,13 +25,15 @@ TEST_F(HomeButtonsTest, TheBackKeyHidesThePopupsOfTheHomeGroupAndTheButtonsGetPr
     EXPECT_FALSE(second->activeSelf());
 }
 
-TEST_F(HomeButtonsTest, WithoutATaskBoardTheTaskButtonOpensNothing) {
+TEST_F(HomeButtonsTest, TheTaskButtonOpensTheTaskBoard) {
     ReturningProfile();
     OpenMenu();
     auto* group = rs::FindObjectOfType<PopupLevelSelect>();
     ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(group->popupEmmaTask);
+    EXPECT_FALSE(group->popupEmmaTask->activeSelf());
     ClickOn(*group->BtnEmmaTask);
-    EXPECT_EQ(group->transform()->childCount(), 0);
+    EXPECT_TRUE(group->popupEmmaTask->activeSelf());
     EXPECT_FALSE(nav->ExitPopup->gameObject()->activeSelf());
 }
 
