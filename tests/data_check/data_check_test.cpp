@@ -43,7 +43,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "DB_Corvex/EffectDB: 6 effects",
                               "sounds/cues: 65 cues",
                               "ui/atlas: 140 sprites",
-                              "localisation: 443 terms in 2 languages",
+                              "localisation: 464 terms in 2 languages",
                               "Prefab_Corvex/Shots/ShotList: 9 shot templates",
                               "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
                               "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
@@ -54,8 +54,8 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
-                              "Scenes/: 3 scenes of 22 templates, 2 with navigation agents",
-                              "templates: 145 loaded",
+                              "Scenes/: 3 scenes of 23 templates, 2 with navigation agents",
+                              "templates: 147 loaded",
                               "Prefab_Menu/MergeItem: 5 slots",
                               "skill templates: 34 of 34 records carry their handler",
                               "skills: 34 in-run skills, 17 combinations",
@@ -72,6 +72,9 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "settings terms: 22 shown, 2 languages",
                               "Prefab_Menu/InventoryTab: 6 slots",
                               "Prefab_Menu/TankPreview: 7 tank models",
+                              "task board: 20 tasks",
+                              "task terms: 21",
+                              "item roll: 17 items",
                               "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
@@ -311,6 +314,13 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,
          "", "holds another kind of record; refused"},
+        {"the item roll has items to draw", "Scenes/MainGame/Offers.json",
+         set("/template/components/4/fields/ListRewardItem", json::array()), nullptr, nullptr,
+         "ListRewardItem", "is empty, so a roll would have nothing to give"},
+        {"every target is above 0", "ListData/TaskList.json", set("/_listTask/3/StartTarget", 0), nullptr,
+         nullptr, "_listTask[3].StartTarget", "starts at 0, so the task would pay without end"},
+        {"the board has one task per counter, twenty", "ListData/TaskList.json", remove("/_listTask", 19),
+         nullptr, nullptr, "_listTask", "holds 19 tasks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.member + " " + c.detail);

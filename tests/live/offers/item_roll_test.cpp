@@ -126,6 +126,17 @@ TEST_F(ItemRollTest, RolledItemsReachTheInventoryAsNormalItemsOnTheNextMenuVisit
     EXPECT_FALSE(PlayModeControl::_instance->IsInGameItemCollect);
 }
 
+TEST_F(ItemRollTest, ARollWithNothingToDrawDoesNotOpenAndLeavesTheRunGoing) {
+    EnterRun();
+    roll->ListRewardItem.clear();
+    roll->showItemRollPopup();
+    EXPECT_FALSE(roll->PopupUprareItem->activeSelf());
+    EXPECT_TRUE(Running());
+    roll->ListRewardItem = {9999};
+    roll->showItemRollPopup();
+    EXPECT_FALSE(roll->PopupUprareItem->activeSelf()) << "an entry past the catalogue draws nothing";
+}
+
 TEST_F(ItemRollTest, TheBackKeyLeavesTheRollOpen) {
     EnterRun();
     roll->showItemRollPopup();
