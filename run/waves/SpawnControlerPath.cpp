@@ -7,6 +7,7 @@
 #include "core/framework/GameControl.h"
 #include "core/framework/UnitPlayer.h"
 #include "core/framework/ads/GameAdsComtrol.h"
+#include "core/framework/hooks/BonusOfferHook.h"
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/MyEventManager.h"
@@ -602,4 +603,6 @@ void SpawnControler::ShowGreenFloor() {
         decor->ChangeGreenTexMaterial();
     }
 }
-void SpawnControler::InitIconEffect() {}
+void SpawnControler::InitIconEffect() {
+    Corvex::HookSlot<Corvex::BonusOfferHook>::Get().InitIconEffect();
+}

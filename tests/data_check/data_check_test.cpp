@@ -43,7 +43,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "DB_Corvex/EffectDB: 6 effects",
                               "sounds/cues: 65 cues",
                               "ui/atlas: 140 sprites",
-                              "localisation: 567 terms in 2 languages",
+                              "localisation: 588 terms in 2 languages",
                               "Prefab_Corvex/Shots/ShotList: 9 shot templates",
                               "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
                               "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
@@ -55,7 +55,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
                               "Scenes/: 3 scenes of 23 templates, 2 with navigation agents",
-                              "templates: 155 loaded",
+                              "templates: 157 loaded",
                               "shop tables: 12 tutorial items, 10 set items",
                               "Prefab_Menu/MergeItem: 5 slots",
                               "skill templates: 34 of 34 records carry their handler",
@@ -74,6 +74,9 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "Prefab_Menu/InventoryTab: 6 slots",
                               "Prefab_Menu/TankPreview: 7 tank models",
                               "seasonal ladder: 12 rungs over 6 items",
+                              "task board: 20 tasks",
+                              "task terms: 21",
+                              "item roll: 17 items",
                               "data check passed"}) {
         EXPECT_NE(out.str().find(count), std::string::npos) << count << "\n" << out.str();
     }
@@ -317,6 +320,13 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
          "is read by no check"},
         {"every data file can be read", "DB_Corvex/EffectDB.json", nullptr, R"({"weaponList": []})", nullptr,
          "", "holds another kind of record; refused"},
+        {"the item roll has items to draw", "Scenes/MainGame/Offers.json",
+         set("/template/components/4/fields/ListRewardItem", json::array()), nullptr, nullptr,
+         "ListRewardItem", "is empty, so a roll would have nothing to give"},
+        {"every target is above 0", "ListData/TaskList.json", set("/_listTask/3/StartTarget", 0), nullptr,
+         nullptr, "_listTask[3].StartTarget", "starts at 0, so the task would pay without end"},
+        {"the board has one task per counter, twenty", "ListData/TaskList.json", remove("/_listTask", 19),
+         nullptr, nullptr, "_listTask", "holds 19 tasks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.member + " " + c.detail);

@@ -130,8 +130,8 @@ TEST_F(RunContractTest, EveryServiceTheRunAsksOfTheSkillLayerIsServedByItsOwner)
             EXPECT_TRUE(ServesRecord(skill)) << skill.Name << ": its template serves another record";
         }
     }
-    EXPECT_FALSE(Corvex::HookSlot<Corvex::BonusOfferHook>::Installed())
-        << "the in-run bonus offers are not built yet";
+    EXPECT_TRUE(Corvex::HookSlot<Corvex::BonusOfferHook>::Installed())
+        << "the in-run bonus offers answer the gem and item pickups";
 }
 
 }  // namespace

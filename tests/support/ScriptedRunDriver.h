@@ -13,6 +13,8 @@
 #include "core/framework/UnitPlayer.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/ObjectPoolManager.h"
+#include "live/offers/GemBonusOffer.h"
+#include "live/offers/ItemRollOffer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Time.h"
@@ -77,6 +79,7 @@ public:
         }
         EnterFirstGate(*director, now);
         TakeFirstCard();
+        AnswerBonusOffers();
     }
 
     // Ends the log with every skill the run owns, in the order they came, and its level.
@@ -130,6 +133,19 @@ private:
                 enemy->ApplyDamage(enemy->hitPoint + 1e9f);
                 kills += enemy && enemy->IsDestroyed() ? 1 : 0;
             }
+        }
+    }
+
+    // The bonus popups a boss's pickups open are closed without taking them, so the run's
+    // payouts are the rooms' and the results' alone.
+    static void AnswerBonusOffers() {
+        GemBonusOffer* gem = rs::FindObjectOfType<GemBonusOffer>();
+        if (gem != nullptr && gem->popupX2Gem && gem->popupX2Gem->activeSelf()) {
+            gem->checkCloseGemx2();
+        }
+        ItemRollOffer* roll = rs::FindObjectOfType<ItemRollOffer>();
+        if (roll != nullptr && roll->PopupUprareItem && roll->PopupUprareItem->activeSelf()) {
+            roll->checkCloseItemRoll();
         }
     }
 

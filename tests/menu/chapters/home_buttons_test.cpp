@@ -25,15 +25,15 @@ TEST_F(HomeButtonsTest, TheBackKeyHidesThePopupsOfTheHomeGroupAndTheButtonsGetPr
     EXPECT_FALSE(second->activeSelf());
 }
 
-TEST_F(HomeButtonsTest, WithoutATaskBoardTheTaskButtonOpensNothing) {
+TEST_F(HomeButtonsTest, TheTaskButtonOpensTheTaskBoard) {
     ReturningProfile();
     OpenMenu();
     auto* group = rs::FindObjectOfType<PopupLevelSelect>();
     ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(group->popupEmmaTask);
+    EXPECT_FALSE(group->popupEmmaTask->activeSelf());
     ClickOn(*group->BtnEmmaTask);
-    for (int i = 0; i < group->transform()->childCount(); ++i) {
-        EXPECT_FALSE(group->transform()->GetChild(i)->gameObject()->activeSelf()) << i;
-    }
+    EXPECT_TRUE(group->popupEmmaTask->activeSelf());
     EXPECT_FALSE(nav->ExitPopup->gameObject()->activeSelf());
 }
 
