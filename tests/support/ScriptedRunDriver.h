@@ -35,8 +35,9 @@ namespace test_support {
 // fight, and the tank backs away from an enemy that closes in, else drives over the pickups lying
 // about so that its magnet takes them, else closes in on the nearest enemy. Call
 // Step() after every engine frame; the rows fought and the rooms met are logged in order. A
-// level-up's card popup is answered with its first card (or closed when it offers none), so a run
-// never stays stopped; each card taken is logged as "pick <SkillID> level <L>".
+// level-up's card popup is answered with a card (the first, or with Cards::Damage the one adding
+// most damage) or closed when it offers none, so a run never stays stopped; each card taken is
+// logged as "pick <SkillID> level <L>".
 class ScriptedRunDriver {
 public:
     enum class Killing { Scripted, GunAndSkills };
@@ -50,6 +51,9 @@ public:
         // Gun mode: the tank stays within the square the enemies come into; without it a flight
         // can carry it through the arena's walls, out of the chasers' reach.
         bool keepInArena = false;
+        // The card taken at a level-up: the first one, or the one a player building damage picks
+        // (the main gun, then attack, then the active skills), rerolling once when none is offered.
+        enum class Cards { First, Damage } cards = Cards::First;
     };
 
     ScriptedRunDriver() = default;
@@ -78,7 +82,7 @@ public:
             DriveTowardPickupOrEnemy(*director);
         }
         EnterFirstGate(*director, now);
-        TakeFirstCard();
+        TakeCard();
         AnswerBonusOffers();
     }
 
@@ -149,25 +153,78 @@ private:
         }
     }
 
-    void TakeFirstCard() {
+    void TakeCard() {
         SelectSkillControler* offer = SelectSkillControler::_instance.get();
         if (offer == nullptr || !offer->PopupShown() || !offer->BtnGroupObj) {
             return;
         }
+        BtnSelectSkill* chosen = nullptr;
+        int best = std::numeric_limits<int>::max();
         for (rs::Transform* card : offer->BtnGroupObj->children()) {
             BtnSelectSkill* button = card->gameObject()->GetComponent<BtnSelectSkill>();
-            if (button != nullptr && card->gameObject()->activeInHierarchy()) {
-                ++cardsTaken;
-                const int skillID = button->BtnID;
-                button->ClickBtn();
-                LogPick(*offer, skillID);
-                return;
+            if (button == nullptr || !card->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            const int rank =
+                settings_.cards == Settings::Cards::First ? 0 : DamageRank(*offer, button->BtnID);
+            if (rank < best) {
+                best = rank;
+                chosen = button;
             }
         }
+        if (chosen != nullptr && best >= kRerollFromRank && !rerolled_ && offer->BtnReset &&
+            offer->BtnReset->activeInHierarchy()) {
+            rerolled_ = true;
+            offer->ResetBtnClick();
+            return;  // the new cards are read after the next frame
+        }
+        if (chosen != nullptr) {
+            ++cardsTaken;
+            rerolled_ = false;
+            const int skillID = chosen->BtnID;
+            chosen->ClickBtn();
+            LogPick(*offer, skillID);
+            return;
+        }
         if (offer->ClosePopupBtn && offer->ClosePopupBtn->activeInHierarchy()) {
+            rerolled_ = false;
             offer->ClosePopup();
         }
     }
+
+    // How much a card adds to the damage the tank deals, as a player reads it (lower is better):
+    // the main gun's next level, attack, a damage skill already owned, crits, a new damage skill,
+    // then the rest.
+    static int DamageRank(const SelectSkillControler& offer, int skillID) {
+        const GameSkill* skill = nullptr;
+        for (const GameSkill* shown : offer.IDSkillSelects) {
+            if (shown != nullptr && shown->SkillID == skillID) {
+                skill = shown;
+            }
+        }
+        if (skill == nullptr) {
+            return kRerollFromRank;
+        }
+        if (skill == offer.WeaponSkill ||
+            (offer.WeaponSkill && skill->SkillID == offer.WeaponSkill->SkillID)) {
+            return 0;
+        }
+        if (skill->Name == "Attack Up") {
+            return 1;
+        }
+        const bool active = skill->skillType == EGameSkillType::ActiveSkill;
+        if (active && skill->SkillLevel > 0) {
+            return 2;
+        }
+        if (skill->Name == "Crit Chance") {
+            return 3;
+        }
+        if (active) {
+            return 4;
+        }
+        return skill->Name == "Cooldown" ? 5 : 6;
+    }
+    static constexpr int kRerollFromRank = 4;
 
     void LogPick(const SelectSkillControler& offer, int skillID) {
         for (const GameSkill* skill : offer.ListActiveSkill) {
@@ -331,6 +388,7 @@ private:
     int loggedRow_ = -1;
     float lastPick_ = -1e9f;
     float gateSeen_ = -1;
+    bool rerolled_ = false;  // the cards now shown were rerolled
 };
 
 }  // namespace test_support

@@ -324,6 +324,7 @@ protected:
         Driver::Settings settings;
         settings.killing = Driver::Killing::GunAndSkills;
         settings.keepInArena = true;
+        settings.cards = Driver::Settings::Cards::Damage;
         return settings;
     }
     static int Count(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -344,9 +345,13 @@ protected:
 };
 
 // Waits for a driver that keeps the chasers ahead of the arm: it held only while the backing-away
-// driver slipped through the north wall, where the chasers piled up on one side; held inside the
-// arena, the arm turning 20 degrees a second trails enemies coming from every side (median error
-// 54 to 112 degrees). The gun still clears the fight: see the test after it.
+// driver slipped through the north wall, where the chasers piled up on one side. Held inside the
+// arena the fight's chasers (Rammers outrun the tank) close to 1 to 3 units on every side, and the
+// nearest one changes bearing faster than the arm's 20 degrees a second: the median error is 54 to
+// 112 degrees backing away, and medians over 5 s of 23 to 168 degrees in the opening 20 s circling
+// the nearest, holding a corner (enemies come in round the tank, clamped onto the walls beside it)
+// or turning the hull to ride the arm onto the nearest. The gun still clears the fight: see the
+// test after it.
 TEST_F(GunRunScenarioTest, DISABLED_TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
     test_support::SaveChapterProfile(1);
     ArmThroughTheItemService();
@@ -396,10 +401,11 @@ TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheGunWithTheTankHeldInsideTh
     EXPECT_LE(tankReach, director->ArenaHalfSize) << "the tank never left the arena";
 }
 
-// Waits for a tank that can beat row 4: its ten Bastions (960 hit points each) come in within
-// 25 s and heal one another by 48 hit points a second each, more than the starter cannon's 37
-// damage a shot once a second; with the first card always taken the play stays on that row with
-// ten full Bastions until its 2400 s run out.
+// Waits for a tank that can beat row 4: its ten Bastions (960 hit points) come in within 25 s and
+// gather within 6 units of six to nine of one another, so each heals 290 to 430 hit points a
+// second, while the starter cannon's shell does 37 x 0.8 (kinetic on heavy armour) once a second.
+// Taking the damage cards (seed 11: nine by row 4, no main-gun card among them) leaves all ten at
+// full hit points after 500 s; a cannon and Attack Up both at level 6 clear the row in 75 s.
 TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
     const std::vector<std::string> first = PlayChapter(11, kChapterSeconds);
     ASSERT_EQ(results, std::vector<bool>{true});
