@@ -18,16 +18,8 @@ namespace {
 
 // "Main Game" drawn through the real window and renderer (offscreen driver, hidden window) at the
 // size of the test's parameter, the pictures written next to the tests.
-class ResultsScreenshotTest : public MainGameWindowTest, public testing::WithParamInterface<glm::ivec2> {
+class ResultsScreenshotTest : public rs_test::SizedOffscreenWindow<MainGameRunTest> {
 protected:
-    void SetUp() override {
-        MainGameRunTest::SetUp();
-        OpenWindow(GetParam().x, GetParam().y);
-    }
-    static glm::vec2 Centre(const rs::Component& element) {
-        const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) * 0.5f;
-    }
     bool OnScreen(const glm::vec2& point) const {
         return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
     }
@@ -56,9 +48,7 @@ TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideThe
     const auto* results = rs::FindObjectOfType<VictoryPopupControl>();
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(results->LosePanel->gameObject()->activeInHierarchy()) << "the run is lost";
-    const std::string file =
-        "run_results_lost_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
-    const rs::Image picture = Capture(file);
+    const rs::Image picture = Capture("run_results_lost");
     ASSERT_EQ(picture.width, GetParam().x);
     ASSERT_EQ(picture.height, GetParam().y);
 
