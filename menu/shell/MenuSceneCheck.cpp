@@ -15,6 +15,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/runtime/SceneManager.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ void CheckTabs(const NavMenuControl& nav, const std::string& file, DataCheckRepo
     }
     if (!nav.ActiveNav) {
         report.Fail(file, "ActiveNav", kParts, "names no tab highlight");
+    }
+    if (!rs::SceneManager::Registry().contains(nav.BackScene)) {
+        report.Fail(file, "BackScene", "the back button's scene is one the game has",
+                    "names '" + nav.BackScene + "', which is no scene");
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/services/GetItemValue.h"
 #include "core/services/KeySave.h"
 #include "core/services/MyUserData.h"
 #include "core/services/TaskItemData.h"
@@ -81,6 +82,23 @@ protected:
             change(profile);
         }
         MyUserData::SaveUsetData(profile);
+    }
+    // The six starter items equipped, then free level-1 NOMAL copies of one catalogue entry.
+    static std::vector<std::string> StarterAndCopies(int catalogueIndex, int copies) {
+        std::vector<std::string> records;
+        for (int index = 0; index < 6; ++index) {
+            records.push_back(*GetItemValue::NewItemString(index, index, 1, 0, true, false));
+        }
+        for (int copy = 0; copy < copies; ++copy) {
+            const int orderId = static_cast<int>(records.size());
+            records.push_back(*GetItemValue::NewItemString(orderId, catalogueIndex, 1, 0, false, false));
+        }
+        return records;
+    }
+    // A returning profile owning those records, the stored copy written too.
+    void ReturningProfileOwning(const std::vector<std::string>& records) {
+        ReturningProfile([&records](UserData& profile) { profile.ListAllItem = records; });
+        rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, records);
     }
     // Builds the menu scene; with firstFrame its first frame runs too.
     void OpenMenu(bool firstFrame = true) {

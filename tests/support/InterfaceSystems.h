@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -16,6 +17,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
 
 namespace rs_test {
@@ -82,6 +84,38 @@ protected:
         script.SetGamepadAxis(rs::GamepadAxis::LeftX, 0);
         script.SetGamepadAxis(rs::GamepadAxis::LeftY, 0);
         this->Frames(1);
+    }
+
+    // Steers the pad's highlight onto the element as a player would: a stick push at a time toward
+    // it, along its larger offset first; whether the highlight got there.
+    bool PadTo(const rs::Component& target, int pushes = 40) {
+        rs::EventSystem& events = rs::EventSystem::Current();
+        for (int push = 0; push < pushes; ++push) {
+            const rs::Selectable* from = events.highlighted();
+            if (from != nullptr && from->gameObject() == target.gameObject()) {
+                return true;
+            }
+            if (from == nullptr) {
+                PushStick({0, -1});  // the panel's first selectable takes the highlight
+                continue;
+            }
+            const glm::vec2 offset = Centre(target) - Centre(*from);
+            const glm::vec2 along = std::abs(offset.x) >= std::abs(offset.y) ? glm::vec2(glm::sign(offset.x), 0)
+                                                                               : glm::vec2(0, glm::sign(offset.y));
+            PushStick(along);
+            if (events.highlighted() == from) {
+                PushStick(along.x != 0 ? glm::vec2(0, glm::sign(offset.y)) : glm::vec2(glm::sign(offset.x), 0));
+            }
+            if (events.highlighted() == from) {
+                return false;  // nothing lies further that way
+            }
+        }
+        const rs::Selectable* last = events.highlighted();
+        return last != nullptr && last->gameObject() == target.gameObject();
+    }
+
+    bool PadTo(const rs::GameObject& target, int pushes = 40) {
+        return PadTo(*target.GetComponent<rs::RectTransform>(), pushes);
     }
 
     rs::InputSystem input;
