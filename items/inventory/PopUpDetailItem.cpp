@@ -10,9 +10,9 @@
 #include "platform/data/Localization.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/runtime/Shown.h"
 
 RS_REGISTER_COMPONENT(PopUpDetailItem);
 

@@ -17,11 +17,11 @@
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
-#include "platform/runtime/Shown.h"
 #include "platform/ui/EventSystem.h"
 
 RS_REGISTER_COMPONENT(MergeItemManager);

@@ -10,11 +10,11 @@
 #include "core/services/KeySave.h"
 #include "core/services/MyEventManager.h"
 #include "core/services/MyGameData.h"
-#include "items/totals/TankTotals.h"
 #include "core/services/MyIten.h"
 #include "core/services/MyUserData.h"
 #include "items/service/ItemAddedListener.h"
 #include "items/service/ItemScreenHook.h"
+#include "items/totals/TankTotals.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/data/Localization.h"
 #include "platform/data/SaveStore.h"
@@ -294,7 +294,8 @@ int MyItemManager::GetItemParam(std::string_view record, int start, int length) 
 }
 
 std::string MyItemManager::ConvertIntToString(int number, int width) {
-    return number < 0 ? std::string() : GetItemValue::ConvertIntToString(number, width);  // no field holds a sign
+    return number < 0 ? std::string()
+                      : GetItemValue::ConvertIntToString(number, width);  // no field holds a sign
 }
 
 std::string MyItemManager::GetFrameSprite(int rarity) const {

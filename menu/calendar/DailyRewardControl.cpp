@@ -18,10 +18,10 @@
 #include "platform/data/Localization.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
-#include "platform/runtime/Shown.h"
 #include "platform/ui/EventSystem.h"
 
 RS_REGISTER_COMPONENT(DailyRewardControl);

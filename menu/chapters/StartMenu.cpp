@@ -16,11 +16,11 @@
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
-#include "platform/runtime/Shown.h"
 #include "run/request/PlayModeControl.h"
 #include "run/story/TutorialControl.h"
 

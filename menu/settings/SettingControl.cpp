@@ -19,10 +19,10 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/runtime/Shown.h"
 
 RS_REGISTER_COMPONENT(SettingControl);
 

@@ -5,6 +5,7 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
 #include "items/inventory/InventoryTab.h"
+#include "items/inventory/PopUpDetailItem.h"
 #include "items/service/MyItemManager.h"
 #include "menu/shell/PressFeedback.h"
 #include "platform/audio/SoundPlayer.h"
@@ -12,13 +13,14 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/runtime/Shown.h"
 #include "run/request/PlayModeControl.h"
+#include "run/story/TutorialControl.h"
 
 RS_REGISTER_COMPONENT(NavMenuControl);
 
@@ -69,7 +71,22 @@ void NavMenuControl::Start() {
     CheckPreScene();
     checkTheQueen();
     setBtnEvt();
+    HandTabToTutorial();
     rs::EventSystem::Current().AddPanel(*this, *gameObject(), [this] { CheckBackBtn(); });
+}
+
+// The equipment tab is mounted from its own template, so the tutorial gets its grid and equip
+// button from here.
+void NavMenuControl::HandTabToTutorial() const {
+    TutorialControl* tutorial = TutorialControl::_instance.get();
+    const InventoryTab* tab = InventoryTab::_instance.get();
+    if (tutorial == nullptr || tab == nullptr) {
+        return;
+    }
+    rs::GameObject* grid = tab->ItemGroup ? tab->ItemGroup->gameObject() : nullptr;
+    const PopUpDetailItem* details = tab->PopupDetailItem.get();
+    tutorial->SetInventoryControls(grid,
+                                   details && details->BtnEquip ? details->BtnEquip->gameObject() : nullptr);
 }
 
 void NavMenuControl::OnDestroy() {

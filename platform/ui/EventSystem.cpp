@@ -329,20 +329,15 @@ void EventSystem::KeepHighlightOnTop() {
     }
 }
 
-void EventSystem::Move(MoveDirection direction) {
-    KeepHighlightOnTop();
-    const Selectable* from = highlighted();
-    if (from == nullptr) {
-        return;
-    }
-    const glm::vec2 origin = ScreenCentre(*from);
+Selectable* EventSystem::Neighbour(const Selectable& from, MoveDirection direction) {
+    const glm::vec2 origin = ScreenCentre(from);
     const glm::vec2 along = Unit(direction);
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Selectable* candidate : PanelSelectables(FindTopPanel())) {
         const glm::vec2 offset = ScreenCentre(*candidate) - origin;
         const float ahead = glm::dot(offset, along);
-        if (candidate == from || ahead <= 0) {
+        if (candidate == &from || ahead <= 0) {
             continue;
         }
         const float sideways = std::abs(offset.x * along.y - offset.y * along.x);
@@ -352,8 +347,17 @@ void EventSystem::Move(MoveDirection direction) {
             best = candidate;
         }
     }
-    if (best != nullptr) {
-        SetHighlighted(best);
+    return best;
+}
+
+void EventSystem::Move(MoveDirection direction) {
+    KeepHighlightOnTop();
+    const Selectable* from = highlighted();
+    if (from == nullptr) {
+        return;
+    }
+    if (Selectable* next = Neighbour(*from, direction)) {
+        SetHighlighted(next);
     }
 }
 

@@ -66,6 +66,8 @@ public:
     GameObject* TopPanel();
     Selectable* highlighted() const;
     void SetHighlighted(Selectable* selectable);
+    // The selectable of the top panel nearest to from in that direction; none at the edge.
+    Selectable* Neighbour(const Selectable& from, MoveDirection direction);
     // The nearest selectable of the top panel in that direction takes the highlight.
     void Move(MoveDirection direction);
     // Confirms the highlighted selectable; whether one was.

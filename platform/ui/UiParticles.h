@@ -26,14 +26,14 @@ public:
         float age = 0;
     };
 
-    std::string sprite;           // atlas sprite of each copy; empty: a plain square
-    int count = 12;               // copies of one burst
-    float lifetime = 0.9f;        // seconds
-    glm::vec2 speed{250, 520};    // canvas units a second, drawn between x and y
-    float spread = 360;           // degrees around straight up
-    float gravity = -900;         // canvas units a second squared, along y
-    float endScale = 0.3f;        // a copy's size at the end of its life, of its size at birth
-    bool playOnAwake = false;     // also bursts each time the object is enabled again
+    std::string sprite;         // atlas sprite of each copy; empty: a plain square
+    int count = 12;             // copies of one burst
+    float lifetime = 0.9f;      // seconds
+    glm::vec2 speed{250, 520};  // canvas units a second, drawn between x and y
+    float spread = 360;         // degrees around straight up
+    float gravity = -900;       // canvas units a second squared, along y
+    float endScale = 0.3f;      // a copy's size at the end of its life, of its size at birth
+    bool playOnAwake = false;   // also bursts each time the object is enabled again
     RS_FIELDS(RS_F(sprite), RS_F(count), RS_F(lifetime), RS_F(speed), RS_F(spread), RS_F(gravity),
               RS_F(endScale), RS_F(playOnAwake))
 

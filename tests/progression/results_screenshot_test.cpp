@@ -18,21 +18,7 @@ namespace {
 
 // "Main Game" drawn through the real window and renderer (offscreen driver, hidden window) at the
 // size of the test's parameter, the pictures written next to the tests.
-class ResultsScreenshotTest : public rs_test::SizedOffscreenWindow<MainGameRunTest> {
-protected:
-    bool OnScreen(const glm::vec2& point) const {
-        return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
-    }
-    // A left click where the player points, one frame for each step of it.
-    void ClickAt(const glm::vec2& point) {
-        script.MoveMouse(point);
-        Frames(1);
-        script.PressMouse(0);
-        Frames(1);
-        script.ReleaseMouse(0);
-        Frames(1);
-    }
-};
+using ResultsScreenshotTest = rs_test::SizedOffscreenWindow<MainGameRunTest>;
 
 TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideTheWindow) {
     EnterMainGame();
@@ -41,7 +27,7 @@ TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideThe
     Frames(20);
     ASSERT_TRUE(PauseShown());
     const glm::vec2 menu = Centre(*Corvex_UI::UIPauseMenu::instance->menuButton);
-    ASSERT_TRUE(OnScreen(menu)) << "the pause panel's Menu button at " << menu.x << ", " << menu.y;
+    ASSERT_TRUE(Inside(menu)) << "the pause panel's Menu button at " << menu.x << ", " << menu.y;
     ClickAt(menu);
     Frames(5);
 
@@ -54,7 +40,7 @@ TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideThe
 
     const rs::Button& collect = *results->LosePanel->CollectBtn;
     const glm::vec2 centre = Centre(collect);
-    ASSERT_TRUE(OnScreen(centre)) << "the Collect button's centre at " << centre.x << ", " << centre.y;
+    ASSERT_TRUE(Inside(centre)) << "the Collect button's centre at " << centre.x << ", " << centre.y;
     // The button's green around its centre, plain or under the keys' highlight tint; its label
     // covers only part of it.
     const auto corners = collect.GetComponent<rs::RectTransform>()->ScreenCorners();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cmath>
 #include <memory>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -86,34 +86,48 @@ protected:
         this->Frames(1);
     }
 
-    // Steers the pad's highlight onto the element as a player would: a stick push at a time toward
-    // it, along its larger offset first; whether the highlight got there.
+    // Steers the pad's highlight onto the element as a player would: a stick push at a time, each
+    // toward the neighbour that brings the highlight nearest to it; whether the highlight got there.
     bool PadTo(const rs::Component& target, int pushes = 40) {
+        using Direction = rs::EventSystem::MoveDirection;
+        static constexpr std::pair<Direction, glm::vec2> kPushes[] = {{Direction::Left, {-1, 0}},
+                                                                      {Direction::Right, {1, 0}},
+                                                                      {Direction::Up, {0, 1}},
+                                                                      {Direction::Down, {0, -1}}};
         rs::EventSystem& events = rs::EventSystem::Current();
+        if (events.highlighted() == nullptr) {
+            PushStick({0, -1});  // the top panel's first selectable takes the highlight
+        }
         for (int push = 0; push < pushes; ++push) {
             const rs::Selectable* from = events.highlighted();
-            if (from != nullptr && from->gameObject() == target.gameObject()) {
+            if (from == nullptr) {
+                return false;
+            }
+            if (from->gameObject() == target.gameObject()) {
                 return true;
             }
-            if (from == nullptr) {
-                PushStick({0, -1});  // the panel's first selectable takes the highlight
-                continue;
+            // The target itself counts as nearer than anything, however the centres lie.
+            const auto distance = [&target](const rs::Selectable& at) {
+                return at.gameObject() == target.gameObject() ? -1.0f
+                                                              : glm::distance(Centre(at), Centre(target));
+            };
+            float nearest = distance(*from);
+            glm::vec2 way(0.0f);
+            for (const auto& [direction, stick] : kPushes) {
+                const rs::Selectable* next = events.Neighbour(*from, direction);
+                if (next != nullptr && distance(*next) < nearest) {
+                    nearest = distance(*next);
+                    way = stick;
+                }
             }
-            const glm::vec2 offset = Centre(target) - Centre(*from);
-            const glm::vec2 along = std::abs(offset.x) >= std::abs(offset.y) ? glm::vec2(glm::sign(offset.x), 0)
-                                                                               : glm::vec2(0, glm::sign(offset.y));
-            PushStick(along);
-            if (events.highlighted() == from) {
-                PushStick(along.x != 0 ? glm::vec2(0, glm::sign(offset.y)) : glm::vec2(glm::sign(offset.x), 0));
+            if (way == glm::vec2(0.0f)) {
+                return false;  // no push brings it nearer
             }
-            if (events.highlighted() == from) {
-                return false;  // nothing lies further that way
-            }
+            PushStick(way);
         }
         const rs::Selectable* last = events.highlighted();
         return last != nullptr && last->gameObject() == target.gameObject();
     }
-
     bool PadTo(const rs::GameObject& target, int pushes = 40) {
         return PadTo(*target.GetComponent<rs::RectTransform>(), pushes);
     }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"

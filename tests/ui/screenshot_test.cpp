@@ -1,13 +1,13 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "support/OffscreenWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Window.h"
+#include "support/OffscreenWindow.h"
 #include "support/TestPaths.h"
 
 namespace rs::test {

@@ -44,7 +44,8 @@ TEST_P(LoadingScreenshotTest, TheLoadingPictureCoversTheSettingsButtonAndTheTopB
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LoadingScreenshotTest,
-                         testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1280, 720)), rs_test::WindowSizeName);
+                         testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1280, 720)),
+                         rs_test::WindowSizeName);
 
 }  // namespace
 }  // namespace menu_test

@@ -29,7 +29,9 @@ protected:
     }
     void Confirm() { TapPad(rs::GamepadButton::South); }
     void GoBack() { TapPad(rs::GamepadButton::East); }
-    bool ExitPopupShown() const { return nav->ExitPopup && nav->ExitPopup->gameObject()->activeInHierarchy(); }
+    bool ExitPopupShown() const {
+        return nav->ExitPopup && nav->ExitPopup->gameObject()->activeInHierarchy();
+    }
     // The equipment tab opened from its tab button.
     InventoryTab& OpenEquipmentTab() {
         EXPECT_TRUE(PadTo(*nav->ListButtonActive[1])) << "the equipment tab's button";

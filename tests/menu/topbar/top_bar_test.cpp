@@ -237,9 +237,9 @@ TEST_F(TopBarTest, EachRewardEffectBurstsItsPictureAndFades) {
         const rs::GameObject& object = *(effects->*c.effect);
         auto* burst = object.GetComponent<rs::UiParticles>();
         ASSERT_NE(burst, nullptr);
-        EXPECT_EQ(burst->sprite, c.picture);
         (effects->*c.show)();
         ASSERT_TRUE(object.activeSelf());
+        EXPECT_EQ(burst->sprite, c.picture);
         ASSERT_EQ(static_cast<int>(burst->particles().size()), burst->count);
         Frames(18);  // 0.3 s
         float farthest = 0;
