@@ -122,6 +122,18 @@ bool GetItemValue::IsDel(std::string_view record) {
     return record.size() > kDeletedStart && record[kDeletedStart] != '0';
 }
 
+std::string GetItemValue::ConvertIntToString(int number, int width) {
+    switch (width) {
+        case 5:
+        case 3:
+            return number >= 0 ? Padded(number, width) : std::to_string(number);
+        case 1:
+            return std::to_string(number);
+        default:
+            return {};
+    }
+}
+
 std::optional<std::string> GetItemValue::NewItemString(int orderId, int catalogueIndex, int level, int rarity,
                                                        bool equipped, bool deleted) {
     if (!Fits(orderId, kOrderWidth) || !Fits(catalogueIndex, kCatalogueWidth) || !Fits(level, kLevelWidth) ||

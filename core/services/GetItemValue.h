@@ -37,6 +37,9 @@ public:
 
     // A new record, or none (logged) when a value does not fit its field: an order id beyond five
     // digits would otherwise shift every later field.
+    // Zero-padded to width 5 or 3 (longer numbers and negatives stay plain), plain at width 1,
+    // "" at any other width.
+    static std::string ConvertIntToString(int number, int width);
     static std::optional<std::string> NewItemString(int orderId, int catalogueIndex, int level, int rarity,
                                                     bool equipped, bool deleted);
 

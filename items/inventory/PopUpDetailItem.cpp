@@ -10,6 +10,7 @@
 #include "platform/data/Localization.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/EventSystem.h"
 
@@ -29,21 +30,8 @@ std::string TwoDigits(int number) {
     return (number <= 9 ? "0" : "") + std::to_string(number);
 }
 
-void SetShown(const rs::Ref<rs::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const rs::Ref<T>& component, bool shown) {
-    if (component) {
-        component->gameObject()->SetActive(shown);
-    }
-}
-
 void Hide(const rs::Ref<rs::GameObject>& effect) {
-    SetShown(effect, false);
+    rs::SetShown(effect, false);
 }
 
 }  // namespace
@@ -87,14 +75,14 @@ void PopUpDetailItem::Open() {
         SetOneLevelMode();
         Hide(UpEffect);
         Hide(DownEffect);
-        SetShown(ResetPopup, false);
+        rs::SetShown(ResetPopup, false);
     }
     gameObject()->SetActive(true);
     IsPopupShow = true;
 }
 
 void PopUpDetailItem::Close() {
-    SetShown(ResetPopup, false);
+    rs::SetShown(ResetPopup, false);
     gameObject()->SetActive(false);
     IsPopupShow = false;
 }
@@ -136,7 +124,7 @@ void PopUpDetailItem::FillHeader(const Shown& shown, const std::string& frame,
         const float value = GetItemValue::ItemEffectValue(item, shown.level, shown.rarity);
         DmgText->text = "+" + std::to_string(static_cast<long long>(value));
     }
-    SetShown(ssImage, SingerItem::IsSpecialSet(item));
+    rs::SetShown(ssImage, SingerItem::IsSpecialSet(item));
     if (ImageDmgType) {
         ImageDmgType->SetSprite(item.ItemEffect == EAttibute::Att ? DmgSprite : HpSprite);
     }
@@ -144,10 +132,10 @@ void PopUpDetailItem::FillHeader(const Shown& shown, const std::string& frame,
 
 void PopUpDetailItem::FillButtons(const Shown& shown) {
     const int levelsLeft = GetItemValue::MaxLevel(shown.rarity) - shown.level;
-    SetShown(BtnUpgrade, levelsLeft > 0);
-    SetShown(BtnSwitchMax, levelsLeft > 1);
-    SetShown(MaxLevelStatus, levelsLeft <= 0);
-    SetShown(ResetButton, shown.level >= 2);
+    rs::SetShown(BtnUpgrade, levelsLeft > 0);
+    rs::SetShown(BtnSwitchMax, levelsLeft > 1);
+    rs::SetShown(MaxLevelStatus, levelsLeft <= 0);
+    rs::SetShown(ResetButton, shown.level >= 2);
     const bool weapon = shown.item.ItemType == EItemType::Weapon;
     const char* term = shown.equipped ? (weapon ? KeyTxt::Txt_Current : KeyTxt::Txt_Unquip)
                                       : (weapon ? KeyTxt::Txt_Change : KeyTxt::Txt_Equip);
@@ -170,7 +158,7 @@ void PopUpDetailItem::FillAbilities(const Shown& shown) {
                     : std::string();
         }
         if (line < LockIcon.size()) {
-            SetShown(LockIcon[line], static_cast<int>(line) >= shown.rarity);
+            rs::SetShown(LockIcon[line], static_cast<int>(line) >= shown.rarity);
         }
     }
 }
@@ -179,7 +167,7 @@ void PopUpDetailItem::FillPrices(const Shown& shown) {
     const int level = shown.level;
     const int coins = shown.coins;
     const int res = shown.resource;
-    SetShown(UpgradeHint, GetItemValue::GetMaxLvUpgrade(level, coins, res, shown.rarity) >= 1);
+    rs::SetShown(UpgradeHint, GetItemValue::GetMaxLvUpgrade(level, coins, res, shown.rarity) >= 1);
     ResStringx1 = std::to_string(res) + " / " + std::to_string(GetItemValue::GetX1UpgradeRes(level));
     ResStringMax = std::to_string(res) + " / " +
                    std::to_string(GetItemValue::GetMaxResUpgrade(level, coins, res, shown.rarity));
@@ -282,7 +270,7 @@ void PopUpDetailItem::Upgradex1Item() {
 
 void PopUpDetailItem::ShowPopupReset() {
     rs::SoundPlayer::Get().Play(KeyAudio::MenuUi_game_popup);
-    SetShown(ResetPopup, true);
+    rs::SetShown(ResetPopup, true);
 }
 
 void PopUpDetailItem::ResetItem() {
@@ -295,7 +283,7 @@ void PopUpDetailItem::IsEquip() {
 
 void PopUpDetailItem::CheckClose() {
     if (ResetShown()) {
-        SetShown(ResetPopup, false);
+        rs::SetShown(ResetPopup, false);
     } else {
         Close();
     }

@@ -15,13 +15,14 @@
 #include "items/service/ItemScreenHook.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/data/SaveStore.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/EventSystem.h"
 
 RS_REGISTER_COMPONENT(MergeItemManager);
 
@@ -33,19 +34,6 @@ constexpr int kRarityTaskOffset = 8;  // EpicNum is kind 10 for rarity 2, and so
 
 void PlayCue(const char* cue) {
     rs::SoundPlayer::Get().Play(cue);
-}
-
-void SetShown(const rs::Ref<rs::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const rs::Ref<T>& component, bool shown) {
-    if (component) {
-        component->gameObject()->SetActive(shown);
-    }
 }
 
 // Waits until the given game time, so each step keeps its time from the tap exactly.
@@ -95,18 +83,15 @@ void MergeItemManager::Start() {
     StartInit();
 }
 
+// While the screen shows, keys and the pad move among its tiles and buttons and going back closes it.
 void MergeItemManager::OnEnable() {
     MyEventManager::ClickSelectMerge.Add(this, &MergeItemManager::MergeSelectEvt);
+    rs::EventSystem::Current().AddPanel(*this, *gameObject(), [this] { CheckClose(); });
 }
 
 void MergeItemManager::OnDisable() {
     MyEventManager::ClickSelectMerge.Remove(this, &MergeItemManager::MergeSelectEvt);
-}
-
-void MergeItemManager::Update() {
-    if (rs::Input::GetKeyDown(rs::KeyCode::Escape)) {
-        CheckClose();
-    }
+    rs::EventSystem::Current().RemovePanel(*this);
 }
 
 void MergeItemManager::StartInit() {
@@ -128,7 +113,7 @@ void MergeItemManager::StartInintAllItem() {
         return;  // nothing was ever listed on this device: nothing can be chosen
     }
     list_ = LoadList();
-    SetShown(MergeAllBtnObject, MergeRules::IsMergeAllReady(list_));
+    rs::SetShown(MergeAllBtnObject, MergeRules::IsMergeAllReady(list_));
     const std::vector<std::string> ordered = MergeRules::MergeOrder(list_);
     if (ItemContainer) {
         const int height = MergeRules::ContentHeight(list_);
@@ -161,7 +146,7 @@ SingerItem* MergeItemManager::NewTile(rs::Transform* parent, const std::string& 
     tile->transform()->SetLocalScale({1, 1, 1});
     tile->IsMergeScrene = true;
     tile->Show(*item, GetItemValue::OrderID(record), GetItemValue::ItemLevel(record), shownRarity);
-    SetShown(tile->UsedObj, GetItemValue::IsUsed(record));
+    rs::SetShown(tile->UsedObj, GetItemValue::IsUsed(record));
     tile->gameObject()->SetActive(true);  // the authored tile waits hidden
     return tile;
 }
@@ -204,10 +189,10 @@ void MergeItemManager::MergeSelectEvt(int orderId) {
 
 void MergeItemManager::ChooseBase(int orderId, const std::string& record) {
     PlayCue(KeyAudio::MenuUi_selectTik);
-    SetShown(NavBotBtn, true);
+    rs::SetShown(NavBotBtn, true);
     maxMergeItem = MergeRules::MaterialsNeeded(GetItemValue::RarityID(record));
     for (size_t i = 0; i < blankFrame.size(); ++i) {
-        SetShown(blankFrame[i], static_cast<int>(i) < maxMergeItem);
+        rs::SetShown(blankFrame[i], static_cast<int>(i) < maxMergeItem);
     }
     HideAnotherItem(record);
     SelectItem = {orderId};
@@ -252,7 +237,7 @@ void MergeItemManager::ShowBaseSlots(const std::string& base) {
             continue;
         }
         tile->Show(*item, orderId, level, index == kResultSlot ? rarity + 1 : rarity);
-        SetShown(tile->UsedObj, false);
+        rs::SetShown(tile->UsedObj, false);
         if (index < kFirstMaterialSlot) {
             SetAlpha(*tile, 1.0f);
             continue;
@@ -261,7 +246,7 @@ void MergeItemManager::ShowBaseSlots(const std::string& base) {
         if (maxMergeItem == 3 && tile->ImageThump) {
             tile->ImageThump->SetSprite(ItemSprites::TypeIcon(*item));
         }
-        SetShown(tile->SSImageObject, false);
+        rs::SetShown(tile->SSImageObject, false);
         tile->IsSs = false;
         SetAlpha(*tile, kPlaceholderAlpha);
     }
@@ -291,7 +276,7 @@ void MergeItemManager::ChooseMaterial(int orderId, const std::string& record) {
         tile->gameObject()->SetActive(false);
     }
     if (chosen + 1 == maxMergeItem) {
-        SetShown(BtnMerge, true);
+        rs::SetShown(BtnMerge, true);
         MergeReady = true;
         state_ = MergeState::SetComplete;
     }
@@ -309,7 +294,7 @@ void MergeItemManager::ShowMaterialSlot(int slot, const std::string& material) {
             tile.ImageThump->SetSprite(ItemSprites::Picture(*item));
         }
         tile.IsSs = SingerItem::IsSpecialSet(*item);
-        SetShown(tile.SSImageObject, tile.IsSs);
+        rs::SetShown(tile.SSImageObject, tile.IsSs);
     }
 }
 
@@ -321,10 +306,10 @@ void MergeItemManager::ShowMessage(const std::string& text) const {
 
 void MergeItemManager::HideSlotsAndFrames() {
     for (const rs::Ref<SingerItem>& slot : ListMergeItem) {
-        SetShown(slot, false);
+        rs::SetShown(slot, false);
     }
     for (const rs::Ref<rs::GameObject>& frame : blankFrame) {
-        SetShown(frame, false);
+        rs::SetShown(frame, false);
     }
 }
 
@@ -342,8 +327,8 @@ void MergeItemManager::CancelMerge() {
         }
     }
     MergeReady = false;
-    SetShown(BtnMerge, false);
-    SetShown(NavBotBtn, false);
+    rs::SetShown(BtnMerge, false);
+    rs::SetShown(NavBotBtn, false);
     HideSlotsAndFrames();
     state_ = MergeState::Idle;
 }
@@ -358,11 +343,11 @@ void MergeItemManager::CloseMergePopup() {
     SelectItem.clear();
     IsItemSlected = false;
     for (const auto* object : {&BtnMerge, &BtnCollect, &BtnCollectAll}) {
-        SetShown(*object, false);
+        rs::SetShown(*object, false);
     }
-    SetShown(NavBotBtn, false);
-    SetShown(WarpListMergeAllItem, false);
-    SetShown(BackGroundMerge, false);
+    rs::SetShown(NavBotBtn, false);
+    rs::SetShown(WarpListMergeAllItem, false);
+    rs::SetShown(BackGroundMerge, false);
     HideSlotsAndFrames();
     state_ = MergeState::Idle;
     gameObject()->SetActive(false);
@@ -383,11 +368,11 @@ void MergeItemManager::MergeBtnClick() {
         MergeStartFx->Play();
     }
     FadeInBackground();
-    SetShown(BtnMerge, false);
-    SetShown(NavBotBtn, false);
+    rs::SetShown(BtnMerge, false);
+    rs::SetShown(NavBotBtn, false);
     MakeCopies();
     HideSlotsAndFrames();
-    SetShown(GroupCloneItem, true);
+    rs::SetShown(GroupCloneItem, true);
     StartCopyMoves();
     StartRoutine(MergeSequence(rs::Time::timeAsDouble()));
 }
@@ -421,10 +406,10 @@ void MergeItemManager::MakeCopies() {
         if (copy->LevelItem) {
             copy->LevelItem->gameObject()->SetActive(false);
         }
-        SetShown(copy->UsedObj, false);
+        rs::SetShown(copy->UsedObj, false);
         const int index = static_cast<int>(slot);
         if (index >= kFirstMaterialSlot) {
-            SetShown(copy->ItemType, false);
+            rs::SetShown(copy->ItemType, false);
         }
         const bool shown = index != kResultSlot && index < kFirstMaterialSlot + maxMergeItem;
         copy->gameObject()->SetActive(shown);
@@ -468,7 +453,7 @@ rs::Routine MergeItemManager::MergeSequence(double tapAt) {
 
 void MergeItemManager::ShowMergeResult() {
     for (const rs::Ref<SingerItem>& copy : ListCloneItem) {
-        SetShown(copy, false);
+        rs::SetShown(copy, false);
     }
     PlayCue(KeyAudio::MenuUi_effcet_up);
     if (MergeEndFx) {
@@ -484,7 +469,7 @@ void MergeItemManager::ShowMergeResult() {
 }
 
 void MergeItemManager::ShowCollect() {
-    SetShown(BtnCollect, true);
+    rs::SetShown(BtnCollect, true);
     state_ = MergeState::ResultShown;
 }
 
@@ -513,8 +498,8 @@ void MergeItemManager::MergeDone() {
     state_ = MergeState::Idle;
     CancelMerge();
     StartInintAllItem();
-    SetShown(BtnMerge, false);
-    SetShown(NavBotBtn, false);
+    rs::SetShown(BtnMerge, false);
+    rs::SetShown(NavBotBtn, false);
     RebuildInventoryGrid();
     if (MergeStartFx) {
         MergeStartFx->gameObject()->SetActive(false);
@@ -522,8 +507,8 @@ void MergeItemManager::MergeDone() {
     if (MergeEndFx) {
         MergeEndFx->gameObject()->SetActive(false);
     }
-    SetShown(BtnCollect, false);
-    SetShown(BackGroundMerge, false);
+    rs::SetShown(BtnCollect, false);
+    rs::SetShown(BackGroundMerge, false);
     ClearCopies();
 }
 
@@ -615,16 +600,16 @@ void MergeItemManager::MergeAllClick() {
     }
     CancelMerge();
     PlayCue(KeyAudio::MenuUi_ShowResult);
-    SetShown(MergeAllBtnObject, false);
+    rs::SetShown(MergeAllBtnObject, false);
     const std::vector<std::string> results = GetListMergeItem();
     if (!results.empty()) {
-        SetShown(WarpListMergeAllItem, true);
+        rs::SetShown(WarpListMergeAllItem, true);
         ClearResultTiles();
         for (const std::string& record : results) {
             SingerItem* tile = NewTile(MergeAllContentObj ? MergeAllContentObj->transform() : transform(),
                                        record, GetItemValue::RarityID(record));
             if (tile != nullptr) {
-                SetShown(tile->UsedObj, false);
+                rs::SetShown(tile->UsedObj, false);
                 tile->gameObject()->SetActive(false);
             }
             ListCloneMergeItem.emplace_back(tile);
@@ -644,7 +629,7 @@ rs::Routine MergeItemManager::MergeAllSequence(double tapAt) {
         ShowResultTile(i);
     }
     co_await Until(tapAt + kResultStagger * static_cast<double>(ListCloneMergeItem.size() + 1));
-    SetShown(BtnCollectAll, true);
+    rs::SetShown(BtnCollectAll, true);
 }
 
 void MergeItemManager::ShowResultTile(size_t index) {
@@ -670,10 +655,10 @@ void MergeItemManager::BtnCollectAllItem() {
     StopAllRoutines();
     ClearResultTiles();
     PlayCue(KeyAudio::MenuUi_Tik2);
-    SetShown(WarpListMergeAllItem, false);
-    SetShown(BtnCollectAll, false);
+    rs::SetShown(WarpListMergeAllItem, false);
+    rs::SetShown(BtnCollectAll, false);
     ClearListTiles();
     RebuildInventoryGrid();
     StartInintAllItem();
-    SetShown(BackGroundMerge, false);
+    rs::SetShown(BackGroundMerge, false);
 }

@@ -115,7 +115,6 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:

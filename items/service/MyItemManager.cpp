@@ -14,6 +14,7 @@
 #include "core/services/MyUserData.h"
 #include "items/service/ItemAddedListener.h"
 #include "items/service/ItemScreenHook.h"
+#include "items/totals/TankTotals.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/data/Localization.h"
 #include "platform/data/SaveStore.h"
@@ -273,23 +274,28 @@ void MyItemManager::CheckItemParam(std::string_view record) {
     keyItemDelete = GetItemParam(record, 13, 1);
 }
 
+float MyItemManager::GetTotalDamage() const {
+    const TankTotals* totals = TankTotals::_instance.get();
+    return totals ? totals->GetTotalDamage() : 0;
+}
+
+float MyItemManager::GetTotalHP() const {
+    const TankTotals* totals = TankTotals::_instance.get();
+    return totals ? totals->GetTotalHP() : 0;
+}
+
+float MyItemManager::GetTotalpow() const {
+    const TankTotals* totals = TankTotals::_instance.get();
+    return totals ? totals->GetTotalpow() : 0;
+}
+
 int MyItemManager::GetItemParam(std::string_view record, int start, int length) {
     return GetItemValue::ItemByParam(record, start, length);
 }
 
 std::string MyItemManager::ConvertIntToString(int number, int width) {
-    if (number < 0) {
-        return {};  // no field holds a sign
-    }
-    const std::string digits = std::to_string(number);
-    if (width == 1) {
-        return digits;
-    }
-    if (width != 3 && width != 5) {
-        return {};
-    }
-    const size_t pad = static_cast<size_t>(std::max(0, width - static_cast<int>(digits.size())));
-    return std::string(pad, '0') + digits;
+    return number < 0 ? std::string()
+                      : GetItemValue::ConvertIntToString(number, width);  // no field holds a sign
 }
 
 std::string MyItemManager::GetFrameSprite(int rarity) const {

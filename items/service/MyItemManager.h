@@ -42,8 +42,6 @@ public:
     int keyItemRality = 0;
     int keyItemUsed = 0;
     int keyItemDelete = 0;
-    float TotalDmg = 0;
-    float TotalHP = 0;
     RS_FIELDS(RS_F(IsPosHave), RS_F(ShowTime), RS_F(TimeStep), RS_F(startSceneTime), RS_F(Spriteframe),
               RS_F(ListResIcon))
 
@@ -65,6 +63,11 @@ public:
     void AddMultiItem(const std::vector<MyIten>& items, const std::vector<int>& rarities);
     // On a new device (no "KeyMyListItem"): one equipped level-1 NOMAL record per starter entry.
     void StartGameInitTankItem();
+
+    // The menu totals as the equipment tab last computed them; 0 before that or without the tab.
+    float GetTotalDamage() const;
+    float GetTotalHP() const;
+    float GetTotalpow() const;
 
     void CheckItemParam(std::string_view record);
     static int GetItemParam(std::string_view record, int start, int length);

@@ -5,7 +5,6 @@
 #include "core/services/GetItemValue.h"
 #include "core/services/KeySave.h"
 #include "core/services/MyGameData.h"
-#include "items/service/MyItemManager.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/Time.h"
@@ -111,10 +110,6 @@ void TankTotals::InitDamageInfo(const std::vector<std::string>& list) {
     const Totals totals = Compute(list, *data, QueenRewardHeld());
     TotalDmg = totals.damage;
     TotalHP = totals.hitPoints;
-    if (MyItemManager* service = MyItemManager::_instance.get()) {
-        service->TotalDmg = TotalDmg;  // the service's readers see the same totals
-        service->TotalHP = TotalHP;
-    }
     if (TextDamage) {
         TextDamage->text = WholeText(TotalDmg);
     }

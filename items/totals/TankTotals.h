@@ -59,7 +59,9 @@ public:
     void InitDamageInfo();
     // The same over a list in hand, so one rebuild reads the stored list once.
     void InitDamageInfo(const std::vector<std::string>& list);
-    float GetTotalpow() const { return TotalDmg * 2 + TotalHP * 0.5f; }
+    // The power that follows from a damage and a hit-point total.
+    static float Power(float damage, float hitPoints) { return damage * 2 + hitPoints * 0.5f; }
+    float GetTotalpow() const { return Power(TotalDmg, TotalHP); }
     float GetTotalDamage() const { return TotalDmg; }
     float GetTotalHP() const { return TotalHP; }
     void ShowUpDownDmgEffect(float oldValue, float newValue, bool isDamage);

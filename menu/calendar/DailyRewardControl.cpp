@@ -18,28 +18,17 @@
 #include "platform/data/Localization.h"
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/EventSystem.h"
 
 RS_REGISTER_COMPONENT(DailyRewardControl);
 
 namespace {
 
 constexpr int64_t kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
-
-void Show(const rs::Ref<rs::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void Show(const rs::Ref<T>& part, bool shown) {
-    if (part) {
-        part->gameObject()->SetActive(shown);
-    }
-}
 
 void SetPicture(const rs::Ref<rs::UiImage>& image, const std::string& sprite) {
     if (image) {
@@ -68,6 +57,15 @@ void DailyRewardControl::Awake() {
 
 void DailyRewardControl::Start() {
     FirstInit();
+}
+
+// While the popup shows, keys and the pad move among its tiles and going back closes it.
+void DailyRewardControl::OnEnable() {
+    rs::EventSystem::Current().AddPanel(*this, *gameObject(), [this] { gameObject()->SetActive(false); });
+}
+
+void DailyRewardControl::OnDisable() {
+    rs::EventSystem::Current().RemovePanel(*this);
 }
 
 void DailyRewardControl::EnsureTable() {
@@ -159,7 +157,7 @@ void DailyRewardControl::DailyRewardInit() {
         }
         ListSpawnedItem.emplace_back(tile);
     }
-    Show(DailyNotiObject, TotalActiveItem > 0);
+    rs::SetShown(DailyNotiObject, TotalActiveItem > 0);
 }
 
 DailyGiftItem* DailyRewardControl::BuildTile(int index) {
@@ -175,10 +173,10 @@ DailyGiftItem* DailyRewardControl::BuildTile(int index) {
     const DailyRewardClass& reward = ListItem[index];
     tile->parrent = gameObject();
     tile->IDBtn = index;
-    Show(tile->ActiveImage, false);
+    rs::SetShown(tile->ActiveImage, false);
     SetPicture(tile->BgItem, tile->NomalSprite);
-    Show(tile->checkObject, false);
-    Show(tile->BigThumpItem, false);
+    rs::SetShown(tile->checkObject, false);
+    rs::SetShown(tile->BigThumpItem, false);
     SetPicture(tile->imageThumpItem, GetSprite(reward._Reward));
     if (tile->ValueTxt) {
         tile->ValueTxt->text = "x" + std::to_string(reward.RewardValue);
@@ -194,8 +192,8 @@ void DailyRewardControl::MarkSpecial(DailyGiftItem& tile, int index) const {
     if (index == 5 || index == 12) {
         SetPicture(tile.BgItem, tile.RedSprite);
     } else if (index == kDay7Tile || index == kDay14Tile) {
-        Show(tile.BigThumpItem, true);
-        Show(tile.imageThumpItem, false);
+        rs::SetShown(tile.BigThumpItem, true);
+        rs::SetShown(tile.imageThumpItem, false);
         SetPicture(tile.BigThumpItem, ItemPicture(index == kDay7Tile ? Day7Item : Day14Item));
         SetPicture(tile.BgItem, tile.RedSprite);
     }
@@ -203,7 +201,7 @@ void DailyRewardControl::MarkSpecial(DailyGiftItem& tile, int index) const {
 
 void DailyRewardControl::MarkOpen(DailyGiftItem& tile, int index) {
     SetPicture(tile.BgItem, tile.ActiveSprite);
-    Show(tile.ActiveImage, true);
+    rs::SetShown(tile.ActiveImage, true);
     if (tile.ActiveImage) {
         rs::Transform* glow = tile.ActiveImage->transform();
         rs::Tweens::Scale(glow, glow->localScale().x + kPulseGrowth, kPulseSeconds)
@@ -215,8 +213,8 @@ void DailyRewardControl::MarkOpen(DailyGiftItem& tile, int index) {
     if (index < static_cast<int>(ListCollected.size()) && ListCollected[index]) {
         --TotalActiveItem;
         SetPicture(tile.BgItem, tile.CollectSprite);
-        Show(tile.ActiveImage, false);
-        Show(tile.checkObject, true);
+        rs::SetShown(tile.ActiveImage, false);
+        rs::SetShown(tile.checkObject, true);
         tile.BtnStatusID = DailyGiftItem::kCollected;
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/data/SaveStore.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
@@ -28,23 +29,6 @@ RS_REGISTER_COMPONENT(StartMenu);
 namespace {
 
 constexpr int kRewardsPerChapter = 3;
-
-void Show(rs::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void Show(const rs::Ref<rs::GameObject>& object, bool shown) {
-    Show(object.get(), shown);
-}
-
-template <class T>
-void Show(const rs::Ref<T>& part, bool shown) {
-    if (part) {
-        Show(part->gameObject(), shown);
-    }
-}
 
 const char* CurrencyOf(ERewardChapterType type) {
     switch (type) {
@@ -292,8 +276,8 @@ void StartMenu::InitCurrentChapter() {
         }
     }
     if (profile.CurrentSelectChapter == 1) {
-        Show(BackBtn, false);
-        Show(NextBtn, true);
+        rs::SetShown(BackBtn, false);
+        rs::SetShown(NextBtn, true);
     }
 }
 
@@ -321,15 +305,15 @@ ButtonChapter* StartMenu::BuildCard(const UserData& profile, int chapter, bool b
     }
     card->CurrentChapter = k;
     const bool locked = k > profile.LastUnlockChapter;
-    Show(card->LockItem, locked);
+    rs::SetShown(card->LockItem, locked);
     if (card->FrameBg) {
         card->FrameBg->SetSprite(locked ? card->LockSprite : card->ActiveSprite);
     }
-    Show(card->MaskEffect, !locked);
-    Show(card->WarpChapterReward, !locked);
-    Show(PlayBtn, !locked);
+    rs::SetShown(card->MaskEffect, !locked);
+    rs::SetShown(card->WarpChapterReward, !locked);
+    rs::SetShown(PlayBtn, !locked);
     if (browsing) {
-        Show(CurrentBtn, locked);
+        rs::SetShown(CurrentBtn, locked);
     }
     if (!locked) {
         AddRewards(*card, profile, k, !browsing);
@@ -361,8 +345,8 @@ void StartMenu::AddRewards(ButtonChapter& card, const UserData& profile, int cha
         if (item->BossName) {
             item->BossName->text = "Boss " + std::to_string(i + 1);
         }
-        Show(item->CheckIcon, reward.IsCollected);
-        Show(item->Noti, reward.isAvaliable && !reward.IsCollected);
+        rs::SetShown(item->CheckIcon, reward.IsCollected);
+        rs::SetShown(item->Noti, reward.isAvaliable && !reward.IsCollected);
         if (rs::Button* button = object->GetComponent<rs::Button>()) {
             button->interactable = reward.isAvaliable;
         }
@@ -397,7 +381,7 @@ void StartMenu::CheckPreChapterReward(const UserData& profile) {
     PreKeyVip = 0;
     ButtonChapter* newest = currentCard_.get();
     if (newest != nullptr) {
-        Show(newest->BtnPreReward, false);
+        rs::SetShown(newest->BtnPreReward, false);
     }
     if (profile.CurrentSelectChapter == 1) {
         return;
@@ -427,7 +411,7 @@ void StartMenu::CheckPreChapterReward(const UserData& profile) {
     if (!found || newest == nullptr) {
         return;
     }
-    Show(newest->BtnPreReward, true);
+    rs::SetShown(newest->BtnPreReward, true);
     if (newest->TxtPreReward1) {
         newest->TxtPreReward1->text = std::to_string(PreGold);
     }
@@ -449,7 +433,7 @@ void StartMenu::BtnCollectPreReward(int /*ChapterID*/) {
         effects->ShowAllFx();
     }
     if (ButtonChapter* card = currentCard_.get()) {
-        Show(card->BtnPreReward, false);
+        rs::SetShown(card->BtnPreReward, false);
     }
     UserData profile = MyUserData::LoadUserData();
     const size_t before = std::min(profile.listChapter.size(),
@@ -552,8 +536,8 @@ void StartMenu::SlideAway(ButtonChapter* card, float toX) {
 }
 
 void StartMenu::LockBrowsing(int chapter) {
-    Show(BackBtn, chapter != 1);
-    Show(NextBtn, true);
+    rs::SetShown(BackBtn, chapter != 1);
+    rs::SetShown(NextBtn, true);
     for (const rs::Ref<rs::Button>* button : {&NextBtn, &BackBtn}) {
         if (*button) {
             (*button)->interactable = false;
@@ -591,7 +575,7 @@ void StartMenu::NextBack(bool IsNext) {
 void StartMenu::BackToCurrent() {
     UserData profile = MyUserData::LoadUserData();
     rs::SoundPlayer::Get().Play(KeyAudio::MenuUi_Tik2);
-    Show(CurrentBtn, false);
+    rs::SetShown(CurrentBtn, false);
     profile.CurrentSelectChapter =
         InTable(profile.LastUnlockChapter <= 0 ? chapterCount() : profile.LastUnlockChapter);
     SlideAway(currentCard_.get(), kSlideDistance);
@@ -647,7 +631,7 @@ void StartMenu::CheckfirstGift() {
             return;
         }
     }
-    Show(PopupFirstGift.get(), true);
+    rs::SetShown(PopupFirstGift.get(), true);
 }
 
 bool StartMenu::GetFirstGift() const {

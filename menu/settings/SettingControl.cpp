@@ -9,6 +9,7 @@
 #include "core/services/KeySave.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
+#include "menu/shell/NavMenuControl.h"
 #include "menu/topbar/MenuInfoManager.h"
 #include "menu/topbar/TogleMessageControl.h"
 #include "platform/audio/SoundPlayer.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/DevLog.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -51,12 +53,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kLanguag
     {"ja", "Japanese"},
     {"zh-TW", "Chinese (Traditional)"},
 }};
-
-void Show(const rs::Ref<rs::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void Bind(const rs::Ref<rs::Button>& button, rs::Component* owner, std::function<void()> action) {
     if (button) {
@@ -194,26 +190,26 @@ void SettingControl::BuildLanguageList() {
         if (row->LangTxt) {
             row->LangTxt->text = ListLangueName[i];
         }
-        Show(row->activeObject, ListLangueName[i] == current);
+        rs::SetShown(row->activeObject, ListLangueName[i] == current);
         ListLangItem.emplace_back(row);
     }
 }
 
 void SettingControl::ShowVibration(bool on) {
-    Show(BtnSwitchOn, on);
-    Show(TxtOn, on);
-    Show(BtnSwitchOff, !on);
-    Show(TxtOff, !on);
+    rs::SetShown(BtnSwitchOn, on);
+    rs::SetShown(TxtOn, on);
+    rs::SetShown(BtnSwitchOff, !on);
+    rs::SetShown(TxtOff, !on);
 }
 
 void SettingControl::BindButtons() {
     Bind(SettingBtn, this, [this] { OpenSetting(); });
     Bind(CloseBtn, this, [this] { SettingClose(); });
     Bind(SelectLangBtn, this, [this] { SelectLangFc(); });
-    Bind(ChangeLanguageBtn, this, [this] { Show(popupLangSelect, true); });
+    Bind(ChangeLanguageBtn, this, [this] { rs::SetShown(popupLangSelect, true); });
     Bind(ChangeNameButton, this, [this] { ChangeNameBtn(); });
     Bind(AvatarBtn, this, [this] { ChangeAvataBtn(); });
-    Bind(AvataCloseBtn, this, [this] { Show(PopupListAvata, false); });
+    Bind(AvataCloseBtn, this, [this] { rs::SetShown(PopupListAvata, false); });
     Bind(InfoBtn, this, [this] { ShowPopupUserInfo(); });
     Bind(CommunityBtn, this, [this] { GoCommunity(); });
     for (const rs::Ref<rs::Button>& soon : SoonButtons) {
@@ -230,6 +226,10 @@ void SettingControl::BindButtons() {
 
 void SettingControl::RegisterBackKey() {
     rs::EventSystem& events = rs::EventSystem::Current();
+    // The button lies on this canvas, over the menu: keys and the pad reach it with the menu's own.
+    if (auto* menu = rs::FindObjectOfType<NavMenuControl>(); menu != nullptr && SettingBtn) {
+        events.JoinPanel(*menu, *SettingBtn->gameObject());
+    }
     if (SettingObjectPanel) {
         events.AddPanel(*this, *SettingObjectPanel, [this] { SettingClose(); });
     }
@@ -241,26 +241,26 @@ void SettingControl::RegisterBackKey() {
 }
 
 void SettingControl::OpenSetting() {
-    Show(SettingObjectPanel, true);
+    rs::SetShown(SettingObjectPanel, true);
 }
 
 void SettingControl::LangItemClick(int LangID, const std::string& LangName) {
     if (LangPos) {
         for (rs::Transform* child : LangPos->transform()->children()) {
             if (const LangItem* row = child->gameObject()->GetComponent<LangItem>()) {
-                Show(row->activeObject, false);
+                rs::SetShown(row->activeObject, false);
             }
         }
     }
     rs::Localization::SetLanguage(LangName);
     if (LangID >= 0 && static_cast<size_t>(LangID) < ListLangItem.size() && ListLangItem[LangID]) {
-        Show(ListLangItem[LangID]->activeObject, true);
+        rs::SetShown(ListLangItem[LangID]->activeObject, true);
     }
     ShowCurrentLanguage();
 }
 
 void SettingControl::SelectLangFc() {
-    Show(popupLangSelect, false);
+    rs::SetShown(popupLangSelect, false);
 }
 
 void SettingControl::SwitchRung(bool IsRung) {
@@ -326,7 +326,7 @@ SettingControl::TankPower SettingControl::CurrentTotals() {
     const TankTotals::Totals totals =
         data ? TankTotals::Compute(GetItemValue::LoadListItemString(), *data, TankTotals::QueenRewardHeld())
              : TankTotals::Totals{};
-    return {totals.damage * 2 + totals.hitPoints * 0.5f, totals.damage, totals.hitPoints};
+    return {TankTotals::Power(totals.damage, totals.hitPoints), totals.damage, totals.hitPoints};
 }
 
 void SettingControl::ShowAvatar(int id) {
@@ -345,7 +345,7 @@ void SettingControl::ShowAvatar(int id) {
 }
 
 void SettingControl::ChangeAvataBtn() {
-    Show(PopupListAvata, true);
+    rs::SetShown(PopupListAvata, true);
     RemoveChildren(AvataListWarp ? AvataListWarp->transform() : nullptr);
     if (!PrefabItemAvata || !AvataListWarp) {
         return;
@@ -363,7 +363,7 @@ void SettingControl::ChangeAvataBtn() {
         if (avatar->ThumpAvata) {
             avatar->ThumpAvata->SetSprite(ListAvataSprite[i]);
         }
-        Show(avatar->activeBtn, static_cast<int>(i) == chosen);
+        rs::SetShown(avatar->activeBtn, static_cast<int>(i) == chosen);
     }
 }
 
@@ -371,7 +371,7 @@ void SettingControl::SelectAvata(int AvaID) {
     if (AvataListWarp) {
         for (rs::Transform* child : AvataListWarp->transform()->children()) {
             if (const AvataItem* avatar = child->gameObject()->GetComponent<AvataItem>()) {
-                Show(avatar->activeBtn, avatar->idAvata == AvaID);
+                rs::SetShown(avatar->activeBtn, avatar->idAvata == AvaID);
             }
         }
     }
@@ -446,7 +446,7 @@ rs::Routine SettingControl::CloseAfterDelay() {
     if (popupLangSelect && popupLangSelect->activeSelf()) {
         popupLangSelect->SetActive(false);
     } else {
-        Show(SettingObjectPanel, false);
+        rs::SetShown(SettingObjectPanel, false);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/services/DataCheck.h"
 #include "menu/settings/SettingControl.h"
-#include "menu/shell/MenuTerm.h"
+#include "menu/shell/MenuSceneCheck.h"
 #include "platform/data/Assets.h"
 #include "platform/data/Localization.h"
 #include "platform/runtime/Paths.h"
@@ -79,20 +79,9 @@ void SettingsCheck::CheckTerms(DataCheckReport& report) {
         report.Fail(file, "", "the terms hold at least two languages",
                     "the terms hold " + std::to_string(languages.size()) + " language(s)");
     }
-    size_t terms = 0;
-    for (const char* resource : {kTemplate, "Prefab_Menu/LangItem", "Prefab_Menu/AvataItem"}) {
-        const rs::GameObject* root = rs::Assets::LoadTemplate(resource);
-        if (root == nullptr) {
-            continue;
-        }
-        for (const MenuTerm* shown : root->GetComponentsInChildren<MenuTerm>(true)) {
-            ++terms;
-            if (rs::Localization::TextIn(shown->Term, "en").empty()) {
-                report.Fail(file, shown->Term, "every term the settings show has an English text",
-                            "is shown by " + std::string(resource) + " but has no English text");
-            }
-        }
-    }
+    size_t terms =
+        MenuSceneCheck::CheckShownTerms({kTemplate, "Prefab_Menu/LangItem", "Prefab_Menu/AvataItem"}, file,
+                                        "every term the settings show has an English text", report);
     for (const char* needed : {"Txt_MesSoon", "Txt_chapter", "Txt_win", "Txt_Lose"}) {
         ++terms;
         if (rs::Localization::TextIn(needed, "en").empty()) {

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "items/inventory/InventoryTab.h"
+#include "items/inventory/PopUpDetailItem.h"
 #include "platform/data/Assets.h"
 #include "platform/runtime/DevLog.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
+#include "run/story/TutorialControl.h"
 
 namespace {
 
@@ -37,11 +40,28 @@ void InstantiateTemplate(const std::string& path) {
     rs::Instantiate(part);
 }
 
+// The equipment tab is mounted from its own template, so the tutorial's grid and equip button are
+// handed over once everything is built and before the tutorial's first frame binds its steps.
+void WireTutorialToEquipmentTab() {
+    TutorialControl* tutorial = TutorialControl::_instance.get();
+    const InventoryTab* tab = InventoryTab::_instance.get();
+    if (tutorial == nullptr || tab == nullptr) {
+        return;
+    }
+    if (tab->ItemGroup) {
+        tutorial->ItemWarp = tab->ItemGroup->gameObject();
+    }
+    if (tab->PopupDetailItem && tab->PopupDetailItem->BtnEquip) {
+        tutorial->EquipBtn = tab->PopupDetailItem->BtnEquip->gameObject();
+    }
+}
+
 void BuildMainMenu() {
     InstantiateTemplate(kMainMenuTemplate);
     for (const std::string& part : PartTemplates()) {
         InstantiateTemplate(part);
     }
+    WireTutorialToEquipmentTab();
 }
 
 const rs::SceneRegistration kMainMenu("Main Menu", BuildMainMenu);

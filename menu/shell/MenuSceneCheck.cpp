@@ -13,6 +13,7 @@
 #include "platform/data/Assets.h"
 #include "platform/data/Localization.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/SpriteAtlas.h"
 
@@ -60,6 +61,10 @@ void CheckTabs(const NavMenuControl& nav, const std::string& file, DataCheckRepo
     }
     if (!nav.ActiveNav) {
         report.Fail(file, "ActiveNav", kParts, "names no tab highlight");
+    }
+    if (!rs::SceneManager::Registry().contains(nav.BackScene)) {
+        report.Fail(file, "BackScene", "the back button's scene is one the game has",
+                    "names '" + nav.BackScene + "', which is no scene");
     }
 }
 
@@ -124,8 +129,15 @@ void MenuSceneCheck::CheckInterface(DataCheckReport& report) {
 void MenuSceneCheck::CheckTerms(DataCheckReport& report) {
     const std::string file = (rs::Paths::dataDir() / kTerms).string();
     rs::Localization::ReloadTerms();
+    const size_t terms = CheckShownTerms({kInterface, "Scenes/MainMenu/Messages", "Prefab_Menu/ChapterCard"},
+                                         file, "every term the menu shows has an English text", report);
+    report.Count("menu terms: " + std::to_string(terms) + " shown");
+}
+
+size_t MenuSceneCheck::CheckShownTerms(std::initializer_list<const char*> templates, const std::string& file,
+                                       const std::string& rule, DataCheckReport& report) {
     size_t terms = 0;
-    for (const char* resource : {kInterface, "Scenes/MainMenu/Messages", "Prefab_Menu/ChapterCard"}) {
+    for (const char* resource : templates) {
         const rs::GameObject* root = rs::Assets::LoadTemplate(resource);
         if (root == nullptr) {
             continue;
@@ -133,10 +145,10 @@ void MenuSceneCheck::CheckTerms(DataCheckReport& report) {
         for (const MenuTerm* shown : root->GetComponentsInChildren<MenuTerm>(true)) {
             ++terms;
             if (rs::Localization::TextIn(shown->Term, "en").empty()) {
-                report.Fail(file, shown->Term, "every term the menu shows has an English text",
+                report.Fail(file, shown->Term, rule,
                             "is shown by " + File(resource) + " but has no English text");
             }
         }
     }
-    report.Count("menu terms: " + std::to_string(terms) + " shown");
+    return terms;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
 class DataCheckReport;
 
 // The data check of the menu scene: its interface template holds the five tabs with their
@@ -13,4 +17,8 @@ public:
 
     static void CheckInterface(DataCheckReport& report);
     static void CheckTerms(DataCheckReport& report);
+    // Every term the labels of those templates show has an English text (the rule's name says
+    // whose); how many labels there were.
+    static size_t CheckShownTerms(std::initializer_list<const char*> templates, const std::string& file,
+                                  const std::string& rule, DataCheckReport& report);
 };

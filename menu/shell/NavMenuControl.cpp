@@ -5,6 +5,7 @@
 #include "core/services/MyEventManager.h"
 #include "core/services/MyUserData.h"
 #include "items/inventory/InventoryTab.h"
+#include "items/inventory/PopUpDetailItem.h"
 #include "items/service/MyItemManager.h"
 #include "menu/shell/PressFeedback.h"
 #include "platform/audio/SoundPlayer.h"
@@ -12,22 +13,18 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Shown.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "run/request/PlayModeControl.h"
+#include "run/story/TutorialControl.h"
 
 RS_REGISTER_COMPONENT(NavMenuControl);
 
 namespace {
-
-void Show(const rs::Ref<rs::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 rs::GameObject* Mark(rs::GameObject* button) {
     rs::Transform* holder = button ? button->transform() : nullptr;
@@ -41,10 +38,10 @@ void NavMenuControl::Awake() {
     MyUserData::StartInit();
     const UserData profile = MyUserData::LoadUserData();
     if (profile.IsFirstPlay) {
-        Show(LoadingScrene, true);
+        rs::SetShown(LoadingScrene, true);
         firstLaunch_ = StartRoutine(FirstLaunch());
     } else {
-        Show(LoadingScrene, false);
+        rs::SetShown(LoadingScrene, false);
     }
     rs::Application::SetTargetFrameRate(kFrameRate);
     BindTabButtons();
@@ -64,17 +61,32 @@ void NavMenuControl::Start() {
     // A panel the scene keeps shown for its screens' first frame (the equipment tab) goes now.
     for (size_t i = 0; i < ListScene.size(); ++i) {
         if (static_cast<int>(i) != CurrentSceneNum) {
-            Show(ListScene[i], false);
+            rs::SetShown(ListScene[i], false);
         }
     }
     if (static_cast<size_t>(kHomeTab) < ListButtonActive.size()) {
         HighLightMenu(ListButtonActive[kHomeTab].get());
     }
-    Show(Tank3DObj, false);
+    rs::SetShown(Tank3DObj, false);
     CheckPreScene();
     checkTheQueen();
     setBtnEvt();
+    HandTabToTutorial();
     rs::EventSystem::Current().AddPanel(*this, *gameObject(), [this] { CheckBackBtn(); });
+}
+
+// The equipment tab is mounted from its own template, so the tutorial gets its grid and equip
+// button from here.
+void NavMenuControl::HandTabToTutorial() const {
+    TutorialControl* tutorial = TutorialControl::_instance.get();
+    const InventoryTab* tab = InventoryTab::_instance.get();
+    if (tutorial == nullptr || tab == nullptr) {
+        return;
+    }
+    rs::GameObject* grid = tab->ItemGroup ? tab->ItemGroup->gameObject() : nullptr;
+    const PopUpDetailItem* details = tab->PopupDetailItem.get();
+    tutorial->SetInventoryControls(grid,
+                                   details && details->BtnEquip ? details->BtnEquip->gameObject() : nullptr);
 }
 
 void NavMenuControl::OnDestroy() {
@@ -126,7 +138,7 @@ void NavMenuControl::MenuClick(int MenuName) {
     rs::SoundPlayer::Get().Play(KeyAudio::MenuUi_Tik2);
     MyEventManager::OnChangeTabHome(MenuName);
     ShowTab(MenuName);
-    Show(Tank3DObj, MenuName == kEquipmentTab);
+    rs::SetShown(Tank3DObj, MenuName == kEquipmentTab);
     if (MenuName == kEquipmentTab && MyItemManager::_instance && InventoryTab::_instance) {
         InventoryTab::_instance->CheckHeightItemList();
     }
@@ -135,7 +147,7 @@ void NavMenuControl::MenuClick(int MenuName) {
 void NavMenuControl::ShowTab(int tab) {
     for (size_t i = 0; i < ListScene.size(); ++i) {
         const bool selected = static_cast<int>(i) == tab;
-        Show(ListScene[i], selected);
+        rs::SetShown(ListScene[i], selected);
         rs::GameObject* button = i < ListButtonActive.size() ? ListButtonActive[i].get() : nullptr;
         if (selected) {
             HighLightMenu(button);

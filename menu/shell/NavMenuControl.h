@@ -75,6 +75,7 @@ private:
     rs::Routine FirstLaunch();
     void BindTabButtons();
     void ShowTab(int tab);
+    void HandTabToTutorial() const;
 
     rs::RoutineHandle firstLaunch_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/ui/UiParticles.h"
 
 RS_REGISTER_COMPONENT(CollectGemFx);
 
@@ -28,6 +29,9 @@ void CollectGemFx::Show(const rs::Ref<rs::GameObject>& effect) {
     for (rs::ParticleSystem* particles : effect->GetComponentsInChildren<rs::ParticleSystem>()) {
         particles->Stop(true);
         particles->Play();
+    }
+    for (rs::UiParticles* burst : effect->GetComponentsInChildren<rs::UiParticles>()) {
+        burst->Play();
     }
 }
 

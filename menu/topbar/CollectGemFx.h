@@ -5,8 +5,8 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Routine.h"
 
-// The menu's reward effects: each call shows its effect and plays it from the start. A played
-// effect stays shown until something hides it.
+// The menu's reward effects, bursts of the reward's picture: each call shows its effect and plays
+// it from the start. A played effect stays shown until something hides it.
 class CollectGemFx : public rs::Component {
     RS_COMPONENT(CollectGemFx, rs::Component)
 public:

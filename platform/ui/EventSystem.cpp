@@ -201,6 +201,7 @@ void EventSystem::Reset() {
     hovered_.clear();
     selected_ = nullptr;
     panels_.clear();
+    parts_.clear();
     highlighted_ = nullptr;
     backTaken_ = false;
     stickHeld_ = false;
@@ -255,8 +256,13 @@ void EventSystem::RemovePanel(const Component& owner) {
     std::erase_if(panels_, [&owner](const Panel& panel) { return panel.owner.get() == &owner; });
 }
 
+void EventSystem::JoinPanel(Component& owner, GameObject& part) {
+    parts_.push_back({Ref<Component>(&owner), Ref<GameObject>(&part)});
+}
+
 void EventSystem::RefreshPanels() {
     std::erase_if(panels_, [](const Panel& panel) { return !panel.owner || !panel.root; });
+    std::erase_if(parts_, [](const PanelPart& part) { return !part.owner || !part.part; });
     for (Panel& panel : panels_) {
         const bool shown = panel.root->activeInHierarchy();
         if (shown && !panel.shown) {
@@ -282,14 +288,26 @@ GameObject* EventSystem::TopPanel() {
     return top != nullptr ? top->root.get() : nullptr;
 }
 
-std::vector<Selectable*> EventSystem::PanelSelectables(GameObject* root) const {
-    std::vector<Selectable*> found;
+void EventSystem::AddSelectables(GameObject* root, std::vector<Selectable*>& found) {
     if (root == nullptr) {
-        return found;
+        return;
     }
     for (Selectable* selectable : root->GetComponentsInChildren<Selectable>()) {
         if (selectable->isActiveAndEnabled() && selectable->IsInteractable()) {
             found.push_back(selectable);
+        }
+    }
+}
+
+std::vector<Selectable*> EventSystem::PanelSelectables(const Panel* panel) const {
+    std::vector<Selectable*> found;
+    if (panel == nullptr) {
+        return found;
+    }
+    AddSelectables(panel->root.get(), found);
+    for (const PanelPart& part : parts_) {
+        if (part.owner.get() == panel->owner.get()) {
+            AddSelectables(part.part.get(), found);
         }
     }
     return found;
@@ -305,26 +323,21 @@ void EventSystem::SetHighlighted(Selectable* selectable) {
 
 // The highlight stays inside the top panel: a panel coming up highlights its first selectable.
 void EventSystem::KeepHighlightOnTop() {
-    const std::vector<Selectable*> candidates = PanelSelectables(TopPanel());
+    const std::vector<Selectable*> candidates = PanelSelectables(FindTopPanel());
     if (std::find(candidates.begin(), candidates.end(), highlighted()) == candidates.end()) {
         SetHighlighted(candidates.empty() ? nullptr : candidates.front());
     }
 }
 
-void EventSystem::Move(MoveDirection direction) {
-    KeepHighlightOnTop();
-    const Selectable* from = highlighted();
-    if (from == nullptr) {
-        return;
-    }
-    const glm::vec2 origin = ScreenCentre(*from);
+Selectable* EventSystem::Neighbour(const Selectable& from, MoveDirection direction) {
+    const glm::vec2 origin = ScreenCentre(from);
     const glm::vec2 along = Unit(direction);
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (Selectable* candidate : PanelSelectables(TopPanel())) {
+    for (Selectable* candidate : PanelSelectables(FindTopPanel())) {
         const glm::vec2 offset = ScreenCentre(*candidate) - origin;
         const float ahead = glm::dot(offset, along);
-        if (candidate == from || ahead <= 0) {
+        if (candidate == &from || ahead <= 0) {
             continue;
         }
         const float sideways = std::abs(offset.x * along.y - offset.y * along.x);
@@ -334,8 +347,17 @@ void EventSystem::Move(MoveDirection direction) {
             best = candidate;
         }
     }
-    if (best != nullptr) {
-        SetHighlighted(best);
+    return best;
+}
+
+void EventSystem::Move(MoveDirection direction) {
+    KeepHighlightOnTop();
+    const Selectable* from = highlighted();
+    if (from == nullptr) {
+        return;
+    }
+    if (Selectable* next = Neighbour(*from, direction)) {
+        SetHighlighted(next);
     }
 }
 

@@ -59,10 +59,15 @@ public:
     // Registering an owner again replaces its entry and puts its panel on top.
     void AddPanel(Component& owner, GameObject& root, std::function<void()> back);
     void RemovePanel(const Component& owner);
+    // The selectables under part also belong to the owner's panel (whenever it is registered),
+    // for a control authored on a canvas of its own beside the panel; dropped with either.
+    void JoinPanel(Component& owner, GameObject& part);
     // The shown panel that was shown last; none when no registered panel is shown.
     GameObject* TopPanel();
     Selectable* highlighted() const;
     void SetHighlighted(Selectable* selectable);
+    // The selectable of the top panel nearest to from in that direction; none at the edge.
+    Selectable* Neighbour(const Selectable& from, MoveDirection direction);
     // The nearest selectable of the top panel in that direction takes the highlight.
     void Move(MoveDirection direction);
     // Confirms the highlighted selectable; whether one was.
@@ -95,13 +100,20 @@ private:
         long long shownAt = 0;
     };
     void RefreshPanels();
-    std::vector<Selectable*> PanelSelectables(GameObject* root) const;
+    std::vector<Selectable*> PanelSelectables(const Panel* panel) const;
+    static void AddSelectables(GameObject* root, std::vector<Selectable*>& found);
     Panel* FindTopPanel();
     void KeepHighlightOnTop();
     bool TypingIntoField() const;
     void StickStep(const InputState& state);
 
+    struct PanelPart {
+        Ref<Component> owner;
+        Ref<GameObject> part;
+    };
+
     std::vector<Panel> panels_;
+    std::vector<PanelPart> parts_;
     long long panelClock_ = 0;
     Ref<Selectable> highlighted_;
     bool backTaken_ = false;

@@ -95,6 +95,21 @@ void TutorialControl::BindSteps() {
     bound_ = true;
 }
 
+void TutorialControl::SetInventoryControls(rs::GameObject* grid, rs::GameObject* equipButton) {
+    ItemWarp = grid;
+    if (bound_) {
+        if (rs::Button* earlier = ButtonOf(EquipBtn)) {
+            earlier->onClick.Remove(this, &TutorialControl::EquipClick);
+        }
+    }
+    EquipBtn = equipButton;
+    if (bound_) {
+        if (rs::Button* button = ButtonOf(EquipBtn)) {
+            button->onClick.Add(this, &TutorialControl::EquipClick);
+        }
+    }
+}
+
 void TutorialControl::EnableTut1() {
     HighLightObject(ShopBtn.get(), kLiftOrder);
     Show(BlackBgTut, true);

@@ -53,6 +53,9 @@ public:
               RS_F(TestObj))
 
     void EnableTut1();
+    // The equipment tab's grid and equip button, which the menu mounts from a template of their
+    // own; the equip step is bound at once when the steps already are.
+    void SetInventoryControls(rs::GameObject* grid, rs::GameObject* equipButton);
     // Lifts a control above the backdrop: its own draw order and taps, with the hint over it.
     void HighLightObject(rs::GameObject* control, int order);
     void UnHighLight(rs::GameObject* control);

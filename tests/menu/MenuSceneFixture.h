@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/services/GetItemValue.h"
 #include "core/services/KeySave.h"
 #include "core/services/MyUserData.h"
 #include "core/services/TaskItemData.h"
@@ -30,13 +31,14 @@
 #include "platform/window/Screen.h"
 #include "run/RunFixture.h"
 #include "run/request/PlayModeControl.h"
+#include "support/InterfaceSystems.h"
 
 namespace menu_test {
 
 // "Main Menu" as the game builds it from its templates, headless, with scripted keys and mouse,
 // the interface facilities and the sound recorder. "Main Game" is a stand-in that records what
 // the run request held when the run scene was asked for.
-class MenuSceneTest : public run_test::RunTest {
+class MenuSceneTest : public rs_test::InterfaceTest<run_test::RunTest> {
 protected:
     struct RunStart {
         MyPlayMode mode = MyPlayMode::NomalMode;
@@ -46,33 +48,18 @@ protected:
     void SetUp() override {
         realMenu = rs::SceneManager::Registry().at("Main Menu");
         realRun = rs::SceneManager::Registry().at("Main Game");
-        RunTest::SetUp();
+        InterfaceTest::SetUp();
         rs::SceneManager::Register("Main Menu", realMenu);
         rs::SceneManager::Register("Main Game", [this] {
             const PlayModeControl* request = PlayModeControl::_instance.get();
             runStarts.push_back(request ? RunStart{request->_PlayMode, request->LevelSelect} : RunStart{});
         });
         rs::Screen::SetSize(1080, 1920);
-        rs::EventSystem::Current().Reset();
-        audio = rs::AudioSystem::CreateHeadless();
-        input.AddSource(&script);
-        engine.AddSystem(&input);
-        engine.AddSystem(audio.get());
-        engine.AddSystem(&tweens);
-        engine.AddSystem(&ui);
     }
     void TearDown() override {
-        engine.world().DestroyAll();
-        engine.RemoveSystem(&ui);
-        engine.RemoveSystem(&tweens);
-        engine.RemoveSystem(audio.get());
-        engine.RemoveSystem(&input);
-        input.RemoveSource(&script);
-        audio.reset();
-        rs::EventSystem::Current().Reset();
         rs::SceneManager::Register("Main Menu", realMenu);
         rs::SceneManager::Register("Main Game", realRun);
-        RunTest::TearDown();
+        InterfaceTest::TearDown();
     }
 
     // A profile past its first run (the story told), changed as the test needs.
@@ -96,6 +83,23 @@ protected:
         }
         MyUserData::SaveUsetData(profile);
     }
+    // The six starter items equipped, then free level-1 NOMAL copies of one catalogue entry.
+    static std::vector<std::string> StarterAndCopies(int catalogueIndex, int copies) {
+        std::vector<std::string> records;
+        for (int index = 0; index < 6; ++index) {
+            records.push_back(*GetItemValue::NewItemString(index, index, 1, 0, true, false));
+        }
+        for (int copy = 0; copy < copies; ++copy) {
+            const int orderId = static_cast<int>(records.size());
+            records.push_back(*GetItemValue::NewItemString(orderId, catalogueIndex, 1, 0, false, false));
+        }
+        return records;
+    }
+    // A returning profile owning those records, the stored copy written too.
+    void ReturningProfileOwning(const std::vector<std::string>& records) {
+        ReturningProfile([&records](UserData& profile) { profile.ListAllItem = records; });
+        rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, records);
+    }
     // Builds the menu scene; with firstFrame its first frame runs too.
     void OpenMenu(bool firstFrame = true) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Menu"));
@@ -110,20 +114,6 @@ protected:
         }
     }
 
-    rs::HeadlessAudioBackend& recorder() { return static_cast<rs::HeadlessAudioBackend&>(audio->backend()); }
-
-    // Moves the mouse onto the middle of the element and clicks the left button, a frame a step.
-    void ClickOn(const rs::RectTransform& element) {
-        const auto corners = element.ScreenCorners();
-        script.MoveMouse((corners[0] + corners[2]) * 0.5f);
-        Frames(1);
-        script.PressMouse(0);
-        Frames(1);
-        script.ReleaseMouse(0);
-        Frames(1);
-    }
-    void ClickOn(const rs::Component& part) { ClickOn(*part.GetComponent<rs::RectTransform>()); }
-    void ClickOn(const rs::GameObject& object) { ClickOn(*object.GetComponent<rs::RectTransform>()); }
     void Back() {
         script.TapKey(rs::KeyCode::Escape);
         Frames(1);
@@ -152,11 +142,6 @@ protected:
 
     rs::SceneManager::Builder realMenu;
     rs::SceneManager::Builder realRun;
-    rs::InputSystem input;
-    rs::ScriptedInput script;
-    std::unique_ptr<rs::AudioSystem> audio;
-    rs::TweenSystem tweens;
-    rs::UiSystem ui;
     std::vector<RunStart> runStarts;
     bool welcomeGiftCollected = true;  // read by ReturningProfile
     NavMenuControl* nav = nullptr;

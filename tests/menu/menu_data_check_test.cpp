@@ -38,6 +38,11 @@ TEST_F(MenuDataCheckTest, EachBrokenRuleIsNamedByFileAndMember) {
              shell["ListButtonActive"].erase(4);
          },
          "ListScene"},
+        {"Scenes/MainMenu/Interface.json",
+         [](nlohmann::json& scene) {
+             scene["template"]["children"][1]["components"][2]["fields"]["BackScene"] = "Nowhere";
+         },
+         "BackScene"},
         {"Prefab_Menu/ChapterReward.json",
          [](nlohmann::json& reward) {
              reward["template"]["components"][3]["fields"]["FrameSprite"][2] = "nothing";

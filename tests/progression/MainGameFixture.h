@@ -14,32 +14,16 @@
 #include "progression/ui/UIPauseMenu.h"
 #include "run/RunFixture.h"
 #include "run/request/InGameControler.h"
+#include "support/InterfaceSystems.h"
 
 namespace progression_test {
 
 // "Main Game" as the game builds it, headless, with scripted keys and the interface facilities.
-class MainGameRunTest : public run_test::RunTest {
+class MainGameRunTest : public rs_test::InterfaceTest<run_test::RunTest> {
 protected:
     void SetUp() override {
-        RunTest::SetUp();
+        InterfaceTest::SetUp();
         rs::Screen::SetSize(1280, 720);
-        rs::EventSystem::Current().Reset();
-        audio = rs::AudioSystem::CreateHeadless();
-        input.AddSource(&script);
-        engine.AddSystem(&input);
-        engine.AddSystem(audio.get());
-        engine.AddSystem(&tweens);
-        engine.AddSystem(&ui);
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        engine.RemoveSystem(&ui);
-        engine.RemoveSystem(&tweens);
-        engine.RemoveSystem(audio.get());
-        engine.RemoveSystem(&input);
-        input.RemoveSource(&script);
-        rs::EventSystem::Current().Reset();
-        RunTest::TearDown();
     }
     // A profile past its first play, so the run starts with its first fight rather than the story.
     void EnterMainGame() {
@@ -61,11 +45,6 @@ protected:
                Corvex_UI::UIPauseMenu::instance->gameObject()->activeSelf();
     }
 
-    rs::InputSystem input;
-    rs::ScriptedInput script;
-    std::unique_ptr<rs::AudioSystem> audio;
-    rs::TweenSystem tweens;
-    rs::UiSystem ui;
     InGameControler* run = nullptr;
     Corvex::UnitPlayer* tank = nullptr;
     Corvex_Progression::PlayerProgression* progression = nullptr;

@@ -18,29 +18,7 @@ namespace {
 
 // "Main Game" drawn through the real window and renderer (offscreen driver, hidden window) at the
 // size of the test's parameter, the pictures written next to the tests.
-class ResultsScreenshotTest : public MainGameWindowTest, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    void SetUp() override {
-        MainGameRunTest::SetUp();
-        OpenWindow(GetParam().x, GetParam().y);
-    }
-    static glm::vec2 Centre(const rs::Component& element) {
-        const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) * 0.5f;
-    }
-    bool OnScreen(const glm::vec2& point) const {
-        return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
-    }
-    // A left click where the player points, one frame for each step of it.
-    void ClickAt(const glm::vec2& point) {
-        script.MoveMouse(point);
-        Frames(1);
-        script.PressMouse(0);
-        Frames(1);
-        script.ReleaseMouse(0);
-        Frames(1);
-    }
-};
+using ResultsScreenshotTest = rs_test::SizedOffscreenWindow<MainGameRunTest>;
 
 TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideTheWindow) {
     EnterMainGame();
@@ -49,22 +27,20 @@ TEST_P(ResultsScreenshotTest, GivingUpFromThePauseShowsTheCollectButtonInsideThe
     Frames(20);
     ASSERT_TRUE(PauseShown());
     const glm::vec2 menu = Centre(*Corvex_UI::UIPauseMenu::instance->menuButton);
-    ASSERT_TRUE(OnScreen(menu)) << "the pause panel's Menu button at " << menu.x << ", " << menu.y;
+    ASSERT_TRUE(Inside(menu)) << "the pause panel's Menu button at " << menu.x << ", " << menu.y;
     ClickAt(menu);
     Frames(5);
 
     const auto* results = rs::FindObjectOfType<VictoryPopupControl>();
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(results->LosePanel->gameObject()->activeInHierarchy()) << "the run is lost";
-    const std::string file =
-        "run_results_lost_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
-    const rs::Image picture = Capture(file);
+    const rs::Image picture = Capture("run_results_lost");
     ASSERT_EQ(picture.width, GetParam().x);
     ASSERT_EQ(picture.height, GetParam().y);
 
     const rs::Button& collect = *results->LosePanel->CollectBtn;
     const glm::vec2 centre = Centre(collect);
-    ASSERT_TRUE(OnScreen(centre)) << "the Collect button's centre at " << centre.x << ", " << centre.y;
+    ASSERT_TRUE(Inside(centre)) << "the Collect button's centre at " << centre.x << ", " << centre.y;
     // The button's green around its centre, plain or under the keys' highlight tint; its label
     // covers only part of it.
     const auto corners = collect.GetComponent<rs::RectTransform>()->ScreenCorners();

@@ -192,6 +192,48 @@ TEST_F(NavigationTest, ThePanelShownLastTakesTheKeysAndTheBackKey) {
     EXPECT_EQ(backsA, 1);
 }
 
+// A control on a canvas of its own joins a panel: the stick reaches it and A presses it while
+// that panel is on top, and not while another one is.
+TEST_F(NavigationTest, AJoinedControlOnAnotherCanvasBelongsToItsPanel) {
+    int backs = 0;
+    int clicksPanel = 0;
+    int clicksJoined = 0;
+    int clicksPopup = 0;
+    GameObject* panel = MakePanel("Menu", backs);
+    MakeButton(panel, {0, -100}, clicksPanel);
+    Canvas* other = MakeCanvas("Other canvas", 5);
+    RectTransform* holder = MakeRect("holder", other, {0, 0}, {800, 600});
+    Button* joined = MakeButton(holder->gameObject(), {0, 150}, clicksJoined);
+    EventSystem::Current().JoinPanel(*panel->GetComponent<RectTransform>(), *joined->gameObject());
+    Frames(1);
+
+    Stick({0, 0.9f});
+    Stick({0, 0});
+    EXPECT_EQ(EventSystem::Current().highlighted(), joined) << "up from the panel's button";
+    TapPad(GamepadButton::South);
+    EXPECT_EQ(clicksJoined, 1);
+    EXPECT_EQ(clicksPanel, 0);
+
+    int popupBacks = 0;
+    GameObject* popup = MakePanel("Popup", popupBacks);
+    Button* onPopup = MakeButton(popup, {0, -100}, clicksPopup);
+    Frames(1);
+    Stick({0, 0.9f});
+    Stick({0, 0});
+    EXPECT_EQ(EventSystem::Current().highlighted(), onPopup) << "the joined control is not the popup's";
+    TapPad(GamepadButton::South);
+    EXPECT_EQ(clicksPopup, 1);
+    EXPECT_EQ(clicksJoined, 1);
+
+    rs::Destroy(joined->gameObject());
+    popup->SetActive(false);
+    Frames(1);
+    Stick({0, 0.9f});
+    Stick({0, 0});
+    TapPad(GamepadButton::South);
+    EXPECT_EQ(clicksPanel, 1) << "a destroyed part leaves the panel its own button";
+}
+
 TEST_F(NavigationTest, EscapeThatGivesUpATextEditIsNoBack) {
     int backs = 0;
     GameObject* panel = MakePanel("Panel", backs);

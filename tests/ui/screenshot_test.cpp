@@ -7,6 +7,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Window.h"
+#include "support/OffscreenWindow.h"
 #include "support/TestPaths.h"
 
 namespace rs::test {
@@ -14,35 +15,9 @@ namespace {
 
 // Draws a test canvas through the real window and renderer (offscreen driver, hidden window) at
 // the reference resolution and at a wider window, and writes both pictures next to the tests.
-class ScreenshotTest : public UiTest {
+class ScreenshotTest : public rs_test::OffscreenWindow<UiTest> {
 protected:
     void SetUp() override { OpenWindow(800, 600); }
-
-    void OpenWindow(int width, int height) {
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-            renderer.reset();
-            window.Close();
-        }
-        WindowSettings settings;
-        settings.width = width;
-        settings.height = height;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        renderer = std::make_unique<Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-    }
 
     RectTransform* Rect(const std::string& name, Component* parent) {
         GameObject* object = GameObject::Create(name, parent->transform());
@@ -144,23 +119,12 @@ protected:
         volume->rectTransform()->Place({0, 0}, {60, 74}, {200, 30});
     }
 
-    Image Capture(const std::string& file) {
-        renderer->CaptureNextFrame();
-        Frames(1);
-        const Image& picture = renderer->capturedFrame();
-        std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
-        return picture;
-    }
-
     glm::ivec4 PixelAtCentreOf(const Image& picture, const RectTransform& rect) {
         const auto c = rect.ScreenCorners();
         const glm::vec2 centre = (c[0] + c[2]) * 0.5f;
         return picture.Pixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
     }
 
-    Window window;
-    std::unique_ptr<Renderer> renderer;
     Button* play = nullptr;
     Slider* slider = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Screen.h"
 #include "run/RunFixture.h"
+#include "support/InterfaceSystems.h"
 
 namespace items_test {
 
@@ -45,21 +46,14 @@ public:
 // The equipment tab from its shipped template on a test canvas scaled for a 1080 x 1920 screen,
 // the item service beside it and the tank preview in the world, over records the test seeds;
 // the player's mouse and keys go through the scripted input.
-class InventoryTabTest : public run_test::RunTest {
+class InventoryTabTest : public rs_test::InterfaceTest<run_test::RunTest> {
 protected:
     static constexpr int kScreenWidth = 1080;
     static constexpr int kScreenHeight = 1920;
 
     void SetUp() override {
-        RunTest::SetUp();
+        InterfaceTest::SetUp();
         rs::Screen::SetSize(kScreenWidth, kScreenHeight);
-        rs::EventSystem::Current().Reset();
-        audio = rs::AudioSystem::CreateHeadless();
-        input.AddSource(&script);
-        engine.AddSystem(&input);
-        engine.AddSystem(audio.get());
-        engine.AddSystem(&tweens);
-        engine.AddSystem(&ui);
         Corvex::HookSlot<TopBarRefreshHook>::Install(&topBar);
         MyEventManager::EventShowMessage.Add(this,
                                              [this](const std::string& text) { messages.push_back(text); });
@@ -67,14 +61,7 @@ protected:
     void TearDown() override {
         MyEventManager::EventShowMessage.Remove(this);
         Corvex::HookSlot<TopBarRefreshHook>::Uninstall(&topBar);
-        engine.world().DestroyAll();
-        engine.RemoveSystem(&ui);
-        engine.RemoveSystem(&tweens);
-        engine.RemoveSystem(audio.get());
-        engine.RemoveSystem(&input);
-        input.RemoveSource(&script);
-        rs::EventSystem::Current().Reset();
-        RunTest::TearDown();
+        InterfaceTest::TearDown();
     }
 
     static std::string Record(int orderId, int index, int level, int rarity, bool equipped = false,
@@ -125,20 +112,6 @@ protected:
         return tab;
     }
 
-    static glm::vec2 Centre(const rs::Component& element) {
-        const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) * 0.5f;
-    }
-    // A left click where the player points, one frame for each step of it.
-    void ClickAt(const glm::vec2& point) {
-        script.MoveMouse(point);
-        Frames(1);
-        script.PressMouse(0);
-        Frames(1);
-        script.ReleaseMouse(0);
-        Frames(1);
-    }
-    void Click(const rs::Component& element) { ClickAt(Centre(element)); }
     void TapKey(rs::KeyCode key) {
         script.TapKey(key);
         Frames(2);
@@ -191,11 +164,6 @@ protected:
         return GetItemValue::ItemLevel(ProfileList()[static_cast<size_t>(orderId)]);
     }
 
-    rs::InputSystem input;
-    rs::ScriptedInput script;
-    std::unique_ptr<rs::AudioSystem> audio;
-    rs::TweenSystem tweens;
-    rs::UiSystem ui;
     CountingTopBar topBar;
     std::vector<std::string> messages;
     rs::GameObject* canvas = nullptr;

@@ -6,10 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "InventoryTabFixture.h"
-#include "platform/render/Image.h"
-#include "platform/render/Renderer.h"
-#include "platform/window/Window.h"
-#include "support/TestPaths.h"
+#include "support/OffscreenWindow.h"
 
 namespace items_test {
 namespace {
@@ -25,44 +22,9 @@ int Distance(const glm::ivec4& pixel, int colour) {
            std::abs(pixel.b - (colour & 255));
 }
 
-// The equipment tab drawn through the real window and renderer (offscreen driver, hidden window)
-// at the size of the test's parameter, the pictures written next to the tests.
-class InventoryScreenshotTest : public InventoryTabTest, public testing::WithParamInterface<glm::ivec2> {
+// The equipment tab drawn through the real window and renderer at the size of the test's parameter.
+class InventoryScreenshotTest : public rs_test::SizedOffscreenWindow<InventoryTabTest> {
 protected:
-    void SetUp() override {
-        InventoryTabTest::SetUp();
-        rs::WindowSettings settings;
-        settings.width = GetParam().x;
-        settings.height = GetParam().y;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        rs::Screen::SetSize(GetParam().x, GetParam().y);
-        renderer = std::make_unique<rs::Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-        InventoryTabTest::TearDown();
-    }
-    rs::Image Capture(const std::string& file) {
-        renderer->CaptureNextFrame();
-        Frames(1);
-        const rs::Image& picture = renderer->capturedFrame();
-        std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
-        return picture;
-    }
-    bool OnScreen(const glm::vec2& point) const {
-        return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
-    }
     // How many pixels of the element's rectangle are near the colour.
     static int PixelsNear(const rs::Image& picture, const rs::Component& element, int colour) {
         int count = 0;
@@ -91,9 +53,6 @@ protected:
     static size_t Strongest(const std::array<int, 6>& counts) {
         return static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
     }
-
-    rs::Window window;
-    std::unique_ptr<rs::Renderer> renderer;
 };
 
 TEST_P(InventoryScreenshotTest, TheTabShowsTheTilesInSortOrderTheSlotsAndTheTank) {
@@ -101,16 +60,14 @@ TEST_P(InventoryScreenshotTest, TheTabShowsTheTilesInSortOrderTheSlotsAndTheTank
     SeedList(StarterPlus({{14, 0}, {9, 3}, {7, 1}, {11, 5}, {13, 2}, {10, 4}}));
     OpenTab();
     Seconds(1.5f);  // the tank has scaled in
-    const std::string file =
-        "inventory_tab_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
     EXPECT_FLOAT_EQ(tab->Totals->TankInfoWarp->localScale().x, 1) << "the totals' pulse is over";
-    const rs::Image picture = Capture(file);
+    const rs::Image picture = Capture("inventory_tab");
     ASSERT_EQ(picture.width, GetParam().x);
 
     const std::vector<SingerItem*> tiles = Tiles();
     ASSERT_EQ(tiles.size(), 6u);
     for (size_t place = 0; place < 5; ++place) {  // the first row
-        ASSERT_TRUE(OnScreen(Centre(*tiles[place]))) << "tile " << place;
+        ASSERT_TRUE(Inside(Centre(*tiles[place]))) << "tile " << place;
         const std::array<int, 6> counts = RarityPixels(picture, *tiles[place]);
         const size_t rarity = 5 - place;  // DIVINE first, then one rarity lower each
         EXPECT_EQ(Strongest(counts), rarity) << "tile " << place << " shows the frame of rarity " << rarity;
@@ -118,7 +75,7 @@ TEST_P(InventoryScreenshotTest, TheTabShowsTheTilesInSortOrderTheSlotsAndTheTank
     }
     for (int type = 0; type < 6; ++type) {
         const EquipItem& slot = Slot(static_cast<EItemType>(type));
-        ASSERT_TRUE(OnScreen(Centre(slot))) << "slot " << type;
+        ASSERT_TRUE(Inside(Centre(slot))) << "slot " << type;
         const std::array<int, 6> counts = RarityPixels(picture, slot);
         EXPECT_EQ(Strongest(counts), 0u) << "slot " << type << " shows its starter item's frame";
         EXPECT_GT(counts[0], 20) << "slot " << type;
@@ -144,14 +101,12 @@ TEST_P(InventoryScreenshotTest, TheMergeBadgeIsDrawnWhenAMergeAllIsReady) {
     Seconds(1.5f);
     ASSERT_TRUE(tab->MergeButton && tab->MergeNotiObj);
     ASSERT_TRUE(Shown(tab->MergeNotiObj.get())) << "the merge screen answers that a merge-all is ready";
-    const std::string file =
-        "inventory_tab_badge_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
-    const rs::Image picture = Capture(file);
+    const rs::Image picture = Capture("inventory_tab_badge");
     ASSERT_EQ(picture.width, GetParam().x);
 
     const rs::Component& badge = *tab->MergeNotiObj->GetComponent<rs::RectTransform>();
-    ASSERT_TRUE(OnScreen(Centre(badge)));
-    ASSERT_TRUE(OnScreen(Centre(*tab->MergeButton)));
+    ASSERT_TRUE(Inside(Centre(badge)));
+    ASSERT_TRUE(Inside(Centre(*tab->MergeButton)));
     const auto corners = badge.GetComponent<rs::RectTransform>()->ScreenCorners();
     const int inside = (static_cast<int>(corners[2].x) - static_cast<int>(corners[0].x) - 1) *
                        (static_cast<int>(corners[2].y) - static_cast<int>(corners[0].y) - 1);
@@ -161,9 +116,7 @@ TEST_P(InventoryScreenshotTest, TheMergeBadgeIsDrawnWhenAMergeAllIsReady) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InventoryScreenshotTest,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1080, 1920)),
-                         [](const testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+                         rs_test::WindowSizeName);
 
 }  // namespace
 }  // namespace items_test

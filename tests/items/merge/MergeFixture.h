@@ -22,6 +22,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Screen.h"
 #include "run/RunFixture.h"
+#include "support/InterfaceSystems.h"
 
 namespace items_test {
 
@@ -43,28 +44,11 @@ struct Item {
 // The merge screen from its shipped template on a test canvas (portrait reference, fitted whole
 // into any window), over an owned-item list the test seeds, driven by the mouse, with the
 // headless sound recorder and the tweens running.
-class MergeTest : public run_test::RunTest {
+class MergeTest : public rs_test::InterfaceTest<run_test::RunTest> {
 protected:
     void SetUp() override {
-        RunTest::SetUp();
+        InterfaceTest::SetUp();
         rs::Screen::SetSize(1280, 720);
-        rs::EventSystem::Current().Reset();
-        audio = rs::AudioSystem::CreateHeadless();
-        input.AddSource(&script);
-        engine.AddSystem(&input);
-        engine.AddSystem(audio.get());
-        engine.AddSystem(&tweens);
-        engine.AddSystem(&ui);
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        engine.RemoveSystem(&ui);
-        engine.RemoveSystem(&tweens);
-        engine.RemoveSystem(audio.get());
-        engine.RemoveSystem(&input);
-        input.RemoveSource(&script);
-        rs::EventSystem::Current().Reset();
-        RunTest::TearDown();
     }
 
     static std::string Record(int orderId, const Item& item, bool deleted = false) {
@@ -131,20 +115,6 @@ protected:
         return screen;
     }
 
-    static glm::vec2 Centre(const rs::Component& element) {
-        const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
-        return (corners[0] + corners[2]) * 0.5f;
-    }
-    // A left click where the player points, one frame for each step of it.
-    void ClickAt(const glm::vec2& point) {
-        script.MoveMouse(point);
-        Frames(1);
-        script.PressMouse(0);
-        Frames(1);
-        script.ReleaseMouse(0);
-        Frames(1);
-    }
-    void Click(const rs::Component& element) { ClickAt(Centre(element)); }
     SingerItem* ListTile(int orderId) const {
         for (const rs::Ref<SingerItem>& tile : screen->_listSingerItem) {
             if (tile && tile->InventoryID == orderId) {
@@ -160,7 +130,6 @@ protected:
         Click(*tile);
     }
     std::string Message() const { return screen->TxtMessage->text; }
-    rs::HeadlessAudioBackend& recorder() { return static_cast<rs::HeadlessAudioBackend&>(audio->backend()); }
     static bool Shown(const rs::Component* element) {
         return element != nullptr && element->gameObject()->activeInHierarchy();
     }
@@ -168,11 +137,6 @@ protected:
         return object != nullptr && object->activeInHierarchy();
     }
 
-    rs::InputSystem input;
-    rs::ScriptedInput script;
-    std::unique_ptr<rs::AudioSystem> audio;
-    rs::TweenSystem tweens;
-    rs::UiSystem ui;
     MergeItemManager* screen = nullptr;
 };
 

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MergeFixture.h"
-#include "platform/render/Renderer.h"
-#include "platform/window/Window.h"
-#include "support/TestPaths.h"
+#include "support/OffscreenWindow.h"
 
 namespace items_test {
 namespace {
@@ -15,40 +13,8 @@ namespace {
 // The merge screen drawn through the real window and renderer (offscreen driver, hidden window)
 // at the size of the test's parameter, with a base and one material chosen by mouse; the
 // pictures are written next to the tests.
-class MergeScreenshotTest : public MergeTest, public testing::WithParamInterface<glm::ivec2> {
+class MergeScreenshotTest : public rs_test::SizedOffscreenWindow<MergeTest> {
 protected:
-    void SetUp() override {
-        MergeTest::SetUp();
-        rs::WindowSettings settings;
-        settings.width = GetParam().x;
-        settings.height = GetParam().y;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        renderer = std::make_unique<rs::Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        MergeTest::TearDown();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-    }
-    rs::Image Capture(const std::string& file) {
-        renderer->CaptureNextFrame();
-        Frames(1);
-        const rs::Image& picture = renderer->capturedFrame();
-        std::string error;
-        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
-        return picture;
-    }
-    bool Inside(const glm::vec2& point) const {
-        return point.x >= 0 && point.y >= 0 && point.x < GetParam().x && point.y < GetParam().y;
-    }
     // Whether most points around the element's centre show its colour.
     static bool ShowsColour(const rs::Image& picture, const rs::Component& element, const glm::vec3& colour) {
         const auto corners = element.GetComponent<rs::RectTransform>()->ScreenCorners();
@@ -82,9 +48,6 @@ protected:
         }
         return count;
     }
-
-    rs::Window window;
-    std::unique_ptr<rs::Renderer> renderer;
 };
 
 TEST_P(MergeScreenshotTest, ABaseAndAMaterialChosenShowTheSlotsAndTheButtonsInsideTheWindow) {
@@ -105,9 +68,7 @@ TEST_P(MergeScreenshotTest, ABaseAndAMaterialChosenShowTheSlotsAndTheButtonsInsi
     }
     ASSERT_EQ(screen->SelectItem.size(), 2u);
     Frames(5);
-    const std::string file =
-        "merge_screen_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
-    const rs::Image picture = Capture(file);
+    const rs::Image picture = Capture("merge_screen");
     ASSERT_EQ(picture.width, GetParam().x);
     ASSERT_EQ(picture.height, GetParam().y);
 
@@ -133,9 +94,7 @@ TEST_P(MergeScreenshotTest, ABaseAndAMaterialChosenShowTheSlotsAndTheButtonsInsi
 
 INSTANTIATE_TEST_SUITE_P(Windows, MergeScreenshotTest,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1080, 1920)),
-                         [](const testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+                         rs_test::WindowSizeName);
 
 }  // namespace
 }  // namespace items_test

@@ -88,7 +88,8 @@ TEST_F(TankTotalsTabTest, TheTabShowsTheTotalsAndThePower) {
     EXPECT_EQ(Totals().TextDamage->text, "3");
     EXPECT_EQ(Totals().TextHP->text, "100");
     EXPECT_FLOAT_EQ(Totals().GetTotalpow(), 56);
-    EXPECT_FLOAT_EQ(service->TotalDmg, 3) << "the service's readers see the same totals";
+    EXPECT_FLOAT_EQ(service->GetTotalDamage(), 3) << "the service's readers see the same totals";
+    EXPECT_FLOAT_EQ(service->GetTotalpow(), 56);
     rs::SaveStore::Default().SetBool(KeySave::QueenReward, true);
     MyEventManager::OnChangeTabHome(1);
     EXPECT_EQ(Totals().GetTotalDamage(), 53);

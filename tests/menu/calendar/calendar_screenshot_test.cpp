@@ -4,46 +4,15 @@
 #include <vector>
 
 #include "menu/calendar/CalendarFixture.h"
-#include "platform/render/Image.h"
-#include "platform/render/Renderer.h"
-#include "platform/window/Window.h"
-#include "support/TestPaths.h"
+#include "support/OffscreenWindow.h"
 
 namespace menu_test {
 namespace {
 
 // The calendar popup drawn through the real renderer on the offscreen driver, opened from the
 // menu with the mouse; the pictures are written next to the tests.
-class CalendarScreenshotTest : public CalendarTest, public testing::WithParamInterface<glm::ivec2> {
+class CalendarScreenshotTest : public rs_test::SizedOffscreenWindow<CalendarTest> {
 protected:
-    void SetUp() override {
-        CalendarTest::SetUp();
-        rs::WindowSettings settings;
-        settings.width = GetParam().x;
-        settings.height = GetParam().y;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        if (!window.Open(settings, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        rs::Screen::SetSize(GetParam().x, GetParam().y);
-        renderer = std::make_unique<rs::Renderer>(&window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        engine.world().DestroyAll();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-        CalendarTest::TearDown();
-    }
-
-    static glm::vec2 Centre(const rs::RectTransform& element) {
-        const auto corners = element.ScreenCorners();
-        return (corners[0] + corners[2]) * 0.5f;
-    }
     // A point in the band between the glow's top edge and the tile's: lit only while it glows.
     static glm::vec2 GlowBand(const DailyGiftItem& tile) {
         const auto glow = tile.ActiveImage->GetComponent<rs::RectTransform>()->ScreenCorners();
@@ -57,14 +26,8 @@ protected:
         const auto tick = tile.checkObject->GetComponent<rs::RectTransform>()->ScreenCorners();
         return tick[1] + (tick[3] - tick[1]) * 0.2f;
     }
-    static glm::ivec4 PixelAt(const rs::Image& picture, const glm::vec2& point) {
-        return picture.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
-    }
     static bool Glowing(const glm::ivec4& pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 120; }
     static bool Ticked(const glm::ivec4& pixel) { return pixel.g > 150 && pixel.r < 120 && pixel.b < 150; }
-
-    rs::Window window;
-    std::unique_ptr<rs::Renderer> renderer;
 };
 
 TEST_P(CalendarScreenshotTest, DayThreeWithTileZeroCollectedGlowsOnTilesOneAndTwo) {
@@ -85,13 +48,7 @@ TEST_P(CalendarScreenshotTest, DayThreeWithTileZeroCollectedGlowsOnTilesOneAndTw
     Frames(10);
     ASSERT_EQ(calendar->ListSpawnedItem.size(), 14u);
 
-    renderer->CaptureNextFrame();
-    Frames(1);
-    const rs::Image& picture = renderer->capturedFrame();
-    std::string error;
-    const std::string file =
-        "calendar_day3_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
-    EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
+    const rs::Image picture = Capture("calendar_day3");
     ASSERT_EQ(picture.width, GetParam().x);
 
     const auto& tiles = calendar->ListSpawnedItem;
@@ -122,9 +79,7 @@ TEST_P(CalendarScreenshotTest, DayThreeWithTileZeroCollectedGlowsOnTilesOneAndTw
 
 INSTANTIATE_TEST_SUITE_P(Windows, CalendarScreenshotTest,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1080, 1920)),
-                         [](const testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+                         rs_test::WindowSizeName);
 
 }  // namespace
 }  // namespace menu_test

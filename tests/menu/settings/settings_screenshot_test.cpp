@@ -3,49 +3,15 @@
 #include <vector>
 
 #include "menu/settings/SettingsFixture.h"
-#include "platform/render/Image.h"
-#include "platform/render/Renderer.h"
-#include "platform/window/Window.h"
-#include "support/TestPaths.h"
+#include "support/OffscreenWindow.h"
 
 namespace menu_test {
 namespace {
 
 // The settings panel drawn through the real window and renderer (offscreen driver, hidden
 // window) at a portrait and a landscape size, reached from the menu's settings button.
-class SettingsScreenshotTest : public SettingsTest, public ::testing::WithParamInterface<glm::ivec2> {
+class SettingsScreenshotTest : public rs_test::SizedOffscreenWindow<SettingsTest> {
 protected:
-    void SetUp() override {
-        SettingsTest::SetUp();
-        rs::WindowSettings window;
-        window.width = GetParam().x;
-        window.height = GetParam().y;
-        window.hidden = true;
-        window.vsync = false;
-        std::string error;
-        if (!this->window.Open(window, error)) {
-            GTEST_SKIP() << "no GL context here: " << error;
-        }
-        renderer = std::make_unique<rs::Renderer>(&this->window);
-        renderer->SetPresentEnabled(false);
-        engine.AddSystem(renderer.get());
-    }
-    void TearDown() override {
-        SettingsTest::TearDown();
-        if (renderer) {
-            engine.RemoveSystem(renderer.get());
-        }
-    }
-    rs::Image Capture(const std::string& name) {
-        renderer->CaptureNextFrame();
-        Frames(1);
-        const rs::Image& picture = renderer->capturedFrame();
-        std::string error;
-        const std::string file =
-            name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
-        EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/" + file, error)) << error;
-        return picture;
-    }
     // The colour at that fraction of the element's width, at its middle height.
     static glm::ivec4 Across(const rs::Image& picture, const rs::RectTransform& rect, float fraction) {
         const auto corners = rect.ScreenCorners();
@@ -71,9 +37,6 @@ protected:
         EXPECT_LE(corners[2].x, GetParam().x) << object.name();
         EXPECT_LE(corners[2].y, GetParam().y) << object.name();
     }
-
-    rs::Window window;
-    std::unique_ptr<rs::Renderer> renderer;
 };
 
 TEST_P(SettingsScreenshotTest, ThePanelOpensFromTheMenuWithBothVibrationLooksAndEveryButtonInside) {
@@ -116,9 +79,7 @@ TEST_P(SettingsScreenshotTest, ThePanelOpensFromTheMenuWithBothVibrationLooksAnd
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettingsScreenshotTest,
                          ::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1280, 720)),
-                         [](const ::testing::TestParamInfo<glm::ivec2>& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+                         rs_test::WindowSizeName);
 
 }  // namespace
 }  // namespace menu_test

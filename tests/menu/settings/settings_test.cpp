@@ -89,6 +89,7 @@ TEST_F(SettingsPanelTest, TheFirstStartTakesTheMachinesLanguageOnceAndLaterStart
     // The player picks English on a Vietnamese machine; the next starts keep it.
     rs::SaveStore::Default().DeleteAll();
     SetCulture("vi_VN.UTF-8");
+    ReturningProfile();  // a new install's loading picture would take the taps
     OpenMenuWithSettings();
     ASSERT_EQ(rs::Localization::CurrentLanguage(), "Vietnamese");
     OpenPanel();

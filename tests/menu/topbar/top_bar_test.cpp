@@ -12,6 +12,7 @@
 #include "platform/data/JsonRecord.h"
 #include "platform/data/Localization.h"
 #include "platform/ui/SpriteAtlas.h"
+#include "platform/ui/UiParticles.h"
 #include "run/request/MenuServices.h"
 
 namespace menu_test {
@@ -209,6 +210,50 @@ TEST_F(TopBarTest, RewardEffectsStayShownAfterTheyPlay) {
     Seconds(3);
     EXPECT_TRUE(effects->GemFx->activeSelf());
     EXPECT_TRUE(effects->KeyVipFx->activeSelf());
+}
+
+// Each effect throws a burst of its reward's picture that spreads, falls and fades, and plays
+// again from the start on the next call.
+TEST_F(TopBarTest, EachRewardEffectBurstsItsPictureAndFades) {
+    ReturningProfile();
+    OpenMenu();
+    CollectGemFx* effects = CollectGemFx::_instant.get();
+    ASSERT_NE(effects, nullptr);
+    struct Case {
+        const char* name;
+        void (CollectGemFx::*show)();
+        rs::Ref<rs::GameObject> CollectGemFx::*effect;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"gems", &CollectGemFx::ShowGemFx, &CollectGemFx::GemFx, "gems"},
+        {"gold", &CollectGemFx::ShowGoldFx, &CollectGemFx::GoldFx, "coins"},
+        {"gold key", &CollectGemFx::ShowKeyVipFx, &CollectGemFx::KeyVipFx, "keyvip"},
+        {"normal key", &CollectGemFx::ShowKeyNFx, &CollectGemFx::KeyNomalFx, "keynomal"},
+        {"all rewards", &CollectGemFx::ShowAllFx, &CollectGemFx::AllRewardFx, "keyvip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rs::GameObject& object = *(effects->*c.effect);
+        auto* burst = object.GetComponent<rs::UiParticles>();
+        ASSERT_NE(burst, nullptr);
+        (effects->*c.show)();
+        ASSERT_TRUE(object.activeSelf());
+        EXPECT_EQ(burst->sprite, c.picture);
+        ASSERT_EQ(static_cast<int>(burst->particles().size()), burst->count);
+        Frames(18);  // 0.3 s
+        float farthest = 0;
+        for (const rs::UiParticles::Particle& copy : burst->particles()) {
+            farthest = std::max(farthest, glm::length(copy.offset));
+        }
+        EXPECT_GT(farthest, 60) << "the copies fly out of the icon";
+        EXPECT_TRUE(burst->isPlaying());
+        Seconds(1);
+        EXPECT_FALSE(burst->isPlaying()) << "the copies have faded out";
+        EXPECT_TRUE(object.activeSelf()) << "the effect stays shown";
+        (effects->*c.show)();
+        EXPECT_EQ(static_cast<int>(burst->particles().size()), burst->count) << "a second call bursts again";
+    }
 }
 
 }  // namespace

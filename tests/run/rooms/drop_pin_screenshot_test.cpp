@@ -47,12 +47,7 @@ TEST_F(DropPinScreenshotTest, TheOpenBoardShowsPinsSlotsPrizesAndTheDropButton) 
     camera->fieldOfView = 50;
     Frames(80);  // prizes dealt and the ball in the holder
 
-    renderer->CaptureNextFrame();
-    Frames(1);
-    const Image& picture = renderer->capturedFrame();
-    std::string error;
-    EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/drop_pin_board_800x600.png", error))
-        << error;
+    const Image picture = Capture("drop_pin_board");
     ASSERT_EQ(picture.width, 800);
 
     Transform* pin = board->WallColl->transform()->Find("Pin0_0");

@@ -78,12 +78,7 @@ TEST_F(RoomLabelsScreenshotTest, APedestalAndAStallShowTheirLabelsAndFillingBars
     stall->TankEntered();
     Frames(30);  // half a second: both bars about a third full
 
-    renderer->CaptureNextFrame();
-    Frames(1);
-    const Image& picture = renderer->capturedFrame();
-    std::string error;
-    EXPECT_TRUE(picture.SavePng(std::string(rs_test::BinaryDir()) + "/room_labels_800x600.png", error))
-        << error;
+    const Image picture = Capture("room_labels");
     ASSERT_EQ(picture.width, 800);
 
     struct Case {
