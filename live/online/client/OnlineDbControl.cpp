@@ -6,7 +6,6 @@
 #include "core/services/GetItemValue.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
-#include "items/service/MyItemManager.h"
 #include "items/totals/TankTotals.h"
 #include "live/online/record/LeaderboarRecordJson.h"
 #include "live/online/record/RecordValidator.h"
@@ -171,16 +170,10 @@ LeaderboarUserData OnlineDbControl::GetLBData() const {
     record.ClanID = "0";
     record.IsCreateClan = false;
     record.UserScore = profile.PlayerLeaderBoardScore;
-    TankTotals* totals = TankTotals::_instance.get();
-    const MyItemManager* service = MyItemManager::_instance.get();
-    if (totals != nullptr) {
+    if (const TankTotals* totals = TankTotals::_instance.get()) {
         record.PlayerAtk = totals->GetTotalDamage();
         record.PlayerHp = totals->GetTotalHP();
         record.PlayerPow = std::floor(totals->GetTotalpow());
-    } else if (service != nullptr) {
-        record.PlayerAtk = service->TotalDmg;
-        record.PlayerHp = service->TotalHP;
-        record.PlayerPow = std::floor(service->TotalDmg * 2 + service->TotalHP * 0.5f);
     }
     record.UserLangueName = rs::Localization::CurrentLanguage();
     record.EventNoelScore = profile.EventNoelScore;
