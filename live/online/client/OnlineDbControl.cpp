@@ -6,6 +6,7 @@
 #include "core/services/GetItemValue.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
+#include "items/service/MyItemManager.h"
 #include "items/totals/TankTotals.h"
 #include "live/online/record/LeaderboarRecordJson.h"
 #include "live/online/record/RecordValidator.h"
@@ -170,7 +171,9 @@ LeaderboarUserData OnlineDbControl::GetLBData() const {
     record.ClanID = "0";
     record.IsCreateClan = false;
     record.UserScore = profile.PlayerLeaderBoardScore;
-    if (const TankTotals* totals = TankTotals::_instance.get()) {
+    TankTotals* totals = TankTotals::_instance.get();
+    const MyItemManager* service = MyItemManager::_instance.get();
+    if (totals != nullptr) {
         record.PlayerAtk = totals->GetTotalDamage();
         record.PlayerHp = totals->GetTotalHP();
         record.PlayerPow = std::floor(totals->GetTotalpow());
