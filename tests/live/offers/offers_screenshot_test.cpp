@@ -27,7 +27,7 @@ protected:
     }
     // The game's own menu scene is put back for the menu's fixtures in this binary.
     void TearDown() override {
-        MainGameWindowTest::TearDown();
+        progression_test::MainGameWindowTest::TearDown();
         rs::SceneManager::Register("Main Menu", realMenu);
     }
     std::string Name(const std::string& what) const {
