@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/services/KeySave.h"
 #include "live/cloud/PlayServiceControl.h"
 #include "menu/MenuSceneFixture.h"
 #include "menu/settings/SettingControl.h"
 #include "menu/topbar/QueenMessage.h"
 #include "menu/topbar/TogleMessageControl.h"
 #include "platform/data/JsonRecord.h"
+#include "platform/data/SaveStore.h"
 #include "platform/data/SavedGames.h"
 #include "platform/runtime/GameServices.h"
 
@@ -73,6 +75,8 @@ protected:
                 change(profile);
             }
         });
+        // Past chapter 2 the rescue event's introduction would cover the home tab's buttons.
+        rs::SaveStore::Default().SetBool(KeySave::IsQueenShow, true);
     }
     void OpenMenuWithCloud() {
         OpenMenu();

@@ -48,6 +48,8 @@ protected:
     void OpenOffers(const std::function<void(UserData&)>& change = {}) {
         ReturningProfile(change);
         OpenMenu();
+        // The shop puts up its own message window when the menu opens; the test reads the messages.
+        Corvex::HookSlot<ShopMessageWindow>::Install(this);
         group = rs::FindObjectOfType<PopupLevelSelect>();
         ASSERT_NE(group, nullptr);
     }
