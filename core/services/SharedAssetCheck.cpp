@@ -1,14 +1,20 @@
 #include "core/services/SharedAssetCheck.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/services/DataCheck.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/KeyTxt.h"
 #include "platform/audio/SoundCatalogue.h"
+#include "platform/data/CsvReader.h"
 #include "platform/data/Localization.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/SpriteAtlas.h"
@@ -58,6 +64,36 @@ void SharedAssetCheck::CheckLocalisation(DataCheckReport& report) {
             report.Fail(folder, term, kRule, "has no English text");
         }
     }
+    CheckTermsDefinedOnce(folder, report);
     report.Count("localisation: " + std::to_string(rs::Localization::TermCount()) + " terms in " +
                  std::to_string(rs::Localization::Languages().size()) + " languages");
+}
+
+void SharedAssetCheck::CheckTermsDefinedOnce(const std::string& folder, DataCheckReport& report) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".csv") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::map<std::string, std::string> definedIn;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::vector<std::string>> rows = rs::CsvReader::Parse(text);
+        const std::string name = file.filename().string();
+        // The first row names the languages.
+        for (size_t row = 1; row < rows.size(); ++row) {
+            if (rows[row].empty() || rows[row][0].empty()) {
+                continue;
+            }
+            const auto [first, added] = definedIn.emplace(rows[row][0], name);
+            if (!added) {
+                report.Fail(file.string(), rows[row][0], "every term is defined in one file",
+                            "is also defined in " + first->second);
+            }
+        }
+    }
 }

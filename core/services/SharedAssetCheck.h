@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/services/DataCheckReport.h"
 
 // The rules of the assets the whole game shares: the sound catalogue holds every cue the code
@@ -10,4 +12,6 @@ public:
     static void CheckSounds(DataCheckReport& report);
     static void CheckAtlas(DataCheckReport& report);
     static void CheckLocalisation(DataCheckReport& report);
+    // A term defined in two files would show whichever file happened to load last.
+    static void CheckTermsDefinedOnce(const std::string& folder, DataCheckReport& report);
 };

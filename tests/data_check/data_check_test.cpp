@@ -43,7 +43,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "DB_Corvex/EffectDB: 6 effects",
                               "sounds/cues: 65 cues",
                               "ui/atlas: 140 sprites",
-                              "localisation: 588 terms in 2 languages",
+                              "localisation: 585 terms in 2 languages",
                               "Prefab_Corvex/Shots/ShotList: 9 shot templates",
                               "Prefab_Corvex/Enemies/EnemyList: 7 enemy templates",
                               "Prefab_Corvex/PlayerTank: 1 UnitPlayer template",
@@ -54,7 +54,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "Prefab_Corvex/Hazards/HazardList: 9 boss hazard templates",
                               "ListData/AllLevelConfig: 20 chapters, 360 wave rows",
                               "ListData/AllLevelDecor: 20 chapters, 80 prop kinds",
-                              "Scenes/: 3 scenes of 23 templates, 2 with navigation agents",
+                              "Scenes/: 3 scenes of 26 templates, 2 with navigation agents",
                               "templates: 157 loaded",
                               "shop tables: 12 tutorial items, 10 set items",
                               "Prefab_Menu/MergeItem: 5 slots",
@@ -146,8 +146,8 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
          "Scenes/MainGame/OtherModes.json", "SpawnOtherModeControl.DuelTankEnemy[2]", "is not a boss"},
         {"a tutorial step lists at least four items", "ListData/ShopTables.json", remove("/ListTutItem2", 3),
          nullptr, nullptr, "ListTutItem2", "lists 3"},
-        {"every id is a catalogue ItemUniqueID", "ListData/ShopTables.json", set("/ItemIceID/1", 999), nullptr,
-         nullptr, "ItemIceID[1]", "999 is in no catalogue entry"},
+        {"every id is a catalogue ItemUniqueID", "ListData/ShopTables.json", set("/ItemIceID/1", 999),
+         nullptr, nullptr, "ItemIceID[1]", "999 is in no catalogue entry"},
         {"every line of a dialogue has its English text", "Scenes/MainGame/Story.json",
          set("/template/components/0/fields/CharStory/1/ListCharTxt/2", ""), nullptr, nullptr,
          "StoryControl.CharStory[1]", "StoryTxt_0102 has none"},
@@ -327,6 +327,9 @@ TEST_F(DataCheckTest, EachBrokenRuleFailsNamingTheFileTheMemberAndTheRule) {
          nullptr, "_listTask[3].StartTarget", "starts at 0, so the task would pay without end"},
         {"the board has one task per counter, twenty", "ListData/TaskList.json", remove("/_listTask", 19),
          nullptr, nullptr, "_listTask", "holds 19 tasks"},
+        {"every term is defined in one file", "localisation/zz_repeat.csv", nullptr,
+         "Key,English [en]\nTxt_Equip,Equip again\n", nullptr, "Txt_Equip",
+         "is also defined in core_terms.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + ": " + c.member + " " + c.detail);
