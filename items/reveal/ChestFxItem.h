@@ -30,8 +30,8 @@ public:
     bool IsMulti = false;
     bool IsKipped = false;
     rs::Ref<rs::UiImage> ChestImage;
-    std::string vipChestSprite = "keyvip";
-    std::string NomalChestSprite = "keynomal";
+    std::string vipChestSprite = "chest_vip";
+    std::string NomalChestSprite = "chest_nomal";
     MyIten _myIten;
     int ItemRality = 0;
     rs::Ref<rs::GameObject> ChestObject;

@@ -13,6 +13,7 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 RS_REGISTER_COMPONENT(PopupOpenChest);
 
@@ -54,9 +55,29 @@ void PopupOpenChest::Awake() {
     if (rs::Button* skip = SkipBtn ? SkipBtn->GetComponent<rs::Button>() : nullptr) {
         skip->onClick.Add(this, &PopupOpenChest::SkipBtnClick);
     }
+    // While the background shows, the pad steers among the reveal's own buttons only.
+    if (BgPopup) {
+        rs::EventSystem& events = rs::EventSystem::Current();
+        events.AddPanel(*this, *BgPopup->gameObject(), [this] { GoBack(); });
+        for (rs::GameObject* part : {collectBtn ? collectBtn->gameObject() : nullptr,
+                                     ContinueBtn ? ContinueBtn->gameObject() : nullptr, SkipBtn.get()}) {
+            if (part != nullptr) {
+                events.JoinPanel(*this, *part);
+            }
+        }
+    }
+}
+
+void PopupOpenChest::GoBack() {
+    if (SkipBtn && SkipBtn->activeInHierarchy()) {
+        SkipBtnClick();
+    } else if (collectBtn && collectBtn->gameObject()->activeInHierarchy()) {
+        collectBtn->CollectClick();
+    }
 }
 
 void PopupOpenChest::OnDestroy() {
+    rs::EventSystem::Current().RemovePanel(*this);
     if (_instance.get() == this) {
         _instance = nullptr;
     }

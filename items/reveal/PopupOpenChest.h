@@ -74,6 +74,8 @@ public:
     void btnCollectClick(int chestId);
     void BtnContinueClick(int chestId);
     void SkipBtnClick();
+    // Going back (Escape or pad B): skips a multi opening's chests, or collects once the buttons show.
+    void GoBack();
     void HideBg();
     void ShowBg();
     // The continue price shown for a kind and the key balances: its text and which icon.

@@ -266,49 +266,42 @@ void CashShopControl::HandTutorialControls() const {
 
 // ---- timers ----
 
-void CashShopControl::DailyTimeControl() {
-    if (const std::optional<rs::DateTime> stored = StoredDate(KeyDailyDate)) {
-        DailylastUpdateTime = *stored;
+bool CashShopControl::TimeControl(const char* key, rs::DateTime& lastUpdate, bool& armed,
+                                  rs::TimeSpan interval, void (CashShopControl::*reset)()) {
+    bool started = false;
+    if (const std::optional<rs::DateTime> stored = StoredDate(key)) {
+        lastUpdate = *stored;
     } else {
-        DailylastUpdateTime = rs::DateTime::Now();
-        rs::SaveStore::Default().SetString(KeyDailyDate, DailylastUpdateTime.ToText());
+        lastUpdate = rs::DateTime::Now();
+        rs::SaveStore::Default().SetString(key, lastUpdate.ToText());
+        started = true;
+    }
+    armed = true;
+    if (rs::DateTime::Now() - lastUpdate >= interval) {
+        armed = false;
+        (this->*reset)();
+    }
+    return started;
+}
+
+void CashShopControl::DailyTimeControl() {
+    // A window started now is due only after the interval, so the profile's copy follows no reset.
+    if (TimeControl(KeyDailyDate, DailylastUpdateTime, DailyTimeSet, updateDailyInterval,
+                    &CashShopControl::ResetDailyItem)) {
         UserData profile = MyUserData::LoadUserData();
         profile.DailyDateTime = DailylastUpdateTime;
         MyUserData::SaveUsetData(profile);
     }
-    DailyTimeSet = true;
-    if (rs::DateTime::Now() - DailylastUpdateTime >= updateDailyInterval) {
-        DailyTimeSet = false;
-        ResetDailyItem();
-    }
 }
 
 void CashShopControl::VipChestTimeControl() {
-    if (const std::optional<rs::DateTime> stored = StoredDate(KeyVipDate)) {
-        ViplastUpdateTime = *stored;
-    } else {
-        ViplastUpdateTime = rs::DateTime::Now();
-        rs::SaveStore::Default().SetString(KeyVipDate, ViplastUpdateTime.ToText());
-    }
-    VipTimeSet = true;
-    if (rs::DateTime::Now() - ViplastUpdateTime >= updateVipInterval) {
-        VipTimeSet = false;
-        ResetVipFreeChest();
-    }
+    TimeControl(KeyVipDate, ViplastUpdateTime, VipTimeSet, updateVipInterval,
+                &CashShopControl::ResetVipFreeChest);
 }
 
 void CashShopControl::CoinTimeControl() {
-    if (const std::optional<rs::DateTime> stored = StoredDate(KeyCoinDate)) {
-        CoinlastUpdateTime = *stored;
-    } else {
-        CoinlastUpdateTime = rs::DateTime::Now();
-        rs::SaveStore::Default().SetString(KeyCoinDate, CoinlastUpdateTime.ToText());
-    }
-    CoinTimeSet = true;
-    if (rs::DateTime::Now() - CoinlastUpdateTime >= updateFreeInterval) {
-        CoinTimeSet = false;
-        ResetCoinFreeItem();
-    }
+    TimeControl(KeyCoinDate, CoinlastUpdateTime, CoinTimeSet, updateFreeInterval,
+                &CashShopControl::ResetCoinFreeItem);
 }
 
 void CashShopControl::ResetDailyItem() {
@@ -352,45 +345,30 @@ bool CashShopControl::IsOver(rs::TimeSpan remaining) {
 }
 
 void CashShopControl::RefreshTimers() {
+    const std::string cooldown = rs::Localization::Get("Txt_refeshCooldown") + ": ";
     if (DailyTimeSet) {
-        RefreshDealTimer();
+        RefreshTimer(DailylastUpdateTime, updateDailyInterval, &CashShopView::DailyTimerTxt, cooldown, "",
+                     &CashShopControl::ResetDailyItem);
     }
     if (VipTimeSet) {
-        RefreshVipTimer();
+        RefreshTimer(ViplastUpdateTime, updateVipInterval, &CashShopView::VipFreeChestTimerTxt, "- ", " -",
+                     &CashShopControl::ResetVipFreeChest);
     }
     if (CoinTimeSet) {
-        RefreshCoinTimer();
+        RefreshTimer(CoinlastUpdateTime, updateFreeInterval, &CashShopView::FreeCoinTimerTxt, cooldown, "",
+                     &CashShopControl::ResetCoinFreeItem);
     }
 }
 
-void CashShopControl::RefreshDealTimer() {
-    const rs::TimeSpan remaining = updateDailyInterval - (rs::DateTime::Now() - DailylastUpdateTime);
+void CashShopControl::RefreshTimer(const rs::DateTime& lastUpdate, rs::TimeSpan interval,
+                                   rs::Ref<rs::Text> CashShopView::*label, const std::string& before,
+                                   const std::string& after, void (CashShopControl::*reset)()) {
+    const rs::TimeSpan remaining = interval - (rs::DateTime::Now() - lastUpdate);
     if (CashShopView* screen = Screen()) {
-        SetText(screen->DailyTimerTxt, rs::Localization::Get("Txt_refeshCooldown") + ": " + FormatRemaining(remaining));
+        SetText(screen->*label, before + FormatRemaining(remaining) + after);
     }
     if (IsOver(remaining)) {
-        ResetDailyItem();
-    }
-}
-
-void CashShopControl::RefreshVipTimer() {
-    const rs::TimeSpan remaining = updateVipInterval - (rs::DateTime::Now() - ViplastUpdateTime);
-    if (CashShopView* screen = Screen()) {
-        SetText(screen->VipFreeChestTimerTxt, "- " + FormatRemaining(remaining) + " -");
-    }
-    if (IsOver(remaining)) {
-        ResetVipFreeChest();
-    }
-}
-
-void CashShopControl::RefreshCoinTimer() {
-    const rs::TimeSpan remaining = updateFreeInterval - (rs::DateTime::Now() - CoinlastUpdateTime);
-    if (CashShopView* screen = Screen()) {
-        SetText(screen->FreeCoinTimerTxt,
-                rs::Localization::Get("Txt_refeshCooldown") + ": " + FormatRemaining(remaining));
-    }
-    if (IsOver(remaining)) {
-        ResetCoinFreeItem();
+        (this->*reset)();
     }
 }
 
@@ -1113,42 +1091,43 @@ MyIten CashShopControl::GetTutItem() {
     }
 }
 
-void CashShopControl::ApplySwitch(bool single, rs::Button* x1, rs::Button* x5, rs::Text* label) const {
+void CashShopControl::ApplySwitch(bool gold) const {
+    CashShopView* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const bool single = gold ? IsVipX1 : IsNomalX1;
+    rs::Button* x1 = (gold ? screen->VipChestBtn : screen->NomalChestBtn).get();
+    rs::Button* x5 = (gold ? screen->VipChestx5Btn : screen->NomalChestx5Btn).get();
     if (x1 != nullptr) {
         x1->gameObject()->SetActive(single);
     }
     if (x5 != nullptr) {
         x5->gameObject()->SetActive(!single);
     }
-    if (label != nullptr) {
-        label->text = single ? "x1" : "x5";
-    }
+    SetText(gold ? screen->VipSwitchTxt : screen->NomalSwitchTxt, single ? "x1" : "x5");
+    SetPicture(gold ? screen->VipPicture : screen->NomalPicture,
+               SpriteAt(gold ? screen->VipChestSprites : screen->NomalChestSprites, single ? 0 : 1));
 }
 
 void CashShopControl::SwitchNomalx1() {
-    CashShopView* screen = Screen();
     if (Balance(ETagMoney::keynomal) >= 5) {
         IsNomalX1 = !IsNomalX1;
     } else {
         IsNomalX1 = true;
         ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
     }
-    if (screen != nullptr) {
-        ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(), screen->NomalSwitchTxt.get());
-    }
+    ApplySwitch(false);
 }
 
 void CashShopControl::SwitchVipx1() {
-    CashShopView* screen = Screen();
     if (Balance(ETagMoney::keyvip) >= 5) {
         IsVipX1 = !IsVipX1;
     } else {
         IsVipX1 = true;
         ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
     }
-    if (screen != nullptr) {
-        ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(), screen->VipSwitchTxt.get());
-    }
+    ApplySwitch(true);
 }
 
 void CashShopControl::ShowCountdown(bool shown) const {
@@ -1162,8 +1141,8 @@ void CashShopControl::InitShopChestTxt() {
     if (screen == nullptr) {
         return;
     }
-    ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(), screen->NomalSwitchTxt.get());
-    ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(), screen->VipSwitchTxt.get());
+    ApplySwitch(false);
+    ApplySwitch(true);
     const rs::SaveStore& store = rs::SaveStore::Default();
     const std::string epic = rs::Localization::Get("Txt_EPIC");
     const auto counter = [&](const rs::Ref<rs::Text>& label, const char* key) {

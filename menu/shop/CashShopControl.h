@@ -83,6 +83,10 @@ public:
               RS_F(MessageTxt), RS_F(View))
 
     // Timers.
+    // Restores the window stored under key, or starts and stores one now (then returns true), arms
+    // the timer and resets it when the window is already over.
+    bool TimeControl(const char* key, rs::DateTime& lastUpdate, bool& armed, rs::TimeSpan interval,
+                     void (CashShopControl::*reset)());
     void DailyTimeControl();
     void VipChestTimeControl();
     void CoinTimeControl();
@@ -159,9 +163,10 @@ private:
     void BindView();
     void HandTutorialControls() const;
     void RefreshTimers();
-    void RefreshDealTimer();
-    void RefreshVipTimer();
-    void RefreshCoinTimer();
+    // Writes one armed timer's countdown between before and after, and resets it when it is over.
+    void RefreshTimer(const rs::DateTime& lastUpdate, rs::TimeSpan interval,
+                      rs::Ref<rs::Text> CashShopView::*label, const std::string& before,
+                      const std::string& after, void (CashShopControl::*reset)());
     void ClearDealTiles();
     ItemDaily* MakeTile(const DailyItemSave& record, const std::vector<MyIten>& pool);
     std::vector<DailyItemSave> GenerateDeals(size_t poolSize) const;
@@ -170,7 +175,8 @@ private:
     void ShowReveal(EOpenChestStatus status) const;
     void GrantOne(const MyIten& item, int rarity) const;
     void GrantMany(const std::vector<MyIten>& items, const std::vector<int>& rarities) const;
-    void ApplySwitch(bool single, rs::Button* x1, rs::Button* x5, rs::Text* label) const;
+    // Shows the chosen single or five-pack button, label and picture of the normal or gold card.
+    void ApplySwitch(bool gold) const;
     void ShowCountdown(bool shown) const;
     CashShopView* Screen() const;
 

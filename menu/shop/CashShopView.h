@@ -36,6 +36,9 @@ public:
     rs::Ref<rs::Text> NomalSwitchTxt;
     rs::Ref<rs::Text> NomalPriceTxt;
     rs::Ref<rs::UiImage> NomalPriceIcon;
+    // The card's chest picture, the single chest or the five-pack as the switch stands.
+    rs::Ref<rs::UiImage> NomalPicture;
+    std::vector<std::string> NomalChestSprites{"chest_nomal", "chest_nomal_x5"};
     rs::Ref<rs::GameObject> VipChest;
     rs::Ref<rs::Button> VipChestBtn;
     rs::Ref<rs::Button> VipChestx5Btn;
@@ -43,6 +46,8 @@ public:
     rs::Ref<rs::Text> VipSwitchTxt;
     rs::Ref<rs::Text> VipPriceTxt;
     rs::Ref<rs::UiImage> VipPriceIcon;
+    rs::Ref<rs::UiImage> VipPicture;
+    std::vector<std::string> VipChestSprites{"chest_vip", "chest_vip_x5"};
     std::vector<std::string> IconGemCoin{"gems", "keynomal"};
     std::string GoldKeySprite = "keyvip";
     std::string AdSprite = "checkmark";
@@ -62,14 +67,15 @@ public:
     rs::Ref<rs::Text> EternerChanceTxt;
     rs::Ref<rs::Text> IceChanceTxt;
     RS_FIELDS(RS_F(warpDailyItem), RS_F(DailyTimerTxt), RS_F(FreeCoinTimerTxt), RS_F(VipFreeChestTimerTxt),
-              RS_F(adsReadyObj), RS_F(ChapterCardWarp), RS_F(GemCardWarp), RS_F(CoinCardWarp), RS_F(NomalChest),
-              RS_F(NomalChestBtn), RS_F(NomalChestx5Btn), RS_F(NomalSwitchBtn), RS_F(NomalSwitchTxt),
-              RS_F(NomalPriceTxt), RS_F(NomalPriceIcon), RS_F(VipChest), RS_F(VipChestBtn), RS_F(VipChestx5Btn),
-              RS_F(VipSwitchBtn), RS_F(VipSwitchTxt), RS_F(VipPriceTxt), RS_F(VipPriceIcon), RS_F(IconGemCoin),
-              RS_F(GoldKeySprite), RS_F(AdSprite), RS_F(IceX1Btn), RS_F(IceX10Btn), RS_F(EternerX1Btn),
-              RS_F(EternerX10Btn), RS_F(IcePreviewBtn), RS_F(EternerPreviewBtn), RS_F(EternerNumTxt),
-              RS_F(IceNumTxt), RS_F(VipNumTxt), RS_F(NomalChanceTxt), RS_F(VipChanceTxt),
-              RS_F(EternerChanceTxt), RS_F(IceChanceTxt))
+              RS_F(adsReadyObj), RS_F(ChapterCardWarp), RS_F(GemCardWarp), RS_F(CoinCardWarp),
+              RS_F(NomalChest), RS_F(NomalChestBtn), RS_F(NomalChestx5Btn), RS_F(NomalSwitchBtn),
+              RS_F(NomalSwitchTxt), RS_F(NomalPriceTxt), RS_F(NomalPriceIcon), RS_F(NomalPicture),
+              RS_F(NomalChestSprites), RS_F(VipChest), RS_F(VipChestBtn), RS_F(VipChestx5Btn),
+              RS_F(VipSwitchBtn), RS_F(VipSwitchTxt), RS_F(VipPriceTxt), RS_F(VipPriceIcon), RS_F(VipPicture),
+              RS_F(VipChestSprites), RS_F(IconGemCoin), RS_F(GoldKeySprite), RS_F(AdSprite), RS_F(IceX1Btn),
+              RS_F(IceX10Btn), RS_F(EternerX1Btn), RS_F(EternerX10Btn), RS_F(IcePreviewBtn),
+              RS_F(EternerPreviewBtn), RS_F(EternerNumTxt), RS_F(IceNumTxt), RS_F(VipNumTxt),
+              RS_F(NomalChanceTxt), RS_F(VipChanceTxt), RS_F(EternerChanceTxt), RS_F(IceChanceTxt))
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "IconSet.h"
 
 #include "MenuIcons.h"
+#include "ShopIcons.h"
 
 #include <algorithm>
 #include <array>
@@ -247,5 +248,6 @@ std::vector<IconSpec> AllIcons() {
         return Shape::RoundBox(p, m + glm::vec2(0, 12), {10, 2}, 2);
     }));
     AddMenuIcons(icons);
+    AddShopIcons(icons);
     return icons;
 }

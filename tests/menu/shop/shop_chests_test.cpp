@@ -178,6 +178,7 @@ TEST_F(ShopTest, TheFivePackSwitchWithFourKeysStaysSingleWithAMessageAndNoSound)
     EXPECT_FALSE(shop->IsNomalX1);
     EXPECT_TRUE(shop->View->NomalChestx5Btn->gameObject()->activeSelf());
     EXPECT_EQ(shop->View->NomalSwitchTxt->text, "x5");
+    EXPECT_EQ(shop->View->NomalPicture->sprite->name, "chest_nomal_x5") << "the card shows the five-pack";
     SetBalance(ETagMoney::keynomal, 4);
     recorder().ClearLog();
     shop->SwitchNomalx1();
@@ -185,9 +186,22 @@ TEST_F(ShopTest, TheFivePackSwitchWithFourKeysStaysSingleWithAMessageAndNoSound)
     EXPECT_TRUE(shop->View->NomalChestBtn->gameObject()->activeSelf());
     EXPECT_FALSE(shop->View->NomalChestx5Btn->gameObject()->activeSelf());
     EXPECT_EQ(shop->View->NomalSwitchTxt->text, "x1");
+    EXPECT_EQ(shop->View->NomalPicture->sprite->name, "chest_nomal") << "back to the single chest";
     EXPECT_EQ(Message(), rs::Localization::Get("Txt_InsufficientRes"));
     Frames(1);
     EXPECT_EQ(recorder().CountOf("MenuUi_Wrong"), 0);
+}
+
+TEST_F(ShopTest, TheGoldFivePackSwitchShowsTheFivePackPictureAndBack) {
+    OpenShopMenu();
+    EXPECT_EQ(shop->View->VipPicture->sprite->name, "chest_vip");
+    SetBalance(ETagMoney::keyvip, 5);
+    shop->SwitchVipx1();
+    EXPECT_FALSE(shop->IsVipX1);
+    EXPECT_EQ(shop->View->VipPicture->sprite->name, "chest_vip_x5");
+    shop->SwitchVipx1();
+    EXPECT_TRUE(shop->IsVipX1);
+    EXPECT_EQ(shop->View->VipPicture->sprite->name, "chest_vip");
 }
 
 TEST_F(ShopTest, TheFirstThreeGoldChestsGiveTheTutorialItemsThenThePools) {

@@ -85,6 +85,23 @@ TEST_P(ShopScreenshotTest, TheShopTabShowsSixDealsOneSoldAndTheChestPricesByBala
     const glm::ivec4 gem = PixelAt(picture, Centre(*view.NomalPriceIcon));
     const glm::ivec4 key = PixelAt(picture, Centre(*view.VipPriceIcon));
     EXPECT_NE(gem, key) << "the gem and the gold key are different pictures";
+
+    // The chest cards show their chests: a wooden front and a gold front, left of the lock.
+    ASSERT_TRUE(Inside(*view.NomalPicture));
+    ASSERT_TRUE(Inside(*view.VipPicture));
+    EXPECT_EQ(view.NomalPicture->sprite->name, "chest_nomal");
+    EXPECT_EQ(view.VipPicture->sprite->name, "chest_vip");
+    const auto front = [&](const rs::UiImage& chest) {
+        return PixelAt(picture, Centre(chest) - glm::vec2(Size(chest).x * 0.17f, 0));
+    };
+    const glm::ivec4 wood = front(*view.NomalPicture);
+    EXPECT_TRUE(wood.r > wood.g + 25 && wood.g > wood.b + 25 && wood.r < 200)
+        << "wood " << wood.r << "," << wood.g << "," << wood.b;
+    const glm::ivec4 gold = front(*view.VipPicture);
+    EXPECT_TRUE(gold.r > 200 && gold.g > 140 && gold.b < 90) << "gold " << gold.r << "," << gold.g << "," << gold.b;
+    const glm::ivec4 card = PixelAt(picture, Centre(*view.NomalPicture) - glm::vec2(Size(*view.NomalPicture).x * 0.7f, 0));
+    EXPECT_GT(std::abs(wood.r - card.r) + std::abs(wood.g - card.g) + std::abs(wood.b - card.b), 80)
+        << "the chest stands out from its card";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopScreenshotTest, testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1280, 720)),
