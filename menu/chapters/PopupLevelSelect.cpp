@@ -16,6 +16,8 @@
 #include "platform/runtime/Transform.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 RS_REGISTER_COMPONENT(PopupLevelSelect);
 
@@ -36,6 +38,7 @@ void PopupLevelSelect::Start() {
     Bind(BtnEmmaTask, &PopupLevelSelect::OpenEmmaTask);
     Bind(BtnCollectMonth, &PopupLevelSelect::CollectMonthClick);
     IntitBtn();
+    AddPopupPanels();
     CheckPopupSpecialLimmited();
     InitMonthCollect();
     PopupStartGame();
@@ -165,6 +168,19 @@ void PopupLevelSelect::OpenSpecialPack() {
 
 void PopupLevelSelect::OpenLimmitedPack() {
     Parts::Show(PopupLimmitedPack, true);
+}
+
+// Each popup under the group is a panel of its own, so the pad's highlight stays inside it and going
+// back closes it instead of reaching the home tab, which would ask to quit.
+void PopupLevelSelect::AddPopupPanels() {
+    rs::EventSystem& events = rs::EventSystem::Current();
+    rs::Transform* holder = transform();
+    for (int i = 0; i < holder->childCount(); ++i) {
+        rs::GameObject* popup = holder->GetChild(i)->gameObject();
+        if (rs::RectTransform* shape = popup->GetComponent<rs::RectTransform>()) {
+            events.AddPanel(*shape, *popup, [this] { CheckBackBtnClosePopup(); });
+        }
+    }
 }
 
 void PopupLevelSelect::CheckBackBtnClosePopup() {

@@ -71,4 +71,5 @@ protected:
 
 private:
     void Bind(const rs::Ref<rs::GameObject>& button, void (PopupLevelSelect::*open)());
+    void AddPopupPanels();
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -86,8 +89,9 @@ protected:
         this->Frames(1);
     }
 
-    // Steers the pad's highlight onto the element as a player would: a stick push at a time, each
-    // toward the neighbour that brings the highlight nearest to it; whether the highlight got there.
+    // Steers the pad's highlight onto the element as a player would: the fewest stick pushes that
+    // lead from the highlighted selectable to it, neighbour by neighbour; whether the highlight got
+    // there within that many pushes.
     bool PadTo(const rs::Component& target, int pushes = 40) {
         using Direction = rs::EventSystem::MoveDirection;
         static constexpr std::pair<Direction, glm::vec2> kPushes[] = {{Direction::Left, {-1, 0}},
@@ -98,32 +102,43 @@ protected:
         if (events.highlighted() == nullptr) {
             PushStick({0, -1});  // the top panel's first selectable takes the highlight
         }
-        for (int push = 0; push < pushes; ++push) {
-            const rs::Selectable* from = events.highlighted();
-            if (from == nullptr) {
-                return false;
+        const rs::Selectable* start = events.highlighted();
+        if (start == nullptr) {
+            return false;
+        }
+        // Breadth first over the neighbours, each remembering the one it was reached from and the push.
+        std::map<const rs::Selectable*, std::pair<const rs::Selectable*, glm::vec2>> cameFrom{
+            {start, {nullptr, {}}}};
+        std::deque<const rs::Selectable*> frontier{start};
+        const rs::Selectable* reached = nullptr;
+        while (!frontier.empty() && reached == nullptr) {
+            const rs::Selectable* at = frontier.front();
+            frontier.pop_front();
+            if (at->gameObject() == target.gameObject()) {
+                reached = at;
+                break;
             }
-            if (from->gameObject() == target.gameObject()) {
-                return true;
-            }
-            // The target itself counts as nearer than anything, however the centres lie.
-            const auto distance = [&target](const rs::Selectable& at) {
-                return at.gameObject() == target.gameObject() ? -1.0f
-                                                              : glm::distance(Centre(at), Centre(target));
-            };
-            float nearest = distance(*from);
-            glm::vec2 way(0.0f);
             for (const auto& [direction, stick] : kPushes) {
-                const rs::Selectable* next = events.Neighbour(*from, direction);
-                if (next != nullptr && distance(*next) < nearest) {
-                    nearest = distance(*next);
-                    way = stick;
+                const rs::Selectable* next = events.Neighbour(*at, direction);
+                if (next != nullptr && !cameFrom.contains(next)) {
+                    cameFrom.emplace(next, std::make_pair(at, stick));
+                    frontier.push_back(next);
                 }
             }
-            if (way == glm::vec2(0.0f)) {
-                return false;  // no push brings it nearer
-            }
-            PushStick(way);
+        }
+        if (reached == nullptr) {
+            return false;
+        }
+        std::vector<glm::vec2> route;
+        for (const rs::Selectable* at = reached; cameFrom.at(at).first != nullptr;
+             at = cameFrom.at(at).first) {
+            route.push_back(cameFrom.at(at).second);
+        }
+        if (static_cast<int>(route.size()) > pushes) {
+            return false;
+        }
+        for (auto push = route.rbegin(); push != route.rend(); ++push) {
+            PushStick(*push);
         }
         const rs::Selectable* last = events.highlighted();
         return last != nullptr && last->gameObject() == target.gameObject();
