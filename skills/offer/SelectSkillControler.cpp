@@ -27,6 +27,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/SpriteAtlas.h"
 #include "run/CollectibleItem.h"
 #include "run/request/InGameControler.h"
 #include "skills/offer/SkillCombineManager.h"
@@ -661,7 +662,8 @@ rs::GameObject* SelectSkillControler::TakeOrb(GameSkill& gameSkill, const glm::v
     if (auto* item = orb->GetComponent<CollectibleItem>()) {
         item->_gameSkill = gameSkill;
         if (item->_SkillSprite) {
-            item->_SkillSprite->sprite = gameSkill.ImageThump;
+            // Skill icons live in the interface atlas; a bare name is no texture file.
+            rs::SpriteAtlas::ShowPictureOn(*item->_SkillSprite, gameSkill.ImageThump);
         }
     }
     return orb;

@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <set>
 
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/ObjectPoolManager.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Paths.h"
 #include "run/CollectibleItem.h"
 #include "skills/SkillArena.h"
 #include "support/DevLogLines.h"
@@ -32,6 +35,15 @@ protected:
             }
         }
         return orbs;
+    }
+    // The renderer loads the sprite as a file: it must name a picture on disk, cut to one icon.
+    static void ExpectDrawableIcon(const rs::SpriteRenderer& icon) {
+        std::filesystem::path file(icon.sprite);
+        if (file.is_relative()) {
+            file = rs::Paths::dataDir() / file;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << icon.sprite;
+        EXPECT_LT(icon.region.z - icon.region.x, 1.0f) << "a whole atlas page is not one icon";
     }
     static std::set<int> Ids(const std::vector<GameSkill*>& skills) {
         std::set<int> ids;
@@ -81,7 +93,7 @@ TEST_F(DrawTest, AnOrbLandsBesideTheBuildPointTowardTheCamera) {
         EXPECT_NEAR(at.z, build.z - SelectSkillControler::kOrbTowardCamera, 1e-4f);
         EXPECT_NEAR(at.y, build.y, 1e-4f);
         EXPECT_EQ(orb->_gameSkill.SkillID, 9);
-        EXPECT_EQ(orb->_SkillSprite->sprite, database->FindSkill(9)->ImageThump);
+        ExpectDrawableIcon(*orb->_SkillSprite);
         left = std::min(left, at.x - build.x);
         right = std::max(right, at.x - build.x);
     }
