@@ -1,14 +1,19 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "live/offers/GameAdsOffers.h"
+#include "platform/input/KeyCode.h"
 #include "platform/render/Image.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
 #include "progression/MainGameWindowFixture.h"
+#include "progression/ui/UIPauseMenu.h"
 #include "run/waves/SpawnControler.h"
 
 namespace live_test {
@@ -106,6 +111,50 @@ TEST_P(OffersScreenshotTest, TheFourOfferButtonsAndTheDoubleDamageIconWithItsCou
     const glm::ivec4 gone = At(after, Within(*offers->warpBtnX2, 0.08f, 0.5f));
     EXPECT_GT(std::abs(gone.r - buttons[0].face.r) + std::abs(gone.g - buttons[0].face.g), 40)
         << "the taken offer's button is gone";
+}
+
+// The pause panel's dim backdrop lies over the offer buttons: they show dimmed under it and a
+// click on one reaches the backdrop, not the offer.
+TEST_P(OffersScreenshotTest, ThePausePanelDimsTheOfferButtonsAndTakesTheirClicks) {
+    EnterMainGame();
+    if (HasFatalFailure() || IsSkipped()) {
+        return;
+    }
+    tank->hitPointFull = 1e9f;
+    tank->hitPoint = 1e9f;
+    Seconds(2.5f);
+    auto* offers = rs::FindObjectOfType<GameAdsOffers>();
+    ASSERT_NE(offers, nullptr);
+    const rs::Button* const buttons[] = {offers->X2DamageAdsBtn.get(), offers->Hp100AdsBtn.get(),
+                                         offers->Off50DamageAdsBtn.get(), offers->OnFireAdsBtn.get()};
+    const rs::Image before = Capture(Name("run_offers_before_pause"));
+    script.TapKey(rs::KeyCode::Escape);
+    Frames(40);  // the panel fades in on real time
+    auto* pause = Corvex_UI::UIPauseMenu::instance.get();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->gameObject()->activeInHierarchy()) << "Escape opens the pause panel";
+    const rs::Image paused = Capture(Name("run_offers_paused"));
+    for (const rs::Button* button : buttons) {
+        SCOPED_TRACE(button->gameObject()->name());
+        ASSERT_TRUE(Inside(*button->gameObject()));
+        const glm::vec2 point = Within(*button->gameObject(), 0.08f, 0.5f);
+        const glm::ivec4 face = At(before, point);
+        const glm::ivec4 dimmed = At(paused, point);
+        EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (face.r + face.g + face.b) * 3 / 4)
+            << "the backdrop darkens the button: " << dimmed.r << "," << dimmed.g << "," << dimmed.b;
+        const std::vector<rs::EventSystem::Hit> hits =
+            rs::EventSystem::Current().RaycastAll(Within(*button->gameObject(), 0.5f, 0.5f));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front().object->transform()->IsChildOf(pause->transform()))
+            << "the click goes to " << hits.front().object->name();
+        ClickAt(Within(*button->gameObject(), 0.5f, 0.5f));
+        for (const rs::GameObject* popup : {offers->PopupX2Damage.get(), offers->PopupHp.get(),
+                                            offers->Popup50Damage.get(), offers->PopupOnfire.get()}) {
+            EXPECT_FALSE(popup->activeInHierarchy()) << popup->name() << " opened under the pause";
+        }
+        EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << "the offer is still there after the pause";
+    }
+    EXPECT_TRUE(pause->gameObject()->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OffersScreenshotTest,
