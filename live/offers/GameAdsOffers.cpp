@@ -65,6 +65,10 @@ void GameAdsOffers::InitBtn() {
     bind(PopupHpBtn, &GameAdsOffers::AdClick_Add100HpFc);
     bind(PopupOff50Btn, &GameAdsOffers::AdClick_Off50DamageFc);
     bind(PopupOnFireBtn, &GameAdsOffers::AdClick_OnFireFc);
+    bind(PopupX2CloseBtn, &GameAdsOffers::checkClosex2Damage);
+    bind(PopupHpCloseBtn, &GameAdsOffers::checkCloseHp);
+    bind(PopupOff50CloseBtn, &GameAdsOffers::checkCloseShield);
+    bind(PopupOnFireCloseBtn, &GameAdsOffers::checkCloseFire);
     if (GemBonusOffer* gem = gameObject()->GetComponent<GemBonusOffer>()) {
         gem->InitBtn();
     }

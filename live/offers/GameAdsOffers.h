@@ -33,6 +33,11 @@ public:
     rs::Ref<rs::Button> PopupHpBtn;
     rs::Ref<rs::Button> PopupOff50Btn;
     rs::Ref<rs::Button> PopupOnFireBtn;
+    // Each buff popup's close mark declines the offer, as going back does.
+    rs::Ref<rs::Button> PopupX2CloseBtn;
+    rs::Ref<rs::Button> PopupHpCloseBtn;
+    rs::Ref<rs::Button> PopupOff50CloseBtn;
+    rs::Ref<rs::Button> PopupOnFireCloseBtn;
     rs::Ref<rs::GameObject> IconEffectx2Dmg;
     rs::Ref<rs::GameObject> IconEffectShield;
     rs::Ref<rs::GameObject> IconEffectFire;
@@ -42,8 +47,9 @@ public:
     RS_FIELDS(RS_F(X2DamageAdsBtn), RS_F(Hp100AdsBtn), RS_F(Off50DamageAdsBtn), RS_F(OnFireAdsBtn),
               RS_F(warpBtnX2), RS_F(warpBtnHp), RS_F(warpBtnShield), RS_F(warpBtnFire), RS_F(PopupX2Damage),
               RS_F(PopupHp), RS_F(Popup50Damage), RS_F(PopupOnfire), RS_F(PopupX2DmgBtn), RS_F(PopupHpBtn),
-              RS_F(PopupOff50Btn), RS_F(PopupOnFireBtn), RS_F(IconEffectx2Dmg), RS_F(IconEffectShield),
-              RS_F(IconEffectFire), RS_F(Txtx2Dmg), RS_F(TxtShield), RS_F(TxtFire))
+              RS_F(PopupOff50Btn), RS_F(PopupOnFireBtn), RS_F(PopupX2CloseBtn), RS_F(PopupHpCloseBtn),
+              RS_F(PopupOff50CloseBtn), RS_F(PopupOnFireCloseBtn), RS_F(IconEffectx2Dmg),
+              RS_F(IconEffectShield), RS_F(IconEffectFire), RS_F(Txtx2Dmg), RS_F(TxtShield), RS_F(TxtFire))
 
     static constexpr float kPulseScale = 0.8f;
     static constexpr float kPulseTime = 0.1f;

@@ -9,7 +9,7 @@
 #include "core/services/KeySave.h"
 #include "core/services/MyGameData.h"
 #include "core/services/MyUserData.h"
-#include "menu/shell/NavMenuControl.h"
+#include "menu/chapters/StartMenu.h"
 #include "menu/topbar/MenuInfoManager.h"
 #include "menu/topbar/TogleMessageControl.h"
 #include "platform/audio/SoundPlayer.h"
@@ -75,6 +75,7 @@ void RemoveChildren(rs::Transform* holder) {
 
 void SettingControl::Start() {
     FindTopBarViews();
+    FindMenuButton();
     ShowVersion();
     ListLangueName = rs::Localization::Languages();
     ShowAvatar(MyUserData::LoadUserData().PlayerAvataID);
@@ -118,6 +119,17 @@ void SettingControl::FindTopBarViews() {
     if (!NavAvata) {
         if (const rs::Transform* avatar = topBar->transform()->Find("Player/Avatar")) {
             NavAvata = avatar->gameObject()->GetComponent<rs::UiImage>();
+        }
+    }
+}
+
+void SettingControl::FindMenuButton() {
+    if (SettingBtn) {
+        return;
+    }
+    if (const StartMenu* home = rs::FindObjectOfType<StartMenu>()) {
+        if (const rs::Transform* button = home->transform()->Find(kMenuButton)) {
+            SettingBtn = button->gameObject()->GetComponent<rs::Button>();
         }
     }
 }
@@ -226,10 +238,6 @@ void SettingControl::BindButtons() {
 
 void SettingControl::RegisterBackKey() {
     rs::EventSystem& events = rs::EventSystem::Current();
-    // The button lies on this canvas, over the menu: keys and the pad reach it with the menu's own.
-    if (auto* menu = rs::FindObjectOfType<NavMenuControl>(); menu != nullptr && SettingBtn) {
-        events.JoinPanel(*menu, *SettingBtn->gameObject());
-    }
     if (SettingObjectPanel) {
         events.AddPanel(*this, *SettingObjectPanel, [this] { SettingClose(); });
     }

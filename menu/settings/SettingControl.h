@@ -31,9 +31,11 @@ public:
     static constexpr float kCloseSeconds = 0.1f;
     static constexpr float kDefaultVolume = 1;
     static constexpr const char* kEditorLanguage = "English";
+    // The opening button lies on the home screen, under its popups, not on the panel's canvas.
+    static constexpr const char* kMenuButton = "SettingBtn";
 
     rs::Ref<rs::GameObject> SettingObjectPanel;
-    rs::Ref<rs::Button> SettingBtn;  // the menu's button that opens the panel
+    rs::Ref<rs::Button> SettingBtn;  // the home screen's button that opens the panel
     rs::Ref<rs::Button> CloseBtn;
     rs::Ref<rs::GameObject> popupLangSelect;
     rs::Ref<rs::Button> ChangeLanguageBtn;
@@ -120,6 +122,7 @@ private:
     void ShowVibration(bool on);
     void BindButtons();
     void FindTopBarViews();
+    void FindMenuButton();
     void RegisterBackKey();
     void ShowAvatar(int id);
     void ShowName(const std::string& name);

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "core/services/DataCheck.h"
+#include "menu/chapters/StartMenu.h"
 #include "menu/settings/SettingControl.h"
 #include "menu/shell/MenuSceneCheck.h"
 #include "platform/data/Assets.h"
 #include "platform/data/Localization.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/SpriteAtlas.h"
 
 namespace {
@@ -20,7 +23,7 @@ const DataCheck::Registration kTermsCheck(SettingsCheck::kTerms, &SettingsCheck:
 constexpr const char* kParts = "the settings' parts are in place";
 
 void CheckParts(const SettingControl& settings, const std::string& file, DataCheckReport& report) {
-    const bool panel = settings.SettingObjectPanel && settings.SettingBtn && settings.CloseBtn;
+    const bool panel = settings.SettingObjectPanel && settings.CloseBtn;
     const bool language = settings.popupLangSelect && settings.ChangeLanguageBtn && settings.SelectLangBtn &&
                           settings.CurentLangTxt && settings.LangPos;
     const bool controls = settings._SliderAudio && settings.NameField && settings.ChangeNameButton &&
@@ -29,7 +32,7 @@ void CheckParts(const SettingControl& settings, const std::string& file, DataChe
     const bool info = settings.PlayerInfoPopup && settings.InfoBtn;
     if (!panel || !language || !controls || !avatars || !info) {
         report.Fail(file, "SettingControl", kParts,
-                    "needs the panel with its open and close buttons, the language list, the volume slider, "
+                    "needs the panel with its close button, the language list, the volume slider, "
                     "the name field, both vibration looks, the avatar picker and the info popup");
     }
     if (!settings.LangItemPrefab || settings.LangItemPrefab->GetComponent<LangItem>() == nullptr) {
@@ -53,6 +56,21 @@ void CheckParts(const SettingControl& settings, const std::string& file, DataChe
     }
 }
 
+// The panel is opened from the home screen, where its button lies under the home popups.
+void CheckMenuButton(DataCheckReport& report) {
+    const std::string file =
+        (rs::Paths::dataDir() / (std::string(MenuSceneCheck::kInterface) + ".json")).string();
+    const rs::GameObject* menu = rs::Assets::LoadTemplate(MenuSceneCheck::kInterface);
+    const std::vector<StartMenu*> homes =
+        menu != nullptr ? menu->GetComponentsInChildren<StartMenu>(true) : std::vector<StartMenu*>{};
+    const rs::Transform* button =
+        homes.size() == 1 ? homes[0]->transform()->Find(SettingControl::kMenuButton) : nullptr;
+    if (button == nullptr || button->gameObject()->GetComponent<rs::Button>() == nullptr) {
+        report.Fail(file, SettingControl::kMenuButton, kParts,
+                    "the home screen holds no button opening the settings");
+    }
+}
+
 }  // namespace
 
 void SettingsCheck::CheckPanel(DataCheckReport& report) {
@@ -68,6 +86,7 @@ void SettingsCheck::CheckPanel(DataCheckReport& report) {
         return;
     }
     CheckParts(*panels[0], file, report);
+    CheckMenuButton(report);
     report.Count("settings: " + std::to_string(panels[0]->ListAvataSprite.size()) + " avatars");
 }
 

@@ -71,7 +71,7 @@ TEST_F(DataCheckTest, TheShippedDataPassesWithItsCounts) {
                               "ability launch objects: 1 BulletStorm, 1 PeriodicFire, 1 GuardianShield",
                               "localisation/items.csv: 48 ability terms checked",
                               "settings: 24 avatars",
-                              "settings terms: 31 shown, 2 languages",
+                              "settings terms: 30 shown, 2 languages",
                               "Prefab_Menu/InventoryTab: 6 slots",
                               "Prefab_Menu/TankPreview: 7 tank models",
                               "seasonal ladder: 12 rungs over 6 items",

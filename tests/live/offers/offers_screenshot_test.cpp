@@ -1,14 +1,21 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/framework/ads/GameAdsComtrol.h"
 #include "live/offers/GameAdsOffers.h"
+#include "platform/input/KeyCode.h"
 #include "platform/render/Image.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
 #include "progression/MainGameWindowFixture.h"
+#include "progression/ui/UIPauseMenu.h"
 #include "run/waves/SpawnControler.h"
 
 namespace live_test {
@@ -106,6 +113,105 @@ TEST_P(OffersScreenshotTest, TheFourOfferButtonsAndTheDoubleDamageIconWithItsCou
     const glm::ivec4 gone = At(after, Within(*offers->warpBtnX2, 0.08f, 0.5f));
     EXPECT_GT(std::abs(gone.r - buttons[0].face.r) + std::abs(gone.g - buttons[0].face.g), 40)
         << "the taken offer's button is gone";
+}
+
+// The pause panel's dim backdrop lies over the offer buttons: they show dimmed under it and a
+// click on one reaches the backdrop, not the offer.
+TEST_P(OffersScreenshotTest, ThePausePanelDimsTheOfferButtonsAndTakesTheirClicks) {
+    EnterMainGame();
+    if (HasFatalFailure() || IsSkipped()) {
+        return;
+    }
+    tank->hitPointFull = 1e9f;
+    tank->hitPoint = 1e9f;
+    Seconds(2.5f);
+    auto* offers = rs::FindObjectOfType<GameAdsOffers>();
+    ASSERT_NE(offers, nullptr);
+    const rs::Button* const buttons[] = {offers->X2DamageAdsBtn.get(), offers->Hp100AdsBtn.get(),
+                                         offers->Off50DamageAdsBtn.get(), offers->OnFireAdsBtn.get()};
+    const rs::Image before = Capture(Name("run_offers_before_pause"));
+    script.TapKey(rs::KeyCode::Escape);
+    Frames(40);  // the panel fades in on real time
+    auto* pause = Corvex_UI::UIPauseMenu::instance.get();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->gameObject()->activeInHierarchy()) << "Escape opens the pause panel";
+    const rs::Image paused = Capture(Name("run_offers_paused"));
+    for (const rs::Button* button : buttons) {
+        SCOPED_TRACE(button->gameObject()->name());
+        ASSERT_TRUE(Inside(*button->gameObject()));
+        const glm::vec2 point = Within(*button->gameObject(), 0.08f, 0.5f);
+        const glm::ivec4 face = At(before, point);
+        const glm::ivec4 dimmed = At(paused, point);
+        EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (face.r + face.g + face.b) * 3 / 4)
+            << "the backdrop darkens the button: " << dimmed.r << "," << dimmed.g << "," << dimmed.b;
+        const std::vector<rs::EventSystem::Hit> hits =
+            rs::EventSystem::Current().RaycastAll(Within(*button->gameObject(), 0.5f, 0.5f));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front().object->transform()->IsChildOf(pause->transform()))
+            << "the click goes to " << hits.front().object->name();
+        ClickAt(Within(*button->gameObject(), 0.5f, 0.5f));
+        for (const rs::GameObject* popup : {offers->PopupX2Damage.get(), offers->PopupHp.get(),
+                                            offers->Popup50Damage.get(), offers->PopupOnfire.get()}) {
+            EXPECT_FALSE(popup->activeInHierarchy()) << popup->name() << " opened under the pause";
+        }
+        EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << "the offer is still there after the pause";
+    }
+    EXPECT_TRUE(pause->gameObject()->activeInHierarchy());
+}
+
+// Each buff popup is declined with the mouse by its close mark inside the window: time runs
+// again, the pause is allowed again and that offer is gone for the run.
+TEST_P(OffersScreenshotTest, EachBuffPopupClosesByItsCloseMark) {
+    EnterMainGame();
+    if (HasFatalFailure() || IsSkipped()) {
+        return;
+    }
+    tank->hitPointFull = 1e9f;
+    tank->hitPoint = 1e9f;
+    Seconds(2.5f);
+    auto* offers = rs::FindObjectOfType<GameAdsOffers>();
+    ASSERT_NE(offers, nullptr);
+    struct Case {
+        const char* name;
+        rs::Button* open;
+        rs::GameObject* holder;
+        rs::GameObject* popup;
+        rs::Button* close;
+    };
+    const Case cases[] = {
+        {"double damage", offers->X2DamageAdsBtn.get(), offers->warpBtnX2.get(), offers->PopupX2Damage.get(),
+         offers->PopupX2CloseBtn.get()},
+        {"full heal", offers->Hp100AdsBtn.get(), offers->warpBtnHp.get(), offers->PopupHp.get(),
+         offers->PopupHpCloseBtn.get()},
+        {"shield", offers->Off50DamageAdsBtn.get(), offers->warpBtnShield.get(), offers->Popup50Damage.get(),
+         offers->PopupOff50CloseBtn.get()},
+        {"fire road", offers->OnFireAdsBtn.get(), offers->warpBtnFire.get(), offers->PopupOnfire.get(),
+         offers->PopupOnFireCloseBtn.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.close, nullptr) << "the popup has a close mark";
+        ClickAt(Within(*c.open->gameObject(), 0.5f, 0.5f));
+        ASSERT_TRUE(c.popup->activeInHierarchy());
+        ASSERT_EQ(rs::Time::timeScale(), 0);
+        ASSERT_FALSE(run->PauseReady);
+        const rs::Image shown = Capture(Name(std::string("run_offer_popup_") + c.name));
+        ASSERT_TRUE(Inside(*c.close->gameObject())) << "the close mark lies inside the window";
+        const glm::ivec4 mark = At(shown, Within(*c.close->gameObject(), 0.1f, 0.5f));
+        EXPECT_TRUE(mark.r > 170 && mark.g < 100 && mark.b < 80)
+            << "the close mark is drawn red: " << mark.r << "," << mark.g << "," << mark.b;
+
+        ClickAt(Within(*c.close->gameObject(), 0.5f, 0.5f));
+        EXPECT_FALSE(c.popup->activeInHierarchy());
+        EXPECT_EQ(rs::Time::timeScale(), 1);
+        EXPECT_TRUE(run->PauseReady);
+        EXPECT_FALSE(c.holder->activeInHierarchy()) << "the offer is gone for the run";
+    }
+    const GameAdsComtrol* ads = GameAdsComtrol::Instance.get();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->Is_X2DamageNum) << "declining grants nothing";
+    EXPECT_FALSE(ads->Is_ShieldNum);
+    EXPECT_FALSE(ads->Is_OnfireNum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OffersScreenshotTest,

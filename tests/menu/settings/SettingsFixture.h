@@ -24,6 +24,9 @@ protected:
         }
         SetCulture("en_US.UTF-8");
         rs::Localization::Reload();
+        // A player past the menu tutorial and the rescue introduction: neither covers the menu at a start.
+        rs::SaveStore::Default().SetBool(KeySave::TutUi, true);
+        rs::SaveStore::Default().SetBool(KeySave::IsQueenShow, true);
     }
     void TearDown() override {
         MenuSceneTest::TearDown();

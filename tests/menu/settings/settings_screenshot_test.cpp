@@ -46,7 +46,8 @@ TEST_P(SettingsScreenshotTest, ThePanelOpensFromTheMenuWithBothVibrationLooksAnd
     const rs::RectTransform& opener = *settings->SettingBtn->GetComponent<rs::RectTransform>();
     ExpectInsideWindow(*settings->SettingBtn->gameObject());
     const rs::Image menu = Capture("settings_button");
-    const glm::ivec4 button = LeftOf(menu, opener);
+    // Near the left edge: the label spans all but a few pixels of the button at the landscape size.
+    const glm::ivec4 button = Across(menu, opener, 0.04f);
     EXPECT_GT(button.b, 130) << "the settings button is drawn blue on the menu";
     EXPECT_LT(button.r, 90);
 
