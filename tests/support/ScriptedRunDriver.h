@@ -68,10 +68,12 @@ public:
     std::vector<std::string> log;  // the cards taken, then (on request) the skills owned
 
     void Step() {
+        pickups_.clear();
         SpawnControler* director = SpawnControler::_instance.get();
         if (director == nullptr) {
             return;
         }
+        pickups_ = rs::FindObjectsOfType<CollectibleItem>();
         const float now = rs::Time::time();
         KeepTankAlive();
         LogFightStart(*director);
@@ -85,6 +87,10 @@ public:
         TakeCard();
         AnswerBonusOffers();
     }
+
+    // The pickups active in the scene as the last step saw them, valid until the next engine frame
+    // (the scene is scanned once a step: a scan per question cost more than the frame itself).
+    const std::vector<CollectibleItem*>& Pickups() const { return pickups_; }
 
     // Ends the log with every skill the run owns, in the order they came, and its level.
     void LogOwnedSkills() {
@@ -142,15 +148,23 @@ private:
 
     // The bonus popups a boss's pickups open are closed without taking them, so the run's
     // payouts are the rooms' and the results' alone.
-    static void AnswerBonusOffers() {
-        GemBonusOffer* gem = rs::FindObjectOfType<GemBonusOffer>();
+    void AnswerBonusOffers() {
+        GemBonusOffer* gem = Found(gemOffer_);
         if (gem != nullptr && gem->popupX2Gem && gem->popupX2Gem->activeSelf()) {
             gem->checkCloseGemx2();
         }
-        ItemRollOffer* roll = rs::FindObjectOfType<ItemRollOffer>();
+        ItemRollOffer* roll = Found(rollOffer_);
         if (roll != nullptr && roll->PopupUprareItem && roll->PopupUprareItem->activeSelf()) {
             roll->checkCloseItemRoll();
         }
+    }
+    // The scene's one component of a kind, looked up again only once the one kept is gone.
+    template <typename T>
+    static T* Found(rs::Ref<T>& kept) {
+        if (!kept) {
+            kept = rs::Ref<T>(rs::FindObjectOfType<T>());
+        }
+        return kept.get();
     }
 
     void TakeCard() {
@@ -252,10 +266,10 @@ private:
         return !item.IsCollect && item._collectType != CollectType::Bomb &&
                item.gameObject()->activeInHierarchy();
     }
-    static CollectibleItem* NearestPickup(const glm::vec3& from) {
+    CollectibleItem* NearestPickup(const glm::vec3& from) const {
         CollectibleItem* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        for (CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
+        for (CollectibleItem* item : pickups_) {
             if (!Takeable(*item)) {
                 continue;
             }
@@ -334,7 +348,7 @@ private:
         if (!director.OpeningPickOpen() || now - lastPick_ < settings_.pickEvery) {
             return;
         }
-        for (CollectibleItem* orb : rs::FindObjectsOfType<CollectibleItem>()) {
+        for (CollectibleItem* orb : pickups_) {
             if (orb->_collectType != CollectType::GameSkill || !orb->gameObject()->activeInHierarchy()) {
                 continue;
             }
@@ -388,7 +402,10 @@ private:
     int loggedRow_ = -1;
     float lastPick_ = -1e9f;
     float gateSeen_ = -1;
-    bool rerolled_ = false;  // the cards now shown were rerolled
+    bool rerolled_ = false;                  // the cards now shown were rerolled
+    std::vector<CollectibleItem*> pickups_;  // this step's: valid until the next engine frame
+    rs::Ref<GemBonusOffer> gemOffer_;
+    rs::Ref<ItemRollOffer> rollOffer_;
 };
 
 }  // namespace test_support
