@@ -68,12 +68,11 @@ public:
     std::vector<std::string> log;  // the cards taken, then (on request) the skills owned
 
     void Step() {
-        pickups_.clear();
+        pickupsRead_ = false;
         SpawnControler* director = SpawnControler::_instance.get();
         if (director == nullptr) {
             return;
         }
-        pickups_ = rs::FindObjectsOfType<CollectibleItem>();
         const float now = rs::Time::time();
         KeepTankAlive();
         LogFightStart(*director);
@@ -87,10 +86,6 @@ public:
         TakeCard();
         AnswerBonusOffers();
     }
-
-    // The pickups active in the scene as the last step saw them, valid until the next engine frame
-    // (the scene is scanned once a step: a scan per question cost more than the frame itself).
-    const std::vector<CollectibleItem*>& Pickups() const { return pickups_; }
 
     // Ends the log with every skill the run owns, in the order they came, and its level.
     void LogOwnedSkills() {
@@ -266,10 +261,19 @@ private:
         return !item.IsCollect && item._collectType != CollectType::Bomb &&
                item.gameObject()->activeInHierarchy();
     }
-    CollectibleItem* NearestPickup(const glm::vec3& from) const {
+    // The pickups active in the scene, read at most once a step: a scan of the whole scene costs
+    // about as much as the frame itself.
+    const std::vector<CollectibleItem*>& Pickups() {
+        if (!pickupsRead_) {
+            pickups_ = rs::FindObjectsOfType<CollectibleItem>();
+            pickupsRead_ = true;
+        }
+        return pickups_;
+    }
+    CollectibleItem* NearestPickup(const glm::vec3& from) {
         CollectibleItem* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        for (CollectibleItem* item : pickups_) {
+        for (CollectibleItem* item : Pickups()) {
             if (!Takeable(*item)) {
                 continue;
             }
@@ -286,7 +290,7 @@ private:
     // The tank drives at its own speed away from an enemy that came too close (chasers would
     // otherwise crowd round it), toward the nearest pickup, for the magnet to take it, or else
     // closes in on the nearest enemy that stands beyond the gun's reach, as a player would.
-    void DriveTowardPickupOrEnemy(const SpawnControler& director) const {
+    void DriveTowardPickupOrEnemy(const SpawnControler& director) {
         Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
         if (tank == nullptr) {
             return;
@@ -348,7 +352,7 @@ private:
         if (!director.OpeningPickOpen() || now - lastPick_ < settings_.pickEvery) {
             return;
         }
-        for (CollectibleItem* orb : pickups_) {
+        for (CollectibleItem* orb : Pickups()) {
             if (orb->_collectType != CollectType::GameSkill || !orb->gameObject()->activeInHierarchy()) {
                 continue;
             }
@@ -403,7 +407,8 @@ private:
     float lastPick_ = -1e9f;
     float gateSeen_ = -1;
     bool rerolled_ = false;                  // the cards now shown were rerolled
-    std::vector<CollectibleItem*> pickups_;  // this step's: valid until the next engine frame
+    std::vector<CollectibleItem*> pickups_;  // read in this step; never kept past it
+    bool pickupsRead_ = false;
     rs::Ref<GemBonusOffer> gemOffer_;
     rs::Ref<ItemRollOffer> rollOffer_;
 };

@@ -362,7 +362,7 @@ protected:
     // while no experience orb was taken; each frame is noted in the trace.
     void PlayWatchingExperience(float limitSeconds) {
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
-        std::set<const CollectibleItem*> lying = LyingOrbs(rs::FindObjectsOfType<CollectibleItem>());
+        std::set<const CollectibleItem*> lying = LyingOrbs();
         trace = std::make_unique<test_support::RunTrace>();
         const int frames = static_cast<int>(limitSeconds * 30);
         for (int frame = 0; frame < frames && results.empty(); ++frame) {
@@ -370,7 +370,7 @@ protected:
             engine.Tick(1.0f / 30.0f);
             driver.Step();
             trace->Note(driver);
-            std::set<const CollectibleItem*> now = LyingOrbs(driver.Pickups());
+            std::set<const CollectibleItem*> now = LyingOrbs();
             const bool taken = std::any_of(lying.begin(), lying.end(), [&now](const CollectibleItem* orb) {
                 return now.count(orb) == 0;
             });
@@ -379,11 +379,21 @@ protected:
         }
         Frames(30);
     }
-    static std::set<const CollectibleItem*> LyingOrbs(const std::vector<CollectibleItem*>& pickups) {
+    // The experience orbs lying about; every one is handed out by a pool, so the pools' lists are
+    // read rather than the whole scene, which costs about as much as a frame.
+    static std::set<const CollectibleItem*> LyingOrbs() {
         std::set<const CollectibleItem*> orbs;
-        for (const CollectibleItem* item : pickups) {
-            if (item->_collectType == CollectType::Exp) {
-                orbs.insert(item);
+        if (!ObjectPoolManager::instance) {
+            return orbs;
+        }
+        for (const Pool& pool : ObjectPoolManager::instance->poolList) {
+            for (const rs::Ref<rs::GameObject>& handedOut : pool.activeList) {
+                const CollectibleItem* item = handedOut && handedOut->activeInHierarchy()
+                                                  ? handedOut->GetComponent<CollectibleItem>()
+                                                  : nullptr;
+                if (item != nullptr && item->_collectType == CollectType::Exp) {
+                    orbs.insert(item);
+                }
             }
         }
         return orbs;
@@ -477,23 +487,20 @@ TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheGunWithTheTankHeldInsideTh
 
 // Chapter 1 from a fresh profile, its gun the starter weapon the item service equipped: the gun,
 // the skills and the cards taken beat every fight, the Bastions' healing auras included (each reaches
-// only the Bastions pressed against it).
-TEST_F(GunRunScenarioTest, ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
-    const std::vector<std::string> first = PlayChapter(11, kChapterSeconds);
+// only the Bastions pressed against it). One play takes about two minutes of processor time; that
+// a seed plays alike twice in one process is shown on the chapter's opening.
+TEST_F(GunRunScenarioTest, ChapterOneIsWonOnOrbExperienceAndEndsOnTheSkillsItPicked) {
+    const std::vector<std::string> log = PlayChapter(11, kChapterSeconds);
     ASSERT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(driver.fights, kCampaignFights);
-    EXPECT_EQ(driver.kills, 0);
+    EXPECT_EQ(driver.kills, 0) << "nothing killed by script";
     EXPECT_EQ(experienceWithoutOrb, 0) << "experience comes from the orbs alone";
-    EXPECT_GT(Count(first, "pick "), 0) << "the orbs' experience brought level-ups";
-    EXPECT_EQ(Count(first, "pick "), driver.cardsTaken);
-    ASSERT_GT(Count(first, "owned "), 0);
-    EXPECT_EQ(first.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
-    EXPECT_EQ(first.front().rfind("pick ", 0), 0u);
-
-    // The same play again in this process: it starts where the first did.
-    const std::vector<std::string> firstTrace = trace->lines;
-    EXPECT_EQ(PlayChapter(11, kChapterSeconds), first);
-    EXPECT_EQ(test_support::FirstParting(firstTrace, trace->lines), -1);
+    EXPECT_GT(Count(log, "pick "), 0) << "the orbs' experience brought level-ups";
+    EXPECT_EQ(Count(log, "pick "), driver.cardsTaken);
+    ASSERT_GT(Count(log, "owned "), 0);
+    EXPECT_EQ(log.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
+    EXPECT_EQ(log.front().rfind("pick ", 0), 0u);
+    EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 2) << "the victory unlocks chapter 2";
 }
 
 }  // namespace
