@@ -133,20 +133,34 @@ TEST_F(ShippedBossTest, TheTablesEnemiesAndMidBossesCarryTheirBehaviours) {
     }
 }
 
-TEST_F(ShippedBossTest, TheBastionHealsTheWoundedEnemyBesideIt) {
-    rs::GameObject* bastion = ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/MidBosses/Bastion"),
-                                                       {0, 0, -30}, glm::quat(1, 0, 0, 0), -1);
-    UnitAI* wounded = ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Guard"),
-                                               {2, 0, -30}, glm::quat(1, 0, 0, 0), -1)
-                          ->GetComponent<UnitAI>();
-    ASSERT_NE(wounded, nullptr);
-    wounded->moveSpeed = 0;
-    wounded->hitPoint = wounded->GetFullHitPoint() * 0.5f;
-    const float startHp = wounded->hitPoint;
-    Frames(60, 0.05f);
-    EXPECT_GE(wounded->hitPoint - startHp, 0.05f * wounded->GetFullHitPoint());
-    ObjectPoolManager::Unspawn(wounded->gameObject());
-    ObjectPoolManager::Unspawn(bastion);
+// The Bastion's aura reaches only what presses against its body: an enemy pressed into it is healed, one
+// standing a body's width off is not.
+TEST_F(ShippedBossTest, TheBastionHealsTheWoundedEnemyPressedAgainstItAlone) {
+    struct Case {
+        float apart;  // between the two units' middles
+        bool healed;
+    };
+    for (const Case& entry : {Case{1.0f, true}, Case{3.0f, false}}) {
+        SCOPED_TRACE(entry.apart);
+        rs::GameObject* bastion =
+            ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/MidBosses/Bastion"), {0, 0, -30},
+                                     glm::quat(1, 0, 0, 0), -1);
+        UnitAI* wounded = ObjectPoolManager::Spawn(rs::Assets::LoadTemplate("Prefab_Corvex/Enemies/Guard"),
+                                                   {entry.apart, 0, -30}, glm::quat(1, 0, 0, 0), -1)
+                              ->GetComponent<UnitAI>();
+        ASSERT_NE(wounded, nullptr);
+        wounded->moveSpeed = 0;
+        wounded->hitPoint = wounded->GetFullHitPoint() * 0.5f;
+        const float startHp = wounded->hitPoint;
+        Frames(60, 0.05f);
+        if (entry.healed) {
+            EXPECT_GE(wounded->hitPoint - startHp, 0.05f * wounded->GetFullHitPoint());
+        } else {
+            EXPECT_LE(wounded->hitPoint, startHp);
+        }
+        ObjectPoolManager::Unspawn(wounded->gameObject());
+        ObjectPoolManager::Unspawn(bastion);
+    }
 }
 
 }  // namespace

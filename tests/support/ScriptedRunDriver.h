@@ -68,6 +68,7 @@ public:
     std::vector<std::string> log;  // the cards taken, then (on request) the skills owned
 
     void Step() {
+        pickupsRead_ = false;
         SpawnControler* director = SpawnControler::_instance.get();
         if (director == nullptr) {
             return;
@@ -142,15 +143,23 @@ private:
 
     // The bonus popups a boss's pickups open are closed without taking them, so the run's
     // payouts are the rooms' and the results' alone.
-    static void AnswerBonusOffers() {
-        GemBonusOffer* gem = rs::FindObjectOfType<GemBonusOffer>();
+    void AnswerBonusOffers() {
+        GemBonusOffer* gem = Found(gemOffer_);
         if (gem != nullptr && gem->popupX2Gem && gem->popupX2Gem->activeSelf()) {
             gem->checkCloseGemx2();
         }
-        ItemRollOffer* roll = rs::FindObjectOfType<ItemRollOffer>();
+        ItemRollOffer* roll = Found(rollOffer_);
         if (roll != nullptr && roll->PopupUprareItem && roll->PopupUprareItem->activeSelf()) {
             roll->checkCloseItemRoll();
         }
+    }
+    // The scene's one component of a kind, looked up again only once the one kept is gone.
+    template <typename T>
+    static T* Found(rs::Ref<T>& kept) {
+        if (!kept) {
+            kept = rs::Ref<T>(rs::FindObjectOfType<T>());
+        }
+        return kept.get();
     }
 
     void TakeCard() {
@@ -252,10 +261,19 @@ private:
         return !item.IsCollect && item._collectType != CollectType::Bomb &&
                item.gameObject()->activeInHierarchy();
     }
-    static CollectibleItem* NearestPickup(const glm::vec3& from) {
+    // The pickups active in the scene, read at most once a step: a scan of the whole scene costs
+    // about as much as the frame itself.
+    const std::vector<CollectibleItem*>& Pickups() {
+        if (!pickupsRead_) {
+            pickups_ = rs::FindObjectsOfType<CollectibleItem>();
+            pickupsRead_ = true;
+        }
+        return pickups_;
+    }
+    CollectibleItem* NearestPickup(const glm::vec3& from) {
         CollectibleItem* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        for (CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
+        for (CollectibleItem* item : Pickups()) {
             if (!Takeable(*item)) {
                 continue;
             }
@@ -272,7 +290,7 @@ private:
     // The tank drives at its own speed away from an enemy that came too close (chasers would
     // otherwise crowd round it), toward the nearest pickup, for the magnet to take it, or else
     // closes in on the nearest enemy that stands beyond the gun's reach, as a player would.
-    void DriveTowardPickupOrEnemy(const SpawnControler& director) const {
+    void DriveTowardPickupOrEnemy(const SpawnControler& director) {
         Corvex::UnitPlayer* tank = Corvex::GameControl::GetPlayer();
         if (tank == nullptr) {
             return;
@@ -334,7 +352,7 @@ private:
         if (!director.OpeningPickOpen() || now - lastPick_ < settings_.pickEvery) {
             return;
         }
-        for (CollectibleItem* orb : rs::FindObjectsOfType<CollectibleItem>()) {
+        for (CollectibleItem* orb : Pickups()) {
             if (orb->_collectType != CollectType::GameSkill || !orb->gameObject()->activeInHierarchy()) {
                 continue;
             }
@@ -388,7 +406,11 @@ private:
     int loggedRow_ = -1;
     float lastPick_ = -1e9f;
     float gateSeen_ = -1;
-    bool rerolled_ = false;  // the cards now shown were rerolled
+    bool rerolled_ = false;                  // the cards now shown were rerolled
+    std::vector<CollectibleItem*> pickups_;  // read in this step; never kept past it
+    bool pickupsRead_ = false;
+    rs::Ref<GemBonusOffer> gemOffer_;
+    rs::Ref<ItemRollOffer> rollOffer_;
 };
 
 }  // namespace test_support

@@ -25,6 +25,7 @@
 #include "run/request/PlayModeControl.h"
 #include "run/tank/TankModelControl.h"
 #include "run/waves/SpawnControler.h"
+#include "skills/guns/AutoArmWeapon.h"
 #include "skills/offer/SelectSkillControler.h"
 #include "support/ChapterProfile.h"
 #include "support/RunTrace.h"
@@ -213,33 +214,101 @@ protected:
         settings.killing = Driver::Killing::GunAndSkills;
         driver = Driver(settings);
         MyEventManager::EnemyKillEvt.Add(this, [this](Corvex::Unit*) { ++gunKills; });
-        MyEventManager::TankShooting.Add(this, [this] { NoteAim(); });
     }
     void TearDown() override {
         MyEventManager::EnemyKillEvt.Remove(this);
-        MyEventManager::TankShooting.Remove(this);
         engine.world().DestroyAll();
         engine.RemoveSystem(&navigation);
         WaveScenarioTest::TearDown();
     }
-    // The angle between the aiming object's heading and the nearest enemy, at each shot.
-    void NoteAim() {
-        const SpawnControler* director = SpawnControler::_instance.get();
+    // The auto-aim arm on the tank, or none.
+    static AutoArmWeapon* Arm() {
         const TankModelControl* model = TankModelControl::_instant.get();
-        const Corvex::UnitAI* nearest = director != nullptr ? director->GetCloseEnemy() : nullptr;
-        if (nearest == nullptr || model == nullptr || !model->RotationObj) {
-            return;
+        if (model == nullptr || !model->RotationObj) {
+            return nullptr;
         }
-        const rs::Transform& arm = *model->RotationObj;
-        glm::vec3 toEnemy = nearest->transform()->position() - arm.position();
-        glm::vec3 heading = arm.forward();
-        toEnemy.y = heading.y = 0;
-        if (glm::length(toEnemy) < 1e-3f || glm::length(heading) < 1e-3f) {
-            return;
-        }
-        const float cosine = glm::dot(glm::normalize(toEnemy), glm::normalize(heading));
-        aimErrors.push_back(glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f))));
+        return model->RotationObj->gameObject()->GetComponent<AutoArmWeapon>();
     }
+    // The heading of a transform about the vertical axis, in degrees.
+    static float Heading(const rs::Transform& turning) {
+        const glm::vec3 ahead = turning.forward();
+        return glm::degrees(std::atan2(ahead.x, ahead.z));
+    }
+    static float Bearing(const glm::vec3& from, const glm::vec3& to) {
+        return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+    }
+    // An angle brought into (-180, 180].
+    static float Wrapped(float degrees) {
+        const float turns = std::round(degrees / 360.0f);
+        return degrees - turns * 360.0f;
+    }
+    // Before a frame: the arm's heading, its hull's, and the signed error toward the enemy the arm
+    // will turn to this frame.
+    void NoteArmBefore() {
+        armBefore = {};
+        const AutoArmWeapon* arm = Arm();
+        if (arm == nullptr || arm->transform()->parent() == nullptr) {
+            return;
+        }
+        armBefore.known = true;
+        armBefore.heading = Heading(*arm->transform());
+        armBefore.hull = Heading(*arm->transform()->parent());
+        armBefore.target = arm->deltaUnit.get();
+        const Corvex::UnitAI* target = arm->deltaUnit.get();
+        if (target != nullptr && !target->IsDestroyed()) {
+            const glm::vec3 from = arm->transform()->position();
+            const glm::vec3 to = target->transform()->position();
+            armBefore.error = Wrapped(Bearing(from, to) - armBefore.heading);
+            armBefore.distance = glm::distance(glm::vec2(from.x, from.z), glm::vec2(to.x, to.z));
+        }
+    }
+    // After a frame: how far and which way the arm turned against its hull, and, when it took a
+    // new target, whether that was the enemy nearest to the tank.
+    void NoteArmAfter(float dt) {
+        const AutoArmWeapon* arm = Arm();
+        if (!armBefore.known || arm == nullptr || arm->transform()->parent() == nullptr) {
+            return;
+        }
+        const float turned = Wrapped(Heading(*arm->transform()) - armBefore.heading) -
+                             Wrapped(Heading(*arm->transform()->parent()) - armBefore.hull);
+        const float most = arm->Speed * dt;
+        fastestTurn = std::max(fastestTurn, std::abs(Wrapped(turned)) / dt);
+        const Corvex::UnitAI* target = armBefore.target;
+        const bool aimed = target != nullptr && arm->currentTarget.get() == target && !target->IsDestroyed();
+        if (aimed && std::abs(armBefore.error) > kClearError && armBefore.distance > kClearDistance) {
+            ++clearTurns;
+            const bool toward = (turned > 0) == (armBefore.error > 0);
+            turnsAtFullSpeedToward += toward && std::abs(std::abs(turned) - most) < kTurnSlack ? 1 : 0;
+        }
+        const Corvex::UnitAI* picked = arm->deltaUnit.get();
+        const SpawnControler* director = SpawnControler::_instance.get();
+        const Corvex::UnitPlayer* player = Corvex::GameControl::GetPlayer();
+        const Corvex::UnitAI* nearest = director != nullptr ? director->GetCloseEnemy() : nullptr;
+        if (picked != nullptr && picked != target && nearest != nullptr && player != nullptr) {
+            const glm::vec3 tank = player->transform()->position();
+            ++picks;
+            const float picksDistance = glm::distance(picked->transform()->position(), tank);
+            const float nearestDistance = glm::distance(nearest->transform()->position(), tank);
+            picksOfTheNearest += picksDistance <= nearestDistance + kPickSlack ? 1 : 0;
+        }
+    }
+    // A turn is read only where one frame's step cannot reach the target and the target stands
+    // clear of the arm, so that its own step in the frame does not swing the bearing past the arm.
+    static constexpr float kClearError = 10;
+    static constexpr float kClearDistance = 2;
+    static constexpr float kTurnSlack = 0.05f;  // degrees
+    // The nearest enemy is asked for in the frame's routines; the enemies and the tank still move
+    // a little after it in the same frame.
+    static constexpr float kPickSlack = 0.6f;
+
+    struct ArmBefore {
+        bool known = false;
+        float heading = 0;
+        float hull = 0;
+        float error = 0;
+        float distance = 0;
+        const Corvex::UnitAI* target = nullptr;
+    };
     // A new device's first menu frame: the item service writes and equips the starter set, so the
     // run's gun is the equipped weapon's, not one the test seeds.
     void ArmThroughTheItemService() {
@@ -254,7 +323,9 @@ protected:
         ASSERT_TRUE(engine.LoadSceneNow("Main Game"));
         const int frames = static_cast<int>(limitSeconds * 30);
         for (int frame = 0; frame < frames; ++frame) {
-            engine.Tick(1.0f / 30.0f);
+            NoteArmBefore();
+            engine.Tick(kFrame);
+            NoteArmAfter(kFrame);
             driver.Step();
             NoteTankReach();
             const SpawnControler* director = SpawnControler::_instance.get();
@@ -270,6 +341,7 @@ protected:
             tankReach = std::max({tankReach, std::abs(at.x), std::abs(at.z)});
         }
     }
+    static constexpr float kFrame = 1.0f / 30.0f;
     static constexpr float kChapterSeconds = 2400;
     static constexpr float kOpeningSeconds = 120;
 
@@ -307,11 +379,21 @@ protected:
         }
         Frames(30);
     }
+    // The experience orbs lying about; every one is handed out by a pool, so the pools' lists are
+    // read rather than the whole scene, which costs about as much as a frame.
     static std::set<const CollectibleItem*> LyingOrbs() {
         std::set<const CollectibleItem*> orbs;
-        for (const CollectibleItem* item : rs::FindObjectsOfType<CollectibleItem>()) {
-            if (item->_collectType == CollectType::Exp) {
-                orbs.insert(item);
+        if (!ObjectPoolManager::instance) {
+            return orbs;
+        }
+        for (const Pool& pool : ObjectPoolManager::instance->poolList) {
+            for (const rs::Ref<rs::GameObject>& handedOut : pool.activeList) {
+                const CollectibleItem* item = handedOut && handedOut->activeInHierarchy()
+                                                  ? handedOut->GetComponent<CollectibleItem>()
+                                                  : nullptr;
+                if (item != nullptr && item->_collectType == CollectType::Exp) {
+                    orbs.insert(item);
+                }
             }
         }
         return orbs;
@@ -339,22 +421,23 @@ protected:
     rs::NavigationSystem navigation;
     int gunKills = 0;
     int experienceWithoutOrb = 0;
-    std::vector<float> aimErrors;
+    ArmBefore armBefore;
+    float fastestTurn = 0;           // degrees a second the arm turned against its hull, at most
+    int clearTurns = 0;              // frames the arm could not reach its target in one step
+    int turnsAtFullSpeedToward = 0;  // of those, the frames it turned toward it at its full speed
+    int picks = 0;                   // targets the arm took
+    int picksOfTheNearest = 0;       // of those, the enemies then nearest to the tank
     std::unique_ptr<test_support::RunTrace> trace;  // of the last play
     float tankReach = 0;
 };
 
-// Waits for a driver that keeps the chasers ahead of the arm: it held only while the backing-away
-// driver slipped through the north wall, where the chasers piled up on one side. Held inside the
-// arena the fight's chasers (Rammers outrun the tank) close to 1 to 3 units on every side, and the
-// nearest one changes bearing faster than the arm's 20 degrees a second: the median error is 54 to
-// 112 degrees backing away, and medians over 5 s of 23 to 168 degrees in the opening 20 s circling
-// the nearest, holding a corner (enemies come in round the tank, clamped onto the walls beside it)
-// or turning the hull to ride the arm onto the nearest. The gun still clears the fight: see the
-// test after it.
-TEST_F(GunRunScenarioTest, DISABLED_TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
+// The arm takes the enemy nearest to the tank at its once-a-second look and turns toward it at
+// its own 20 degrees a second; the chasers (Rammers outrun the tank) close in faster than that
+// turn, so a shot may leave well off the nearest enemy, and the gun still clears the fight.
+TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheMainGunTurningTowardTheNearestEnemy) {
     test_support::SaveChapterProfile(1);
     ArmThroughTheItemService();
+    driver = Driver(GunSettings());
     PlayFirstFight(300);
     ASSERT_EQ(driver.fights, std::vector<int>{0});
     const SpawnControler* director = SpawnControler::_instance.get();
@@ -362,12 +445,13 @@ TEST_F(GunRunScenarioTest, DISABLED_TheFirstFightIsClearedByTheMainGunTurningTow
     EXPECT_TRUE(director->IsEndWave) << "the first fight is over";
     EXPECT_EQ(driver.kills, 0) << "nothing killed by script";
     EXPECT_GE(gunKills, director->TotalEnemyInWave);
-    ASSERT_GT(aimErrors.size(), 10u);
-    std::vector<float> sorted = aimErrors;
-    std::sort(sorted.begin(), sorted.end());
-    // The arm picks its target at 1 s ticks and turns at a bounded speed while the tank closes in,
-    // so a shot may leave toward the enemy that was nearest at the last tick.
-    EXPECT_LT(sorted[sorted.size() / 2], 45.0f) << "most shots leave toward the nearest enemy";
+    ASSERT_NE(Arm(), nullptr);
+    EXPECT_LE(fastestTurn, Arm()->Speed + kTurnSlack / kFrame) << "the arm never turns faster than its speed";
+    ASSERT_GT(picks, 10);
+    EXPECT_EQ(picksOfTheNearest, picks) << "every target taken was the enemy nearest to the tank";
+    ASSERT_GT(clearTurns, 30);
+    EXPECT_EQ(turnsAtFullSpeedToward, clearTurns)
+        << "a target out of one step's reach is turned toward at full speed";
 }
 
 // Two plays of chapter 1 in this process from one seed and one saved profile: nothing the first
@@ -401,27 +485,22 @@ TEST_F(GunRunScenarioTest, TheFirstFightIsClearedByTheGunWithTheTankHeldInsideTh
     EXPECT_LE(tankReach, director->ArenaHalfSize) << "the tank never left the arena";
 }
 
-// Waits for a tank that can beat row 4: its ten Bastions (960 hit points) come in within 25 s and
-// gather within 6 units of six to nine of one another, so each heals 290 to 430 hit points a
-// second, while the starter cannon's shell does 37 x 0.8 (kinetic on heavy armour) once a second.
-// Taking the damage cards (seed 11: nine by row 4, no main-gun card among them) leaves all ten at
-// full hit points after 500 s; a cannon and Attack Up both at level 6 clear the row in 75 s.
-TEST_F(GunRunScenarioTest, DISABLED_ChapterOneIsWonOnOrbExperienceAndTheSameSeedEndsOnTheSameSkills) {
-    const std::vector<std::string> first = PlayChapter(11, kChapterSeconds);
+// Chapter 1 from a fresh profile, its gun the starter weapon the item service equipped: the gun,
+// the skills and the cards taken beat every fight, the Bastions' healing auras included (each reaches
+// only the Bastions pressed against it). One play takes about two minutes of processor time; that
+// a seed plays alike twice in one process is shown on the chapter's opening.
+TEST_F(GunRunScenarioTest, ChapterOneIsWonOnOrbExperienceAndEndsOnTheSkillsItPicked) {
+    const std::vector<std::string> log = PlayChapter(11, kChapterSeconds);
     ASSERT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(driver.fights, kCampaignFights);
-    EXPECT_EQ(driver.kills, 0);
+    EXPECT_EQ(driver.kills, 0) << "nothing killed by script";
     EXPECT_EQ(experienceWithoutOrb, 0) << "experience comes from the orbs alone";
-    EXPECT_GT(Count(first, "pick "), 0) << "the orbs' experience brought level-ups";
-    EXPECT_EQ(Count(first, "pick "), driver.cardsTaken);
-    ASSERT_GT(Count(first, "owned "), 0);
-    EXPECT_EQ(first.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
-    EXPECT_EQ(first.front().rfind("pick ", 0), 0u);
-
-    // The same play again in this process: it starts where the first did.
-    const std::vector<std::string> firstTrace = trace->lines;
-    EXPECT_EQ(PlayChapter(11, kChapterSeconds), first);
-    EXPECT_EQ(test_support::FirstParting(firstTrace, trace->lines), -1);
+    EXPECT_GT(Count(log, "pick "), 0) << "the orbs' experience brought level-ups";
+    EXPECT_EQ(Count(log, "pick "), driver.cardsTaken);
+    ASSERT_GT(Count(log, "owned "), 0);
+    EXPECT_EQ(log.back().rfind("owned ", 0), 0u) << "the log ends with the skills owned";
+    EXPECT_EQ(log.front().rfind("pick ", 0), 0u);
+    EXPECT_EQ(MyUserData::LoadUserData().LastUnlockChapter, 2) << "the victory unlocks chapter 2";
 }
 
 }  // namespace
