@@ -720,7 +720,8 @@ void PopupArenaManager::ShowPopupInfo(const LeaderboarUserData& record) {
     SetText(popup->PowerTxt, "Pow:" + Number(record.PlayerPow));
     SetText(popup->HpTxt, "HP: " + Number(record.PlayerHp));
     SetText(popup->AtkTxt, "ATK: " + Number(record.PlayerAtk));
-    SetText(popup->ChapterTxt, rs::Localization::Get("Txt_chapter") + ": ");
+    SetText(popup->ChapterTxt,
+            rs::Localization::Get("Txt_chapter") + ": " + std::to_string(record.LastLevelUnlock));
     RemoveChildren(popup->WarpItem.get());
     for (const std::string& item : record.ListItemUse) {
         FillListItemInfo(item);

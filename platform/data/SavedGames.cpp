@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <utility>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -77,8 +78,10 @@ public:
             ::close(fd_);
         }
     }
+    FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+    FolderLock& operator=(FolderLock&&) = delete;
     bool held() const { return fd_ >= 0; }
 
 private:
@@ -198,25 +201,43 @@ void SavedGames::ForceStatus(SavedGameRequest request, std::optional<SavedGameSt
 
 namespace {
 
-// Each request works under the folder's lock and answers after letting it go, so an answer may
-// start the next request.
-SavedGameStatus OpenLocked(const std::string& name, SavedGameConflict conflict, SavedGameMetadata& metadata) {
-    metadata.name = name;
-    metadata.conflict = conflict;
-    if (const auto forced = ForcedFor(SavedGameRequest::Open)) {
+// The account folder held under its lock for one request.
+struct LockedFolder {
+    fs::path path;
+    FolderLock lock;
+};
+using FolderEntry = std::variant<SavedGameStatus, LockedFolder>;
+
+// What every request does first: a forced status, a game not opened or badly named, a folder
+// refused or a lock not had stop it; otherwise it gets the locked folder.
+FolderEntry EnterFolder(SavedGameRequest request, const std::string& name, bool opened) {
+    if (const auto forced = ForcedFor(request)) {
         return *forced;
     }
-    if (!ValidName(name)) {
+    if (!opened || !ValidName(name)) {
         return SavedGameStatus::BadInput;
     }
     fs::path folder;
     if (const auto refused = Refusal(folder)) {
         return *refused;
     }
-    const FolderLock lock(folder);
+    FolderLock lock(folder);
     if (!lock.held()) {
         return SavedGameStatus::InternalError;
     }
+    return LockedFolder{std::move(folder), std::move(lock)};
+}
+
+// Each request works under the folder's lock and answers after letting it go, so an answer may
+// start the next request.
+SavedGameStatus OpenLocked(const std::string& name, SavedGameConflict conflict, SavedGameMetadata& metadata) {
+    metadata.name = name;
+    metadata.conflict = conflict;
+    const FolderEntry entry = EnterFolder(SavedGameRequest::Open, name, true);
+    if (const auto* refused = std::get_if<SavedGameStatus>(&entry)) {
+        return *refused;
+    }
+    const fs::path& folder = std::get<LockedFolder>(entry).path;
     bool broken = false;
     if (const std::optional<StoredGame> stored = Load(FileOf(folder, name), name, broken)) {
         metadata = stored->metadata;
@@ -230,20 +251,11 @@ SavedGameStatus OpenLocked(const std::string& name, SavedGameConflict conflict, 
 }
 
 SavedGameStatus ReadLocked(const SavedGameMetadata& game, std::vector<uint8_t>& data) {
-    if (const auto forced = ForcedFor(SavedGameRequest::Read)) {
-        return *forced;
-    }
-    if (!game.isOpen || !ValidName(game.name)) {
-        return SavedGameStatus::BadInput;
-    }
-    fs::path folder;
-    if (const auto refused = Refusal(folder)) {
+    const FolderEntry entry = EnterFolder(SavedGameRequest::Read, game.name, game.isOpen);
+    if (const auto* refused = std::get_if<SavedGameStatus>(&entry)) {
         return *refused;
     }
-    const FolderLock lock(folder);
-    if (!lock.held()) {
-        return SavedGameStatus::InternalError;
-    }
+    const fs::path& folder = std::get<LockedFolder>(entry).path;
     bool broken = false;
     if (std::optional<StoredGame> stored = Load(FileOf(folder, game.name), game.name, broken)) {
         data = std::move(stored->data);
@@ -256,20 +268,11 @@ SavedGameStatus ReadLocked(const SavedGameMetadata& game, std::vector<uint8_t>& 
 SavedGameStatus CommitLocked(const SavedGameMetadata& game, const SavedGameUpdate& update,
                              const std::vector<uint8_t>& data, SavedGameMetadata& kept) {
     kept = game;
-    if (const auto forced = ForcedFor(SavedGameRequest::Commit)) {
-        return *forced;
-    }
-    if (!game.isOpen || !ValidName(game.name)) {
-        return SavedGameStatus::BadInput;
-    }
-    fs::path folder;
-    if (const auto refused = Refusal(folder)) {
+    const FolderEntry entry = EnterFolder(SavedGameRequest::Commit, game.name, game.isOpen);
+    if (const auto* refused = std::get_if<SavedGameStatus>(&entry)) {
         return *refused;
     }
-    const FolderLock lock(folder);
-    if (!lock.held()) {
-        return SavedGameStatus::InternalError;
-    }
+    const fs::path& folder = std::get<LockedFolder>(entry).path;
     const fs::path file = FileOf(folder, game.name);
     bool broken = false;
     const std::optional<StoredGame> stored = Load(file, game.name, broken);
@@ -304,20 +307,11 @@ SavedGameStatus CommitLocked(const SavedGameMetadata& game, const SavedGameUpdat
 }
 
 SavedGameStatus DeleteLocked(const SavedGameMetadata& game) {
-    if (const auto forced = ForcedFor(SavedGameRequest::Delete)) {
-        return *forced;
-    }
-    if (!game.isOpen || !ValidName(game.name)) {
-        return SavedGameStatus::BadInput;
-    }
-    fs::path folder;
-    if (const auto refused = Refusal(folder)) {
+    const FolderEntry entry = EnterFolder(SavedGameRequest::Delete, game.name, game.isOpen);
+    if (const auto* refused = std::get_if<SavedGameStatus>(&entry)) {
         return *refused;
     }
-    const FolderLock lock(folder);
-    if (!lock.held()) {
-        return SavedGameStatus::InternalError;
-    }
+    const fs::path& folder = std::get<LockedFolder>(entry).path;
     std::error_code ec;
     fs::remove(FileOf(folder, game.name), ec);
     return ec ? SavedGameStatus::InternalError : SavedGameStatus::Success;

@@ -37,6 +37,14 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
+std::vector<Camera*> Camera::camerasAmongCanvases() {
+    std::vector<Camera*> cameras = allCameras();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->amongCanvases; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->canvasOrder < b->canvasOrder; });
+    return cameras;
+}
+
 int Camera::pixelWidth() const {
     return Screen::width();
 }

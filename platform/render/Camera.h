@@ -26,13 +26,20 @@ public:
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
     int cullingMask = -1;  // bit n set: objects on layer n are drawn
     float depth = 0.0f;    // cameras draw in ascending depth
+    // Drawn inside the interface pass instead of before it, right after the canvases whose sorting
+    // order is at most canvasOrder: those lie behind its picture and the canvases above cover it.
+    bool amongCanvases = false;
+    int canvasOrder = 0;
     RS_FIELDS(RS_F(orthographic), RS_F(fieldOfView), RS_F(orthographicSize), RS_F(nearClipPlane),
-              RS_F(farClipPlane), RS_F(clearFlags), RS_F(backgroundColor), RS_F(cullingMask), RS_F(depth))
+              RS_F(farClipPlane), RS_F(clearFlags), RS_F(backgroundColor), RS_F(cullingMask), RS_F(depth),
+              RS_F(amongCanvases), RS_F(canvasOrder))
 
     // The camera tagged "MainCamera", else the first enabled camera; nullptr when there is none.
     static Camera* main();
     // Enabled cameras in drawing order.
     static std::vector<Camera*> allCameras();
+    // Enabled cameras drawn among the canvases, by canvasOrder (then depth).
+    static std::vector<Camera*> camerasAmongCanvases();
 
     int pixelWidth() const;
     int pixelHeight() const;

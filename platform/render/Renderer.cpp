@@ -234,7 +234,8 @@ void Renderer::DrawFrame() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    const std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->amongCanvases; });
     if (cameras.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -242,11 +243,28 @@ void Renderer::DrawFrame() {
     for (const Camera* camera : cameras) {
         DrawCamera(*camera, size.x, size.y);
     }
+    drawnAmongCanvases_.clear();
     DrawOverlays(size.x, size.y);
+    const RenderContext context{size.x, size.y, &stats_};
+    for (const Camera* camera : Camera::camerasAmongCanvases()) {
+        DrawAmongCanvases(*camera, context);
+    }
     if (capturePending_) {
         ReadBack(size.x, size.y);
         capturePending_ = false;
     }
+}
+
+void Renderer::DrawAmongCanvases(const Camera& camera, const RenderContext& context) {
+    if (std::find(drawnAmongCanvases_.begin(), drawnAmongCanvases_.end(), &camera) !=
+        drawnAmongCanvases_.end()) {
+        return;
+    }
+    drawnAmongCanvases_.push_back(&camera);
+    DrawCamera(camera, context.width, context.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, context.width, context.height);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::DrawCamera(const Camera& camera, int width, int height) {

@@ -44,6 +44,10 @@ public:
     void AddOverlayPass(int order, const void* token, OverlayPass pass);
     void RemoveOverlayPass(const void* token);
 
+    // Draws a camera that stands among the canvases now, from inside an overlay pass; one that no
+    // pass drew in a frame is drawn after the overlays, over them.
+    void DrawAmongCanvases(const Camera& camera, const RenderContext& context);
+
     // The next drawn frame is read back before it is shown (capturedFrame()).
     void CaptureNextFrame() { capturePending_ = true; }
     const Image& capturedFrame() const { return captured_; }
@@ -75,7 +79,8 @@ private:
     Image captured_;
     RenderStats stats_;
     std::vector<Overlay> overlays_;
-    std::unique_ptr<ShaderProgram> meshShader_;  // textured
+    std::vector<const Camera*> drawnAmongCanvases_;  // this frame's
+    std::unique_ptr<ShaderProgram> meshShader_;      // textured
     std::unique_ptr<ShaderProgram> plainMeshShader_;
     std::unique_ptr<ShaderProgram> billboardShader_;
     std::vector<std::unique_ptr<GpuMesh>> meshes_;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -171,9 +172,39 @@ void UiSystem::Draw(const RenderContext& context) {
     for (Canvas* canvas : canvases) {
         canvas->UpdateLayout(sameSize ? size : glm::vec2(framebuffer));
     }
-    context.CountDrawCalls(renderer_->Draw(canvases, framebuffer));
+    DrawCanvasesAndCameras(canvases, context);
     if (!sameSize) {
         LayoutAll();
+    }
+}
+
+void UiSystem::DrawCanvasesAndCameras(const std::vector<Canvas*>& canvases, const RenderContext& context) {
+    const glm::ivec2 framebuffer(context.width, context.height);
+    const std::vector<Camera*> cameras = Camera::camerasAmongCanvases();
+    size_t next = 0;
+    std::vector<Canvas*> run;
+    const auto drawRun = [&] {
+        if (!run.empty()) {
+            context.CountDrawCalls(renderer_->Draw(run, framebuffer));
+            run.clear();
+        }
+    };
+    const auto drawCamera = [&] {
+        drawRun();
+        if (connectedRenderer_ != nullptr) {
+            connectedRenderer_->DrawAmongCanvases(*cameras[next], context);
+        }
+        ++next;
+    };
+    for (Canvas* canvas : canvases) {
+        while (next < cameras.size() && cameras[next]->canvasOrder < canvas->sortingOrder) {
+            drawCamera();
+        }
+        run.push_back(canvas);
+    }
+    drawRun();
+    while (next < cameras.size()) {
+        drawCamera();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,7 @@ namespace rs {
 
 class Renderer;
 class UiRenderer;
+class Canvas;
 struct RenderContext;
 
 // Runs the interface inside the frame: at the start it lays out the canvases and feeds this
@@ -39,6 +41,8 @@ public:
     void Draw(const RenderContext& context);
 
 private:
+    // The canvases in runs, each camera among canvases drawn between the runs its order falls in.
+    void DrawCanvasesAndCameras(const std::vector<Canvas*>& canvases, const RenderContext& context);
     void ConnectWindow();
     void ConnectRenderer();
     void ReadPointers();

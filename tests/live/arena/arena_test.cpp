@@ -311,6 +311,39 @@ TEST_F(ArenaTest, TheInfoPopupSortsAllSixTypesIntoTheirOrder) {
     EXPECT_TRUE(arena->TankModelWarp->activeSelf());
 }
 
+TEST_F(ArenaTest, TheInfoPopupShowsTheRecordsNewestChapter) {
+    ArenaProfile();
+    OpenMenuWithArena();
+    FillCache(Records(12, 5));
+    OpenArena();
+    LeaderboarUserData record = Record("far", 5, 1);
+    record.LastLevelUnlock = 9;
+    arena->ShowPopupInfo(record);
+    Frames(2);
+    EXPECT_EQ(arena->PopupLbUser->ChapterTxt->text, rs::Localization::Get("Txt_chapter") + ": 9");
+}
+
+TEST_F(ArenaTest, ThePadOpensTheArenaReachesADuelAndBClosesIt) {
+    ArenaProfile();
+    OpenMenuWithArena();
+    FillCache(Records(12, 5));
+    Seconds(0.8f);
+    ASSERT_TRUE(PadTo(*arena->ShowDuelBtn)) << "the entry button on the home tab";
+    TapPad(rs::GamepadButton::South);
+    Seconds(PopupArenaManager::kOpenDelay + 0.1f);
+    ASSERT_TRUE(arena->ArenaPopup->activeSelf()) << "A opens the arena";
+    const std::vector<DuelItem*> rows = DuelRows();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_TRUE(PadTo(*rows[2]->DuelBtn)) << "a duel button in the list";
+    EXPECT_TRUE(runStarts.empty()) << "moving onto a duel starts none";
+    TapPad(rs::GamepadButton::East);
+    Seconds(PopupArenaManager::kBackDelay + 0.1f);
+    EXPECT_FALSE(arena->ArenaPopup->activeSelf()) << "B closes the arena";
+    EXPECT_FALSE(arena->TankModelWarp->activeSelf());
+    EXPECT_FALSE(nav->ExitPopup && nav->ExitPopup->gameObject()->activeInHierarchy())
+        << "B closes the arena, not the game";
+}
+
 TEST_F(ArenaTest, ThePodiumPlacesTheTopThreeTanksAndHidesPlacesWithoutARecord) {
     ArenaProfile();
     OpenMenuWithArena();

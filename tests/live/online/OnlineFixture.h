@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,16 +24,27 @@ class OnlineTest : public menu_test::MenuSceneTest {
 protected:
     void SetUp() override {
         MenuSceneTest::SetUp();
-        ASSERT_EQ(service.Start(records_test::Backend::Sqlite), "");
         UseAccount(dir / "cloud");
         ::RecordsService::Settings settings;
-        settings.url = service.base();
+        if (gameStartsService) {
+            settings.program = RS_RECORDS_BINARY;
+            settings.saveDir = dir / "records";
+            std::filesystem::create_directories(settings.saveDir);
+            settings.startWait =
+                std::chrono::seconds(30);  // a sanitised build on a busy machine starts slowly
+        } else {
+            ASSERT_EQ(service.Start(records_test::Backend::Sqlite), "");
+            settings.url = service.base();
+        }
         ::RecordsService::Configure(settings);
     }
     void TearDown() override {
         rs::HttpCalls::WaitIdle();
         rs::MainThreadQueue::RunPosted();
         MenuSceneTest::TearDown();
+        if (gameStartsService) {
+            ::RecordsService::Stop();
+        }
         rs::HttpCalls::SetEndpointSource(nullptr);
         rs::GameServices::SetSignInProvider(nullptr);
         service.Stop();
@@ -84,6 +96,9 @@ protected:
     }
     nlohmann::ordered_json Published() const { return service.Get("orderBy=PlayerPow&limitToLast=300"); }
 
+    // Set before SetUp: the menu starts the record service program itself, as the game does,
+    // instead of calling the one the test serves.
+    bool gameStartsService = false;
     records_test::ServiceUnderTest service;
     rs::LocalSignInProvider* account = nullptr;
 };
