@@ -6,8 +6,8 @@
 
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/CurrencyTags.h"
-#include "core/services/GetItemValue.h"
 #include "core/services/ETaskType.h"
+#include "core/services/GetItemValue.h"
 #include "core/services/ItemEnums.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/KeySave.h"
@@ -17,6 +17,7 @@
 #include "core/services/Wallet.h"
 #include "items/deals/ItemDaily.h"
 #include "items/inventory/ItemSprites.h"
+#include "items/service/CloudAutoSave.h"
 #include "items/service/MyItemManager.h"
 #include "menu/shop/ShopTables.h"
 #include "menu/topbar/CollectGemFx.h"
@@ -34,6 +35,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
+#include "platform/store/Store.h"
 #include "run/story/TutorialControl.h"
 
 RS_REGISTER_COMPONENT(CashShopControl);
@@ -69,7 +71,8 @@ void SetPicture(const rs::Ref<rs::UiImage>& image, const std::string& sprite) {
 
 const std::string& SpriteAt(const std::vector<std::string>& sprites, int index) {
     static const std::string none;
-    return index >= 0 && static_cast<size_t>(index) < sprites.size() ? sprites[static_cast<size_t>(index)] : none;
+    return index >= 0 && static_cast<size_t>(index) < sprites.size() ? sprites[static_cast<size_t>(index)]
+                                                                     : none;
 }
 
 void Play(const std::string& cue) {
@@ -159,6 +162,7 @@ void CashShopControl::Start() {
 }
 
 void CashShopControl::OnEnable() {
+    rs::Store::PurchaseDone.Add(this, &CashShopControl::ChapterPurchaseDone);
     rs::RewardedVideo::Initialize();
     initOpenChestNum();
     InitShopChestTxt();
@@ -166,6 +170,7 @@ void CashShopControl::OnEnable() {
 }
 
 void CashShopControl::OnDisable() {
+    rs::Store::PurchaseDone.Remove(this, &CashShopControl::ChapterPurchaseDone);
     rs::Localization::LanguageChanged.Remove(this, &CashShopControl::OnLanguageChanged);
 }
 
@@ -334,8 +339,8 @@ void CashShopControl::ResetCoinFreeItem() {
     profile.AdsCoinNum = 2;
     profile.FreeCoinNum = 1;
     MyUserData::SaveUsetData(profile);
-    // The coin cards come with the store's cards; they read these counts when built.
     CoinTimeControl();
+    CoinProductInit();
 }
 
 std::string CashShopControl::FormatRemaining(rs::TimeSpan remaining) {
@@ -343,7 +348,8 @@ std::string CashShopControl::FormatRemaining(rs::TimeSpan remaining) {
         const int shown = std::abs(value) % 100;
         return std::string(1, static_cast<char>('0' + shown / 10)) + static_cast<char>('0' + shown % 10);
     };
-    return twoDigits(remaining.hours()) + ":" + twoDigits(remaining.minutes()) + ":" + twoDigits(remaining.seconds());
+    return twoDigits(remaining.hours()) + ":" + twoDigits(remaining.minutes()) + ":" +
+           twoDigits(remaining.seconds());
 }
 
 bool CashShopControl::IsOver(rs::TimeSpan remaining) {
@@ -366,7 +372,8 @@ void CashShopControl::RefreshTimers() {
 void CashShopControl::RefreshDealTimer() {
     const rs::TimeSpan remaining = updateDailyInterval - (rs::DateTime::Now() - DailylastUpdateTime);
     if (CashShopView* screen = Screen()) {
-        SetText(screen->DailyTimerTxt, rs::Localization::Get("Txt_refeshCooldown") + ": " + FormatRemaining(remaining));
+        SetText(screen->DailyTimerTxt,
+                rs::Localization::Get("Txt_refeshCooldown") + ": " + FormatRemaining(remaining));
     }
     if (IsOver(remaining)) {
         ResetDailyItem();
@@ -405,8 +412,9 @@ void CashShopControl::initOpenChestNum() {
 
 void CashShopControl::InitAllItem() {
     DailyDealInit();
-    // The store's product cards (the chapter card, the gem cards and the coin cards) are built
-    // here, under the screen's ChapterCardWarp, GemCardWarp and CoinCardWarp.
+    ChapterProductInit(true);
+    GemProductInit();
+    CoinProductInit();
 }
 
 // ---- deals ----
@@ -437,7 +445,8 @@ std::vector<DailyItemSave> CashShopControl::LoadListDailyItem() const {
         return {};
     }
     const std::string text = store.GetString(KeyListDealItem);
-    std::optional<std::vector<DailyItemSave>> list = rs::JsonRecord::FromJson<std::vector<DailyItemSave>>(text);
+    std::optional<std::vector<DailyItemSave>> list =
+        rs::JsonRecord::FromJson<std::vector<DailyItemSave>>(text);
     if (!list) {
         rs::DevLog().warn("the stored daily deals cannot be read");
         return {};
@@ -533,7 +542,8 @@ void CashShopControl::DailyDealInit() {
     std::vector<DailyItemSave> list = LoadListDailyItem();
     if (!IsUsableDealList(list, pool.size())) {
         if (rs::SaveStore::Default().HasKey(KeyListDealItem)) {
-            rs::DevLog().warn("the stored daily deals do not fit six slots of the current pool; new deals are drawn");
+            rs::DevLog().warn(
+                "the stored daily deals do not fit six slots of the current pool; new deals are drawn");
         }
         list = GenerateDeals(pool.size());
         SaveListDailyItem(list);
@@ -578,7 +588,8 @@ ItemDaily* CashShopControl::MakeTile(const DailyItemSave& record, const std::vec
         Show(tile->FreeTxt, free);
         Show(tile->AdsTxtObj, !free);
         if (!free) {
-            SetText(tile->AdsTxtObj, "Watch Ad (" + std::to_string(MyUserData::LoadUserData().AdsGemNum) + ")");
+            SetText(tile->AdsTxtObj,
+                    "Watch Ad (" + std::to_string(MyUserData::LoadUserData().AdsGemNum) + ")");
         }
         return tile;
     }
@@ -692,7 +703,8 @@ void CashShopControl::ShowDailyItemInfo(int slot) {
         SetText(popup->ItemValueTxt, "x1");
         SetPicture(popup->ItemImageSprite, ItemSprites::Picture(item));
         const int type = static_cast<int>(item.ItemType);
-        SetPicture(popup->ItemDmgTypeImg, type <= static_cast<int>(EItemType::Gear) ? popup->AtkSprite : popup->HPSprite);
+        SetPicture(popup->ItemDmgTypeImg,
+                   type <= static_cast<int>(EItemType::Gear) ? popup->AtkSprite : popup->HPSprite);
         const bool good = record._rarity == EItemRarity::GOOD;
         Show(popup->GoodLockImage, !good);
         SetPicture(popup->FrameBg, good ? popup->GoodFrame : popup->NomalFrame);
@@ -702,7 +714,8 @@ void CashShopControl::ShowDailyItemInfo(int slot) {
         SetText(popup->ItemDmgTxt, stat);
         const auto ability = [&item](size_t index) {
             return index < item.AbilitySlot.size()
-                       ? rs::Localization::Get("ItemAbility_" + GetNumberstring(item.AbilitySlot[index].ItemSkillID))
+                       ? rs::Localization::Get("ItemAbility_" +
+                                               GetNumberstring(item.AbilitySlot[index].ItemSkillID))
                        : std::string{};
         };
         SetText(popup->ItemAbility1, ability(0));
@@ -742,7 +755,8 @@ void CashShopControl::FinalBuyDailyItem(int slot) {
             ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
         } else if (!ItemServiceReady() || static_cast<size_t>(record.DataItemOrder) >= pool.size()) {
             // Charging for an item nobody can grant would take the gems for nothing.
-            rs::DevLog().warn("the deal of slot {} is not sold: no item service or pool entry to grant it", slot);
+            rs::DevLog().warn("the deal of slot {} is not sold: no item service or pool entry to grant it",
+                              slot);
             return;
         } else {
             Play(KeyAudio::MenuUi_Cash);
@@ -814,7 +828,8 @@ std::vector<MyIten> CashShopControl::PoolFor(const std::vector<MyIten>& catalogu
     }
     std::vector<MyIten> pool;
     for (const MyIten& entry : catalogue) {
-        const bool inTier = tier == 7 ? entry.TypeUnique <= 7 && entry.TypeUnique != 6 : entry.TypeUnique <= tier;
+        const bool inTier =
+            tier == 7 ? entry.TypeUnique <= 7 && entry.TypeUnique != 6 : entry.TypeUnique <= tier;
         if (inTier) {
             pool.push_back(entry);
         }
@@ -837,7 +852,7 @@ CashShopControl::PityResult CashShopControl::PityRoll(int n, float goodShare) {
     }
     const float rest = 100.0f - x;
     result.rarity = rs::Random::Range(0.0f, rest) <= goodShare * rest ? static_cast<int>(EItemRarity::GOOD)
-                                                                       : static_cast<int>(EItemRarity::NOMAL);
+                                                                      : static_cast<int>(EItemRarity::NOMAL);
     result.counter = n + 1;
     return result;
 }
@@ -930,7 +945,9 @@ void CashShopControl::OpenVipChest() {
         const std::vector<MyIten> pool = GetListItemUse(5);
         const int step = store.GetInt(KeySave::TutItem, 0);
         const bool tutorial = store.HasKey(KeySave::TutUi) && step <= 2;
-        const std::vector<MyIten>& tutorialList = step <= 0 ? ListTutItem1 : step == 1 ? ListTutItem2 : ListTutItem3;
+        const std::vector<MyIten>& tutorialList = step <= 0   ? ListTutItem1
+                                                  : step == 1 ? ListTutItem2
+                                                              : ListTutItem3;
         if (tutorial ? tutorialList.empty() : pool.empty()) {
             rs::DevLog().warn("the gold chest has no {} to draw from; nothing is opened",
                               tutorial ? "tutorial item" : "pool entry");
@@ -997,7 +1014,8 @@ void CashShopControl::OpenMultiNomalVipChest(bool IsVip) {
         Refuse(true);
         return;
     }
-    const std::vector<MyIten> pool = ItemServiceReady() ? GetListItemUse(IsVip ? 5 : 4) : std::vector<MyIten>{};
+    const std::vector<MyIten> pool =
+        ItemServiceReady() ? GetListItemUse(IsVip ? 5 : 4) : std::vector<MyIten>{};
     if (pool.empty()) {
         rs::DevLog().warn("the five-pack is not opened: no item service or an empty pool");
         if (_popupOpenChest) {
@@ -1134,7 +1152,8 @@ void CashShopControl::SwitchNomalx1() {
         ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
     }
     if (screen != nullptr) {
-        ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(), screen->NomalSwitchTxt.get());
+        ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(),
+                    screen->NomalSwitchTxt.get());
     }
 }
 
@@ -1147,7 +1166,8 @@ void CashShopControl::SwitchVipx1() {
         ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
     }
     if (screen != nullptr) {
-        ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(), screen->VipSwitchTxt.get());
+        ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(),
+                    screen->VipSwitchTxt.get());
     }
 }
 
@@ -1162,13 +1182,15 @@ void CashShopControl::InitShopChestTxt() {
     if (screen == nullptr) {
         return;
     }
-    ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(), screen->NomalSwitchTxt.get());
+    ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(),
+                screen->NomalSwitchTxt.get());
     ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(), screen->VipSwitchTxt.get());
     const rs::SaveStore& store = rs::SaveStore::Default();
     const std::string epic = rs::Localization::Get("Txt_EPIC");
     const auto counter = [&](const rs::Ref<rs::Text>& label, const char* key) {
-        SetText(label, rs::Localization::Get("Txt_ChestEpicIn", {{"ChestNum", std::to_string(10 - store.GetInt(key, 0))},
-                                                                 {"Epic", epic}}));
+        SetText(label, rs::Localization::Get(
+                           "Txt_ChestEpicIn",
+                           {{"ChestNum", std::to_string(10 - store.GetInt(key, 0))}, {"Epic", epic}}));
     };
     counter(screen->EternerNumTxt, KeyEternerChest);
     counter(screen->IceNumTxt, KeyIceBlastChest);
@@ -1204,4 +1226,288 @@ void CashShopControl::InitShopChestTxt() {
     SetText(screen->VipChanceTxt, rs::Localization::Get("Txt_VipChestChance", rare));
     SetText(screen->EternerChanceTxt, rs::Localization::Get("Txt_SpecialChestChance", rare));
     SetText(screen->IceChanceTxt, rs::Localization::Get("Txt_SpecialChestChance", rare));
+}
+
+// ---- product cards ----
+
+namespace {
+
+// Hidden at once so this frame's layout and clicks meet only the new cards.
+void ClearCards(const rs::Ref<rs::RectTransform>& warp) {
+    if (!warp) {
+        return;
+    }
+    const std::vector<rs::Transform*> children = warp->transform()->children();
+    for (rs::Transform* child : children) {
+        child->gameObject()->SetActive(false);
+        rs::Destroy(child->gameObject());
+    }
+}
+
+void PlaceAtOrigin(rs::GameObject& object) {
+    object.transform()->SetLocalScale(glm::vec3(1.0f));
+    if (rs::RectTransform* rect = object.GetComponent<rs::RectTransform>()) {
+        rect->SetAnchoredPosition(glm::vec2(0.0f));
+    }
+}
+
+struct GemTag {
+    const char* name;
+    const char* tag;  // empty: no tag
+    bool bestLike;
+    bool bestValue;
+};
+
+constexpr GemTag kGemTags[] = {
+    {"Small Pack", "", false, false},    {"Big Pack", "+10%", false, false},
+    {"XL Pack", "+60%", false, false},   {"Mega Pack", "+100%", false, false},
+    {"Huge Pack", "+150%", true, false}, {"Ultra Pack", "+250%", false, true},
+};
+
+const GemTag* GemTagAt(int index) {
+    return index >= 0 && static_cast<size_t>(index) < std::size(kGemTags) ? &kGemTags[index] : nullptr;
+}
+
+std::string FirstAmountText(const rs::StoreProduct& product) {
+    return "x" + std::to_string(product.Rewards.empty() ? 0 : product.Rewards.front().Amount);
+}
+
+}  // namespace
+
+std::vector<const rs::StoreProduct*> CashShopControl::Products(const std::string& category) const {
+    return rs::Store::Catalogue().InCategory(category);
+}
+
+rs::GameObject* CashShopControl::MakeCard(const std::string& templatePath,
+                                          const rs::Ref<rs::RectTransform>& warp) const {
+    const rs::GameObject* cardTemplate = rs::Assets::LoadTemplate(templatePath);
+    if (!warp || cardTemplate == nullptr) {
+        rs::DevLog().warn("the shop cannot build the card \"{}\"", templatePath);
+        return nullptr;
+    }
+    rs::GameObject* object = rs::Instantiate(cardTemplate, warp->transform());
+    object->SetActive(true);
+    PlaceAtOrigin(*object);
+    return object;
+}
+
+void CashShopControl::ChapterProductInit(bool FirstInit) {
+    CashShopView* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    ClearCards(screen->ChapterCardWarp);
+    ChapterCard = nullptr;
+    const int lastUnlock = MyUserData::LoadUserData().LastUnlockChapter;
+    std::vector<const rs::StoreProduct*> packs = Products(_tagIap.categorychapter);
+    if (lastUnlock < static_cast<int>(packs.size())) {
+        packs.resize(static_cast<size_t>(std::max(lastUnlock, 0)));
+    }
+    // With no pack to show there is no card: the wrap below would select nothing.
+    if (packs.empty()) {
+        return;
+    }
+    const int last = static_cast<int>(packs.size()) - 1;
+    if (CurrentChapterSelect < 0) {
+        CurrentChapterSelect = last;
+    } else if (CurrentChapterSelect > last) {
+        CurrentChapterSelect = 0;
+    }
+    if (FirstInit) {
+        const auto firstOpen = std::find_if(packs.begin(), packs.end(),
+                                            [](const rs::StoreProduct* pack) { return pack->Type == 0; });
+        if (firstOpen != packs.end()) {
+            CurrentChapterSelect = static_cast<int>(firstOpen - packs.begin());
+        }
+    }
+    rs::GameObject* object = MakeCard(ShopItemChapter, screen->ChapterCardWarp);
+    ShopChapterItem* card = object ? object->GetComponent<ShopChapterItem>() : nullptr;
+    if (card == nullptr) {
+        return;
+    }
+    const rs::StoreProduct& pack = *packs[static_cast<size_t>(CurrentChapterSelect)];
+    ChapterCard = card;
+    card->Parrent = this;
+    card->ProductID = pack.ProductID;
+    card->SetChapterNum(CurrentChapterSelect + 1);
+    SetPicture(card->BgItem, pack.Icon);
+    const bool open = pack.Type == 0;
+    SetText(card->CurrentPrice, open ? pack.FirstPriceText() : "[SOLD]");
+    if (card->BuyBtn) {
+        card->BuyBtn->SetInteractable(open);
+    }
+    const bool paging = lastUnlock != 1;
+    Show(card->NextBtn, paging);
+    Show(card->BackBtn, paging);
+    FillChapterRewards(*card, pack);
+}
+
+void CashShopControl::FillChapterRewards(ShopChapterItem& card, const rs::StoreProduct& pack) const {
+    if (!card.ItemObj || !card.ItemListParrent) {
+        return;
+    }
+    card.ItemObj->SetActive(false);
+    for (size_t r = 1; r < pack.Rewards.size(); ++r) {
+        rs::GameObject* row = rs::Instantiate(card.ItemObj.get(), card.ItemListParrent->transform());
+        row->SetActive(true);
+        PlaceAtOrigin(*row);
+        rs::Transform* rowTransform = row->transform();
+        if (rowTransform->childCount() < 2) {
+            continue;
+        }
+        if (rs::UiImage* icon = rowTransform->GetChild(0)->gameObject()->GetComponent<rs::UiImage>()) {
+            icon->SetSprite(pack.Rewards[r].Icon);
+        }
+        if (rs::Text* amount = rowTransform->GetChild(1)->gameObject()->GetComponent<rs::Text>()) {
+            amount->text = std::to_string(pack.Rewards[r].Amount);
+        }
+    }
+}
+
+void CashShopControl::NextBackChapterUi(bool isNext) {
+    CurrentChapterSelect += isNext ? 1 : -1;
+    ChapterProductInit(false);
+}
+
+std::string CashShopControl::HotFixGemPackName(int ID) {
+    const GemTag* tag = GemTagAt(ID);
+    return tag ? tag->name : "";
+}
+
+void CashShopControl::GemProductInit() {
+    ListGemCard.clear();
+    CashShopView* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    ClearCards(screen->GemCardWarp);
+    const std::vector<const rs::StoreProduct*> gems = Products(_tagIap.CategoryGem);
+    for (size_t i = 0; i < gems.size(); ++i) {
+        rs::GameObject* object = MakeCard(GemShopItem, screen->GemCardWarp);
+        GemPurchaseItem* card = object ? object->GetComponent<GemPurchaseItem>() : nullptr;
+        if (card == nullptr) {
+            return;
+        }
+        const rs::StoreProduct& product = *gems[i];
+        const int index = static_cast<int>(i);
+        card->Parrent = this;
+        card->ItemID = product.ProductID;
+        SetText(card->ItemName, HotFixGemPackName(index));
+        SetPicture(card->ItemThump, product.Icon);
+        SetText(card->ItemValue, FirstAmountText(product));
+        SetText(card->ItemPrice, product.FirstPriceText());
+        const GemTag* tag = GemTagAt(index);
+        const bool tagged = tag != nullptr && tag->tag[0] != '\0';
+        Show(card->AddPercent, tagged);
+        SetText(card->addValue, tagged ? tag->tag : "");
+        Show(card->BestLike, tag != nullptr && tag->bestLike);
+        Show(card->BestValue, tag != nullptr && tag->bestValue);
+        ListGemCard.emplace_back(card);
+    }
+}
+
+void CashShopControl::CoinProductInit() {
+    ListCoinCard.clear();
+    CashShopView* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    ClearCards(screen->CoinCardWarp);
+    const UserData profile = MyUserData::LoadUserData();
+    const std::vector<const rs::StoreProduct*> coins = Products(_tagIap.CategoryCoin);
+    for (size_t i = 0; i < coins.size(); ++i) {
+        rs::GameObject* object = MakeCard(CoinShopItem, screen->CoinCardWarp);
+        CoinPurchaseItem* card = object ? object->GetComponent<CoinPurchaseItem>() : nullptr;
+        if (card == nullptr) {
+            return;
+        }
+        const rs::StoreProduct& product = *coins[i];
+        card->Parrent = this;
+        card->ItemID = product.ProductID;
+        card->OrderID = static_cast<int>(i);
+        SetText(card->ItemName, product.Title);
+        SetPicture(card->ItemThump, product.Icon);
+        SetText(card->ItemValue, FirstAmountText(product));
+        SetText(card->ItemPrice,
+                product.Prices.empty() ? std::string() : std::to_string(product.Prices.front().Amount));
+        if (i >= 1) {
+            SetPicture(card->ImageBg, card->YellowBg);
+        }
+        Show(card->NotiObj, false);
+        Show(card->FreeTxt, false);
+        Show(card->WatchAdsTxt, false);
+        card->IsFreeItem = false;
+        card->IsAdsItem = false;
+        Show(card->ItemPrice, true);
+        Show(card->PriceIcon, true);
+        if (i == 0 && (profile.FreeCoinNum > 0 || profile.AdsCoinNum > 0)) {
+            const bool free = profile.FreeCoinNum > 0;
+            Show(card->NotiObj, true);
+            Show(card->FreeTxt, free);
+            Show(card->WatchAdsTxt, !free);
+            card->IsFreeItem = free;
+            card->IsAdsItem = !free;
+            Show(card->ItemPrice, false);
+            Show(card->PriceIcon, false);
+        }
+        ListCoinCard.emplace_back(card);
+    }
+}
+
+int CashShopControl::RefillCoins() const {
+    const std::vector<const rs::StoreProduct*> coins = Products(_tagIap.CategoryCoin);
+    return coins.empty() || coins.front()->Rewards.empty() ? 0 : coins.front()->Rewards.front().Amount;
+}
+
+void CashShopControl::PayRefill() {
+    const int amount = RefillCoins();
+    Wallet::AddCurrency(CurrencyId(ETagMoney::coins), amount);
+    if (CollectGemFx* fx = CollectGemFx::_instant.get()) {
+        fx->ShowGoldFx();
+    }
+    Play(KeyAudio::MenuUi_BoxItemCollect);
+    ShowMessage(std::to_string(amount) + " Coins " + rs::Localization::Get("Txt_added"));
+    RefreshTopBar();
+}
+
+void CashShopControl::FreeCoinsClick(const std::string& /*ProductID*/, int /*OrderID*/) {
+    Play(KeyAudio::MenuUi_Tik2);
+    UserData profile = MyUserData::LoadUserData();
+    // A card built before the take was counted (or a second tap in its frame) pays nothing more.
+    if (profile.FreeCoinNum > 0) {
+        PayRefill();
+        profile = MyUserData::LoadUserData();
+        profile.FreeCoinNum -= 1;
+        MyUserData::SaveUsetData(profile);
+    }
+    CoinProductInit();
+}
+
+void CashShopControl::AdsCoinsClick(const std::string& /*ProductID*/, int /*OrderID*/) {
+    Play(KeyAudio::MenuUi_Tik2);
+    CoinAdsComplete(true, "");
+}
+
+void CashShopControl::CoinAdsComplete(bool completed, const std::string& /*advertiser*/) {
+    if (!completed) {
+        return;
+    }
+    // The extra takes are counted in the profile; none left, none paid.
+    if (MyUserData::LoadUserData().AdsCoinNum > 0) {
+        PayRefill();
+        MyUserData::AddTaskExp(ETaskType::ViewAds, 1);
+        UserData profile = MyUserData::LoadUserData();
+        profile.AdsCoinNum -= 1;
+        MyUserData::SaveUsetData(profile);
+    }
+    CoinProductInit();
+}
+
+void CashShopControl::ChapterPurchaseDone(const std::string& ItemID) {
+    Corvex::HookSlot<CloudAutoSave>::Get().AutoSaveCheck();
+    const rs::StoreProduct* product = rs::Store::Catalogue().Find(ItemID);
+    if (product != nullptr && product->CategoryID == _tagIap.categorychapter) {
+        ChapterProductInit(false);
+        InitShopChestTxt();
+    }
 }
