@@ -6,8 +6,8 @@
 
 #include "core/framework/hooks/HookSlot.h"
 #include "core/services/CurrencyTags.h"
-#include "core/services/ETaskType.h"
 #include "core/services/GetItemValue.h"
+#include "core/services/ETaskType.h"
 #include "core/services/ItemEnums.h"
 #include "core/services/KeyAudio.h"
 #include "core/services/KeySave.h"
@@ -71,8 +71,7 @@ void SetPicture(const rs::Ref<rs::UiImage>& image, const std::string& sprite) {
 
 const std::string& SpriteAt(const std::vector<std::string>& sprites, int index) {
     static const std::string none;
-    return index >= 0 && static_cast<size_t>(index) < sprites.size() ? sprites[static_cast<size_t>(index)]
-                                                                     : none;
+    return index >= 0 && static_cast<size_t>(index) < sprites.size() ? sprites[static_cast<size_t>(index)] : none;
 }
 
 void Play(const std::string& cue) {
@@ -348,8 +347,7 @@ std::string CashShopControl::FormatRemaining(rs::TimeSpan remaining) {
         const int shown = std::abs(value) % 100;
         return std::string(1, static_cast<char>('0' + shown / 10)) + static_cast<char>('0' + shown % 10);
     };
-    return twoDigits(remaining.hours()) + ":" + twoDigits(remaining.minutes()) + ":" +
-           twoDigits(remaining.seconds());
+    return twoDigits(remaining.hours()) + ":" + twoDigits(remaining.minutes()) + ":" + twoDigits(remaining.seconds());
 }
 
 bool CashShopControl::IsOver(rs::TimeSpan remaining) {
@@ -372,8 +370,7 @@ void CashShopControl::RefreshTimers() {
 void CashShopControl::RefreshDealTimer() {
     const rs::TimeSpan remaining = updateDailyInterval - (rs::DateTime::Now() - DailylastUpdateTime);
     if (CashShopView* screen = Screen()) {
-        SetText(screen->DailyTimerTxt,
-                rs::Localization::Get("Txt_refeshCooldown") + ": " + FormatRemaining(remaining));
+        SetText(screen->DailyTimerTxt, rs::Localization::Get("Txt_refeshCooldown") + ": " + FormatRemaining(remaining));
     }
     if (IsOver(remaining)) {
         ResetDailyItem();
@@ -445,8 +442,7 @@ std::vector<DailyItemSave> CashShopControl::LoadListDailyItem() const {
         return {};
     }
     const std::string text = store.GetString(KeyListDealItem);
-    std::optional<std::vector<DailyItemSave>> list =
-        rs::JsonRecord::FromJson<std::vector<DailyItemSave>>(text);
+    std::optional<std::vector<DailyItemSave>> list = rs::JsonRecord::FromJson<std::vector<DailyItemSave>>(text);
     if (!list) {
         rs::DevLog().warn("the stored daily deals cannot be read");
         return {};
@@ -542,8 +538,7 @@ void CashShopControl::DailyDealInit() {
     std::vector<DailyItemSave> list = LoadListDailyItem();
     if (!IsUsableDealList(list, pool.size())) {
         if (rs::SaveStore::Default().HasKey(KeyListDealItem)) {
-            rs::DevLog().warn(
-                "the stored daily deals do not fit six slots of the current pool; new deals are drawn");
+            rs::DevLog().warn("the stored daily deals do not fit six slots of the current pool; new deals are drawn");
         }
         list = GenerateDeals(pool.size());
         SaveListDailyItem(list);
@@ -588,8 +583,7 @@ ItemDaily* CashShopControl::MakeTile(const DailyItemSave& record, const std::vec
         Show(tile->FreeTxt, free);
         Show(tile->AdsTxtObj, !free);
         if (!free) {
-            SetText(tile->AdsTxtObj,
-                    "Watch Ad (" + std::to_string(MyUserData::LoadUserData().AdsGemNum) + ")");
+            SetText(tile->AdsTxtObj, "Watch Ad (" + std::to_string(MyUserData::LoadUserData().AdsGemNum) + ")");
         }
         return tile;
     }
@@ -703,8 +697,7 @@ void CashShopControl::ShowDailyItemInfo(int slot) {
         SetText(popup->ItemValueTxt, "x1");
         SetPicture(popup->ItemImageSprite, ItemSprites::Picture(item));
         const int type = static_cast<int>(item.ItemType);
-        SetPicture(popup->ItemDmgTypeImg,
-                   type <= static_cast<int>(EItemType::Gear) ? popup->AtkSprite : popup->HPSprite);
+        SetPicture(popup->ItemDmgTypeImg, type <= static_cast<int>(EItemType::Gear) ? popup->AtkSprite : popup->HPSprite);
         const bool good = record._rarity == EItemRarity::GOOD;
         Show(popup->GoodLockImage, !good);
         SetPicture(popup->FrameBg, good ? popup->GoodFrame : popup->NomalFrame);
@@ -714,8 +707,7 @@ void CashShopControl::ShowDailyItemInfo(int slot) {
         SetText(popup->ItemDmgTxt, stat);
         const auto ability = [&item](size_t index) {
             return index < item.AbilitySlot.size()
-                       ? rs::Localization::Get("ItemAbility_" +
-                                               GetNumberstring(item.AbilitySlot[index].ItemSkillID))
+                       ? rs::Localization::Get("ItemAbility_" + GetNumberstring(item.AbilitySlot[index].ItemSkillID))
                        : std::string{};
         };
         SetText(popup->ItemAbility1, ability(0));
@@ -755,8 +747,7 @@ void CashShopControl::FinalBuyDailyItem(int slot) {
             ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
         } else if (!ItemServiceReady() || static_cast<size_t>(record.DataItemOrder) >= pool.size()) {
             // Charging for an item nobody can grant would take the gems for nothing.
-            rs::DevLog().warn("the deal of slot {} is not sold: no item service or pool entry to grant it",
-                              slot);
+            rs::DevLog().warn("the deal of slot {} is not sold: no item service or pool entry to grant it", slot);
             return;
         } else {
             Play(KeyAudio::MenuUi_Cash);
@@ -828,8 +819,7 @@ std::vector<MyIten> CashShopControl::PoolFor(const std::vector<MyIten>& catalogu
     }
     std::vector<MyIten> pool;
     for (const MyIten& entry : catalogue) {
-        const bool inTier =
-            tier == 7 ? entry.TypeUnique <= 7 && entry.TypeUnique != 6 : entry.TypeUnique <= tier;
+        const bool inTier = tier == 7 ? entry.TypeUnique <= 7 && entry.TypeUnique != 6 : entry.TypeUnique <= tier;
         if (inTier) {
             pool.push_back(entry);
         }
@@ -852,7 +842,7 @@ CashShopControl::PityResult CashShopControl::PityRoll(int n, float goodShare) {
     }
     const float rest = 100.0f - x;
     result.rarity = rs::Random::Range(0.0f, rest) <= goodShare * rest ? static_cast<int>(EItemRarity::GOOD)
-                                                                      : static_cast<int>(EItemRarity::NOMAL);
+                                                                       : static_cast<int>(EItemRarity::NOMAL);
     result.counter = n + 1;
     return result;
 }
@@ -945,9 +935,7 @@ void CashShopControl::OpenVipChest() {
         const std::vector<MyIten> pool = GetListItemUse(5);
         const int step = store.GetInt(KeySave::TutItem, 0);
         const bool tutorial = store.HasKey(KeySave::TutUi) && step <= 2;
-        const std::vector<MyIten>& tutorialList = step <= 0   ? ListTutItem1
-                                                  : step == 1 ? ListTutItem2
-                                                              : ListTutItem3;
+        const std::vector<MyIten>& tutorialList = step <= 0 ? ListTutItem1 : step == 1 ? ListTutItem2 : ListTutItem3;
         if (tutorial ? tutorialList.empty() : pool.empty()) {
             rs::DevLog().warn("the gold chest has no {} to draw from; nothing is opened",
                               tutorial ? "tutorial item" : "pool entry");
@@ -1014,8 +1002,7 @@ void CashShopControl::OpenMultiNomalVipChest(bool IsVip) {
         Refuse(true);
         return;
     }
-    const std::vector<MyIten> pool =
-        ItemServiceReady() ? GetListItemUse(IsVip ? 5 : 4) : std::vector<MyIten>{};
+    const std::vector<MyIten> pool = ItemServiceReady() ? GetListItemUse(IsVip ? 5 : 4) : std::vector<MyIten>{};
     if (pool.empty()) {
         rs::DevLog().warn("the five-pack is not opened: no item service or an empty pool");
         if (_popupOpenChest) {
@@ -1152,8 +1139,7 @@ void CashShopControl::SwitchNomalx1() {
         ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
     }
     if (screen != nullptr) {
-        ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(),
-                    screen->NomalSwitchTxt.get());
+        ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(), screen->NomalSwitchTxt.get());
     }
 }
 
@@ -1166,8 +1152,7 @@ void CashShopControl::SwitchVipx1() {
         ShowMessage(rs::Localization::Get("Txt_InsufficientRes"));
     }
     if (screen != nullptr) {
-        ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(),
-                    screen->VipSwitchTxt.get());
+        ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(), screen->VipSwitchTxt.get());
     }
 }
 
@@ -1182,15 +1167,13 @@ void CashShopControl::InitShopChestTxt() {
     if (screen == nullptr) {
         return;
     }
-    ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(),
-                screen->NomalSwitchTxt.get());
+    ApplySwitch(IsNomalX1, screen->NomalChestBtn.get(), screen->NomalChestx5Btn.get(), screen->NomalSwitchTxt.get());
     ApplySwitch(IsVipX1, screen->VipChestBtn.get(), screen->VipChestx5Btn.get(), screen->VipSwitchTxt.get());
     const rs::SaveStore& store = rs::SaveStore::Default();
     const std::string epic = rs::Localization::Get("Txt_EPIC");
     const auto counter = [&](const rs::Ref<rs::Text>& label, const char* key) {
-        SetText(label, rs::Localization::Get(
-                           "Txt_ChestEpicIn",
-                           {{"ChestNum", std::to_string(10 - store.GetInt(key, 0))}, {"Epic", epic}}));
+        SetText(label, rs::Localization::Get("Txt_ChestEpicIn", {{"ChestNum", std::to_string(10 - store.GetInt(key, 0))},
+                                                                 {"Epic", epic}}));
     };
     counter(screen->EternerNumTxt, KeyEternerChest);
     counter(screen->IceNumTxt, KeyIceBlastChest);
