@@ -77,9 +77,12 @@ public:
 
     // Authored on the shop object.
     std::string ItemDailyTemplate = "Prefab_Menu/ItemDaily";
-    std::string ShopItemChapter = "Prefab_Menu/ShopItemChapter";
-    std::string GemShopItem = "Prefab_Menu/GemShopItem";
-    std::string CoinShopItem = "Prefab_Menu/CoinShopItem";
+    static constexpr const char* kChapterCard = "Prefab_Menu/ShopItemChapter";
+    static constexpr const char* kGemCard = "Prefab_Menu/GemShopItem";
+    static constexpr const char* kCoinCard = "Prefab_Menu/CoinShopItem";
+    std::string ShopItemChapter = kChapterCard;
+    std::string GemShopItem = kGemCard;
+    std::string CoinShopItem = kCoinCard;
     rs::Ref<PopupOpenChest> _popupOpenChest;
     rs::Ref<PopupDailyItemDetail> PopupDailyItem;
     rs::Ref<PopupDetailShop> popupDetailShop;

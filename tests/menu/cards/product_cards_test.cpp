@@ -32,6 +32,7 @@ TEST_P(ChapterPackCardTest, PagesThroughTheUnlockedPacks) {
     std::vector<rs::StoreProduct> packs;
     for (size_t i = 0; i < c.packTypes.size(); ++i) {
         packs.push_back(Product(kChapter, "pack_" + std::to_string(i + 1), c.packTypes[i], {100, 200, 3}));
+        packs.back().Icon = "chapter_" + std::to_string(i);
     }
     catalogue.Replace(kChapter, packs);
     OpenShopWithChapter(c.lastUnlock);
@@ -47,6 +48,9 @@ TEST_P(ChapterPackCardTest, PagesThroughTheUnlockedPacks) {
     }
     EXPECT_EQ(shown, c.shown);
     const ShopChapterItem& card = *shop->ChapterCard;
+    ASSERT_NE(card.BgItem->sprite, nullptr);
+    EXPECT_EQ(card.BgItem->sprite->name, "chapter_" + std::to_string(shop->CurrentChapterSelect))
+        << "the shown pack's own picture, also once the tab has been opened";
     EXPECT_EQ(card.NextBtn->gameObject()->activeSelf(), c.paging);
     EXPECT_EQ(card.BackBtn->gameObject()->activeSelf(), c.paging);
     EXPECT_EQ(card.ChapterPackName->text,
