@@ -17,6 +17,7 @@
 #include "core/services/Wallet.h"
 #include "items/deals/ItemDaily.h"
 #include "items/inventory/ItemSprites.h"
+#include "items/service/CloudAutoSave.h"
 #include "items/service/MyItemManager.h"
 #include "menu/shop/ShopTables.h"
 #include "menu/topbar/CollectGemFx.h"
@@ -34,6 +35,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
+#include "platform/store/Store.h"
 #include "run/story/TutorialControl.h"
 
 RS_REGISTER_COMPONENT(CashShopControl);
@@ -159,6 +161,7 @@ void CashShopControl::Start() {
 }
 
 void CashShopControl::OnEnable() {
+    rs::Store::PurchaseDone.Add(this, &CashShopControl::ChapterPurchaseDone);
     rs::RewardedVideo::Initialize();
     initOpenChestNum();
     InitShopChestTxt();
@@ -166,6 +169,7 @@ void CashShopControl::OnEnable() {
 }
 
 void CashShopControl::OnDisable() {
+    rs::Store::PurchaseDone.Remove(this, &CashShopControl::ChapterPurchaseDone);
     rs::Localization::LanguageChanged.Remove(this, &CashShopControl::OnLanguageChanged);
 }
 
@@ -327,8 +331,8 @@ void CashShopControl::ResetCoinFreeItem() {
     profile.AdsCoinNum = 2;
     profile.FreeCoinNum = 1;
     MyUserData::SaveUsetData(profile);
-    // The coin cards come with the store's cards; they read these counts when built.
     CoinTimeControl();
+    CoinProductInit();
 }
 
 std::string CashShopControl::FormatRemaining(rs::TimeSpan remaining) {
@@ -383,8 +387,9 @@ void CashShopControl::initOpenChestNum() {
 
 void CashShopControl::InitAllItem() {
     DailyDealInit();
-    // The store's product cards (the chapter card, the gem cards and the coin cards) are built
-    // here, under the screen's ChapterCardWarp, GemCardWarp and CoinCardWarp.
+    ChapterProductInit(true);
+    GemProductInit();
+    CoinProductInit();
 }
 
 // ---- deals ----
@@ -1183,4 +1188,288 @@ void CashShopControl::InitShopChestTxt() {
     SetText(screen->VipChanceTxt, rs::Localization::Get("Txt_VipChestChance", rare));
     SetText(screen->EternerChanceTxt, rs::Localization::Get("Txt_SpecialChestChance", rare));
     SetText(screen->IceChanceTxt, rs::Localization::Get("Txt_SpecialChestChance", rare));
+}
+
+// ---- product cards ----
+
+namespace {
+
+// Hidden at once so this frame's layout and clicks meet only the new cards.
+void ClearCards(const rs::Ref<rs::RectTransform>& warp) {
+    if (!warp) {
+        return;
+    }
+    const std::vector<rs::Transform*> children = warp->transform()->children();
+    for (rs::Transform* child : children) {
+        child->gameObject()->SetActive(false);
+        rs::Destroy(child->gameObject());
+    }
+}
+
+void PlaceAtOrigin(rs::GameObject& object) {
+    object.transform()->SetLocalScale(glm::vec3(1.0f));
+    if (rs::RectTransform* rect = object.GetComponent<rs::RectTransform>()) {
+        rect->SetAnchoredPosition(glm::vec2(0.0f));
+    }
+}
+
+struct GemTag {
+    const char* name;
+    const char* tag;  // empty: no tag
+    bool bestLike;
+    bool bestValue;
+};
+
+constexpr GemTag kGemTags[] = {
+    {"Small Pack", "", false, false},    {"Big Pack", "+10%", false, false},
+    {"XL Pack", "+60%", false, false},   {"Mega Pack", "+100%", false, false},
+    {"Huge Pack", "+150%", true, false}, {"Ultra Pack", "+250%", false, true},
+};
+
+const GemTag* GemTagAt(int index) {
+    return index >= 0 && static_cast<size_t>(index) < std::size(kGemTags) ? &kGemTags[index] : nullptr;
+}
+
+std::string FirstAmountText(const rs::StoreProduct& product) {
+    return "x" + std::to_string(product.Rewards.empty() ? 0 : product.Rewards.front().Amount);
+}
+
+}  // namespace
+
+std::vector<const rs::StoreProduct*> CashShopControl::Products(const std::string& category) const {
+    return rs::Store::Catalogue().InCategory(category);
+}
+
+rs::GameObject* CashShopControl::MakeCard(const std::string& templatePath,
+                                          const rs::Ref<rs::RectTransform>& warp) const {
+    const rs::GameObject* cardTemplate = rs::Assets::LoadTemplate(templatePath);
+    if (!warp || cardTemplate == nullptr) {
+        rs::DevLog().warn("the shop cannot build the card \"{}\"", templatePath);
+        return nullptr;
+    }
+    rs::GameObject* object = rs::Instantiate(cardTemplate, warp->transform());
+    object->SetActive(true);
+    PlaceAtOrigin(*object);
+    return object;
+}
+
+void CashShopControl::ChapterProductInit(bool FirstInit) {
+    CashShopView* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    ClearCards(screen->ChapterCardWarp);
+    ChapterCard = nullptr;
+    const int lastUnlock = MyUserData::LoadUserData().LastUnlockChapter;
+    std::vector<const rs::StoreProduct*> packs = Products(_tagIap.categorychapter);
+    if (lastUnlock < static_cast<int>(packs.size())) {
+        packs.resize(static_cast<size_t>(std::max(lastUnlock, 0)));
+    }
+    // With no pack to show there is no card: the wrap below would select nothing.
+    if (packs.empty()) {
+        return;
+    }
+    const int last = static_cast<int>(packs.size()) - 1;
+    if (CurrentChapterSelect < 0) {
+        CurrentChapterSelect = last;
+    } else if (CurrentChapterSelect > last) {
+        CurrentChapterSelect = 0;
+    }
+    if (FirstInit) {
+        const auto firstOpen = std::find_if(packs.begin(), packs.end(),
+                                            [](const rs::StoreProduct* pack) { return pack->Type == 0; });
+        if (firstOpen != packs.end()) {
+            CurrentChapterSelect = static_cast<int>(firstOpen - packs.begin());
+        }
+    }
+    rs::GameObject* object = MakeCard(ShopItemChapter, screen->ChapterCardWarp);
+    ShopChapterItem* card = object ? object->GetComponent<ShopChapterItem>() : nullptr;
+    if (card == nullptr) {
+        return;
+    }
+    const rs::StoreProduct& pack = *packs[static_cast<size_t>(CurrentChapterSelect)];
+    ChapterCard = card;
+    card->Parrent = this;
+    card->ProductID = pack.ProductID;
+    card->SetChapterNum(CurrentChapterSelect + 1);
+    SetPicture(card->BgItem, pack.Icon);
+    const bool open = pack.Type == 0;
+    SetText(card->CurrentPrice, open ? pack.FirstPriceText() : "[SOLD]");
+    if (card->BuyBtn) {
+        card->BuyBtn->SetInteractable(open);
+    }
+    const bool paging = lastUnlock != 1;
+    Show(card->NextBtn, paging);
+    Show(card->BackBtn, paging);
+    FillChapterRewards(*card, pack);
+}
+
+void CashShopControl::FillChapterRewards(ShopChapterItem& card, const rs::StoreProduct& pack) const {
+    if (!card.ItemObj || !card.ItemListParrent) {
+        return;
+    }
+    card.ItemObj->SetActive(false);
+    for (size_t r = 1; r < pack.Rewards.size(); ++r) {
+        rs::GameObject* row = rs::Instantiate(card.ItemObj.get(), card.ItemListParrent->transform());
+        row->SetActive(true);
+        PlaceAtOrigin(*row);
+        rs::Transform* rowTransform = row->transform();
+        if (rowTransform->childCount() < 2) {
+            continue;
+        }
+        if (rs::UiImage* icon = rowTransform->GetChild(0)->gameObject()->GetComponent<rs::UiImage>()) {
+            icon->SetSprite(pack.Rewards[r].Icon);
+        }
+        if (rs::Text* amount = rowTransform->GetChild(1)->gameObject()->GetComponent<rs::Text>()) {
+            amount->text = std::to_string(pack.Rewards[r].Amount);
+        }
+    }
+}
+
+void CashShopControl::NextBackChapterUi(bool isNext) {
+    CurrentChapterSelect += isNext ? 1 : -1;
+    ChapterProductInit(false);
+}
+
+std::string CashShopControl::HotFixGemPackName(int ID) {
+    const GemTag* tag = GemTagAt(ID);
+    return tag ? tag->name : "";
+}
+
+void CashShopControl::GemProductInit() {
+    ListGemCard.clear();
+    CashShopView* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    ClearCards(screen->GemCardWarp);
+    const std::vector<const rs::StoreProduct*> gems = Products(_tagIap.CategoryGem);
+    for (size_t i = 0; i < gems.size(); ++i) {
+        rs::GameObject* object = MakeCard(GemShopItem, screen->GemCardWarp);
+        GemPurchaseItem* card = object ? object->GetComponent<GemPurchaseItem>() : nullptr;
+        if (card == nullptr) {
+            return;
+        }
+        const rs::StoreProduct& product = *gems[i];
+        const int index = static_cast<int>(i);
+        card->Parrent = this;
+        card->ItemID = product.ProductID;
+        SetText(card->ItemName, HotFixGemPackName(index));
+        SetPicture(card->ItemThump, product.Icon);
+        SetText(card->ItemValue, FirstAmountText(product));
+        SetText(card->ItemPrice, product.FirstPriceText());
+        const GemTag* tag = GemTagAt(index);
+        const bool tagged = tag != nullptr && tag->tag[0] != '\0';
+        Show(card->AddPercent, tagged);
+        SetText(card->addValue, tagged ? tag->tag : "");
+        Show(card->BestLike, tag != nullptr && tag->bestLike);
+        Show(card->BestValue, tag != nullptr && tag->bestValue);
+        ListGemCard.emplace_back(card);
+    }
+}
+
+void CashShopControl::CoinProductInit() {
+    ListCoinCard.clear();
+    CashShopView* screen = Screen();
+    if (screen == nullptr) {
+        return;
+    }
+    ClearCards(screen->CoinCardWarp);
+    const UserData profile = MyUserData::LoadUserData();
+    const std::vector<const rs::StoreProduct*> coins = Products(_tagIap.CategoryCoin);
+    for (size_t i = 0; i < coins.size(); ++i) {
+        rs::GameObject* object = MakeCard(CoinShopItem, screen->CoinCardWarp);
+        CoinPurchaseItem* card = object ? object->GetComponent<CoinPurchaseItem>() : nullptr;
+        if (card == nullptr) {
+            return;
+        }
+        const rs::StoreProduct& product = *coins[i];
+        card->Parrent = this;
+        card->ItemID = product.ProductID;
+        card->OrderID = static_cast<int>(i);
+        SetText(card->ItemName, product.Title);
+        SetPicture(card->ItemThump, product.Icon);
+        SetText(card->ItemValue, FirstAmountText(product));
+        SetText(card->ItemPrice,
+                product.Prices.empty() ? std::string() : std::to_string(product.Prices.front().Amount));
+        if (i >= 1) {
+            SetPicture(card->ImageBg, card->YellowBg);
+        }
+        Show(card->NotiObj, false);
+        Show(card->FreeTxt, false);
+        Show(card->WatchAdsTxt, false);
+        card->IsFreeItem = false;
+        card->IsAdsItem = false;
+        Show(card->ItemPrice, true);
+        Show(card->PriceIcon, true);
+        if (i == 0 && (profile.FreeCoinNum > 0 || profile.AdsCoinNum > 0)) {
+            const bool free = profile.FreeCoinNum > 0;
+            Show(card->NotiObj, true);
+            Show(card->FreeTxt, free);
+            Show(card->WatchAdsTxt, !free);
+            card->IsFreeItem = free;
+            card->IsAdsItem = !free;
+            Show(card->ItemPrice, false);
+            Show(card->PriceIcon, false);
+        }
+        ListCoinCard.emplace_back(card);
+    }
+}
+
+int CashShopControl::RefillCoins() const {
+    const std::vector<const rs::StoreProduct*> coins = Products(_tagIap.CategoryCoin);
+    return coins.empty() || coins.front()->Rewards.empty() ? 0 : coins.front()->Rewards.front().Amount;
+}
+
+void CashShopControl::PayRefill() {
+    const int amount = RefillCoins();
+    Wallet::AddCurrency(CurrencyId(ETagMoney::coins), amount);
+    if (CollectGemFx* fx = CollectGemFx::_instant.get()) {
+        fx->ShowGoldFx();
+    }
+    Play(KeyAudio::MenuUi_BoxItemCollect);
+    ShowMessage(std::to_string(amount) + " Coins " + rs::Localization::Get("Txt_added"));
+    RefreshTopBar();
+}
+
+void CashShopControl::FreeCoinsClick(const std::string& /*ProductID*/, int /*OrderID*/) {
+    Play(KeyAudio::MenuUi_Tik2);
+    UserData profile = MyUserData::LoadUserData();
+    // A card built before the take was counted (or a second tap in its frame) pays nothing more.
+    if (profile.FreeCoinNum > 0) {
+        PayRefill();
+        profile = MyUserData::LoadUserData();
+        profile.FreeCoinNum -= 1;
+        MyUserData::SaveUsetData(profile);
+    }
+    CoinProductInit();
+}
+
+void CashShopControl::AdsCoinsClick(const std::string& /*ProductID*/, int /*OrderID*/) {
+    Play(KeyAudio::MenuUi_Tik2);
+    CoinAdsComplete(true, "");
+}
+
+void CashShopControl::CoinAdsComplete(bool completed, const std::string& /*advertiser*/) {
+    if (!completed) {
+        return;
+    }
+    // The extra takes are counted in the profile; none left, none paid.
+    if (MyUserData::LoadUserData().AdsCoinNum > 0) {
+        PayRefill();
+        MyUserData::AddTaskExp(ETaskType::ViewAds, 1);
+        UserData profile = MyUserData::LoadUserData();
+        profile.AdsCoinNum -= 1;
+        MyUserData::SaveUsetData(profile);
+    }
+    CoinProductInit();
+}
+
+void CashShopControl::ChapterPurchaseDone(const std::string& ItemID) {
+    Corvex::HookSlot<CloudAutoSave>::Get().AutoSaveCheck();
+    const rs::StoreProduct* product = rs::Store::Catalogue().Find(ItemID);
+    if (product != nullptr && product->CategoryID == _tagIap.categorychapter) {
+        ChapterProductInit(false);
+        InitShopChestTxt();
+    }
 }

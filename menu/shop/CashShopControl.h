@@ -9,6 +9,10 @@
 #include "items/reveal/PopupOpenChest.h"
 #include "items/service/ShopCallback.h"
 #include "menu/calendar/ShopMessageWindow.h"
+#include "menu/cards/CoinPurchaseItem.h"
+#include "menu/cards/ETagIapCategory.h"
+#include "menu/cards/GemPurchaseItem.h"
+#include "menu/cards/ShopChapterItem.h"
 #include "menu/shop/CashShopView.h"
 #include "menu/shop/DailyItemSave.h"
 #include "menu/shop/PopupDetailShop.h"
@@ -17,6 +21,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
+#include "platform/store/StoreProduct.h"
 #include "platform/ui/Text.h"
 
 struct MyGameData;
@@ -72,6 +77,12 @@ public:
 
     // Authored on the shop object.
     std::string ItemDailyTemplate = "Prefab_Menu/ItemDaily";
+    static constexpr const char* kChapterCard = "Prefab_Menu/ShopItemChapter";
+    static constexpr const char* kGemCard = "Prefab_Menu/GemShopItem";
+    static constexpr const char* kCoinCard = "Prefab_Menu/CoinShopItem";
+    std::string ShopItemChapter = kChapterCard;
+    std::string GemShopItem = kGemCard;
+    std::string CoinShopItem = kCoinCard;
     rs::Ref<PopupOpenChest> _popupOpenChest;
     rs::Ref<PopupDailyItemDetail> PopupDailyItem;
     rs::Ref<PopupDetailShop> popupDetailShop;
@@ -79,8 +90,8 @@ public:
     rs::Ref<rs::Text> MessageTxt;
     rs::Ref<CashShopView> View;  // the shop tab's controls; the mounted one when not set
     RS_FIELDS(RS_F(IsNomalX1), RS_F(IsVipX1), RS_F(CurrentChapterSelect), RS_F(ItemDailyTemplate),
-              RS_F(_popupOpenChest), RS_F(PopupDailyItem), RS_F(popupDetailShop), RS_F(MessageWindow),
-              RS_F(MessageTxt), RS_F(View))
+              RS_F(ShopItemChapter), RS_F(GemShopItem), RS_F(CoinShopItem), RS_F(_popupOpenChest),
+              RS_F(PopupDailyItem), RS_F(popupDetailShop), RS_F(MessageWindow), RS_F(MessageTxt), RS_F(View))
 
     // Timers.
     // Restores the window stored under key, or starts and stores one now (then returns true), arms
@@ -125,6 +136,23 @@ public:
     static bool IsUsableDealList(const std::vector<DailyItemSave>& list, size_t poolSize);
     // The tiles of the latest build, slot by slot.
     std::vector<rs::Ref<ItemDaily>> ListDailyTile;
+
+    // Product cards.
+    ETagIapCategory _tagIap;
+    rs::Ref<ShopChapterItem> ChapterCard;
+    std::vector<rs::Ref<GemPurchaseItem>> ListGemCard;
+    std::vector<rs::Ref<CoinPurchaseItem>> ListCoinCard;
+    void ChapterProductInit(bool FirstInit);
+    void NextBackChapterUi(bool isNext);
+    void GemProductInit();
+    void CoinProductInit();
+    static std::string HotFixGemPackName(int ID);
+    void FreeCoinsClick(const std::string& ProductID, int OrderID);
+    void AdsCoinsClick(const std::string& ProductID, int OrderID);
+    void CoinAdsComplete(bool completed, const std::string& advertiser);
+    void ChapterPurchaseDone(const std::string& ItemID);
+    // The coins of a free or extra take: the first reward of the first coin product.
+    int RefillCoins() const;
 
     // Chests.
     std::vector<MyIten> GetListItemUse(int MaxItemType) const;
@@ -179,6 +207,10 @@ private:
     void ApplySwitch(bool gold) const;
     void ShowCountdown(bool shown) const;
     CashShopView* Screen() const;
+    std::vector<const rs::StoreProduct*> Products(const std::string& category) const;
+    rs::GameObject* MakeCard(const std::string& templatePath, const rs::Ref<rs::RectTransform>& warp) const;
+    void FillChapterRewards(ShopChapterItem& card, const rs::StoreProduct& pack) const;
+    void PayRefill();
 
     bool started_ = false;
 };
