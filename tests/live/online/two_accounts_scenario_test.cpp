@@ -7,6 +7,7 @@
 #include "core/services/GetItemValue.h"
 #include "core/services/MyGameData.h"
 #include "core/services/Wallet.h"
+#include "live/LiveHome.h"
 #include "live/arena/PopupArenaManager.h"
 #include "live/cloud/PlayServiceControl.h"
 #include "live/online/OnlineFixture.h"
@@ -43,9 +44,11 @@ protected:
             profile.ListAllItem = records;
             profile.LastUnlockChapter = chapter;
             profile.PlayerLevel = level;
+            live_test::ClearHomeTab(profile);
         });
         rs::SaveStore::Default().SetStringList(KeySave::KeyMyListItem, records);
-        rs::SaveStore::Default().SetBool(KeySave::IsQueenShow, true);  // the rescue introduction stays shut
+        // Past the menu tutorial and the rescue introduction: neither covers the settings button.
+        live_test::ClearHomeTabStore();
     }
     // Another player registered and published straight to the service, one weapon equipped.
     static void Filler(const std::string& uid, int level) {
@@ -150,8 +153,11 @@ TEST_F(TwoAccountsScenarioTest, BFindsAPublishedDuelsItAndCarriesItsProfileToATh
 
     // A third device signed in to B's account loads B's profile and balances.
     Device("c", dir / "cloud-b");
-    ReturningProfile([](UserData& profile) { profile.LastUnlockChapter = 1; });
-    rs::SaveStore::Default().SetBool(KeySave::IsQueenShow, true);
+    ReturningProfile([](UserData& profile) {
+        profile.LastUnlockChapter = 1;
+        live_test::ClearHomeTab(profile);
+    });
+    live_test::ClearHomeTabStore();
     Wallet::SetCurrency("gems", 5);
     OpenMenu();
     Frames(2);
