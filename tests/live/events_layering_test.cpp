@@ -48,7 +48,8 @@ TEST_P(EventsLayeringTest, AnOpenHomePopupCoversTheEventButtonsAndTakesTheirTaps
         SCOPED_TRACE(name);
         const glm::vec2 spot = Centre(*button);
         const auto corners = area->ScreenCorners();
-        if (spot.x < corners[0].x || spot.x > corners[2].x || spot.y < corners[0].y || spot.y > corners[2].y) {
+        if (spot.x < corners[0].x || spot.x > corners[2].x || spot.y < corners[0].y ||
+            spot.y > corners[2].y) {
             continue;  // outside the popup: nothing to cover
         }
         covered.push_back(spot);

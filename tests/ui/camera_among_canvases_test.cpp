@@ -65,14 +65,15 @@ TEST_P(CameraAmongCanvasesTest, TheCameraDrawsBetweenTheCanvasesItsOrderFallsIn)
     EXPECT_EQ(Classify(picture.Pixel(400, 300)), c.underTheFront);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, CameraAmongCanvasesTest,
-    testing::Values(AmongCase{"BeforeTheCanvases", false, 0, Seen::Back, Seen::Front},
-                    AmongCase{"BelowBoth", true, -1, Seen::Back, Seen::Front},
-                    AmongCase{"BetweenThem", true, 5, Seen::Box, Seen::Front},
-                    AmongCase{"AtTheBacksOrder", true, 0, Seen::Box, Seen::Front},
-                    AmongCase{"OverBoth", true, 10, Seen::Box, Seen::Box}),
-    [](const testing::TestParamInfo<AmongCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, CameraAmongCanvasesTest,
+                         testing::Values(AmongCase{"BeforeTheCanvases", false, 0, Seen::Back, Seen::Front},
+                                         AmongCase{"BelowBoth", true, -1, Seen::Back, Seen::Front},
+                                         AmongCase{"BetweenThem", true, 5, Seen::Box, Seen::Front},
+                                         AmongCase{"AtTheBacksOrder", true, 0, Seen::Box, Seen::Front},
+                                         AmongCase{"OverBoth", true, 10, Seen::Box, Seen::Box}),
+                         [](const testing::TestParamInfo<AmongCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace rs::test
