@@ -19,11 +19,7 @@ namespace {
 class EventsLayeringTest : public MenuWindowTest {};
 
 TEST_P(EventsLayeringTest, AnOpenHomePopupCoversTheEventButtonsAndTakesTheirTaps) {
-    ReturningProfile([](UserData& profile) {
-        live_test::ClearHomeTab(profile);
-        profile.LastUnlockChapter = 4;
-        profile.CurrentSelectChapter = 4;
-    });
+    ReturningProfile(live_test::AtChapter(4));
     live_test::ClearHomeTabStore();
     OpenMenu();
     Frames(70);

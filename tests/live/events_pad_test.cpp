@@ -21,14 +21,7 @@ namespace {
 class EventsPadTest : public MenuSceneTest {
 protected:
     void OpenHome(const std::function<void(UserData&)>& change = {}) {
-        ReturningProfile([&](UserData& profile) {
-            live_test::ClearHomeTab(profile);
-            profile.LastUnlockChapter = 4;
-            profile.CurrentSelectChapter = 4;
-            if (change) {
-                change(profile);
-            }
-        });
+        ReturningProfile(live_test::AtChapter(4, change));
         live_test::ClearHomeTabStore();
         OpenMenu();
         Seconds(0.8f);

@@ -32,6 +32,20 @@ protected:
         OpenWindow(GetParam().x, GetParam().y);
         rs::Screen::SetSize(GetParam().x, GetParam().y);
     }
+    // The run scene entered with a tank no enemy can end, once its offer buttons have come up; null
+    // when the run could not be entered (the reason is reported).
+    GameAdsOffers* EnterSturdyRun() {
+        EnterMainGame();
+        if (HasFatalFailure() || IsSkipped()) {
+            return nullptr;
+        }
+        tank->hitPointFull = 1e9f;
+        tank->hitPoint = 1e9f;
+        Seconds(2.5f);
+        auto* offers = rs::FindObjectOfType<GameAdsOffers>();
+        EXPECT_NE(offers, nullptr) << "the run scene holds its offers";
+        return offers;
+    }
     // The game's own menu scene is put back for the menu's fixtures in this binary.
     void TearDown() override {
         progression_test::MainGameWindowTest::TearDown();
@@ -57,15 +71,10 @@ protected:
 };
 
 TEST_P(OffersScreenshotTest, TheFourOfferButtonsAndTheDoubleDamageIconWithItsCounter) {
-    EnterMainGame();
-    if (HasFatalFailure() || IsSkipped()) {
+    GameAdsOffers* offers = EnterSturdyRun();
+    if (offers == nullptr) {
         return;
     }
-    tank->hitPointFull = 1e9f;
-    tank->hitPoint = 1e9f;
-    Seconds(2.5f);
-    auto* offers = rs::FindObjectOfType<GameAdsOffers>();
-    ASSERT_NE(offers, nullptr);
     struct Button {
         rs::Button* button;
         glm::ivec4 face;
@@ -118,15 +127,10 @@ TEST_P(OffersScreenshotTest, TheFourOfferButtonsAndTheDoubleDamageIconWithItsCou
 // The pause panel's dim backdrop lies over the offer buttons: they show dimmed under it and a
 // click on one reaches the backdrop, not the offer.
 TEST_P(OffersScreenshotTest, ThePausePanelDimsTheOfferButtonsAndTakesTheirClicks) {
-    EnterMainGame();
-    if (HasFatalFailure() || IsSkipped()) {
+    GameAdsOffers* offers = EnterSturdyRun();
+    if (offers == nullptr) {
         return;
     }
-    tank->hitPointFull = 1e9f;
-    tank->hitPoint = 1e9f;
-    Seconds(2.5f);
-    auto* offers = rs::FindObjectOfType<GameAdsOffers>();
-    ASSERT_NE(offers, nullptr);
     const rs::Button* const buttons[] = {offers->X2DamageAdsBtn.get(), offers->Hp100AdsBtn.get(),
                                          offers->Off50DamageAdsBtn.get(), offers->OnFireAdsBtn.get()};
     const rs::Image before = Capture(Name("run_offers_before_pause"));
@@ -162,15 +166,10 @@ TEST_P(OffersScreenshotTest, ThePausePanelDimsTheOfferButtonsAndTakesTheirClicks
 // Each buff popup is declined with the mouse by its close mark inside the window: time runs
 // again, the pause is allowed again and that offer is gone for the run.
 TEST_P(OffersScreenshotTest, EachBuffPopupClosesByItsCloseMark) {
-    EnterMainGame();
-    if (HasFatalFailure() || IsSkipped()) {
+    GameAdsOffers* offers = EnterSturdyRun();
+    if (offers == nullptr) {
         return;
     }
-    tank->hitPointFull = 1e9f;
-    tank->hitPoint = 1e9f;
-    Seconds(2.5f);
-    auto* offers = rs::FindObjectOfType<GameAdsOffers>();
-    ASSERT_NE(offers, nullptr);
     struct Case {
         const char* name;
         rs::Button* open;
