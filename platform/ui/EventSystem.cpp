@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace rs {
 
@@ -358,6 +359,20 @@ void EventSystem::Move(MoveDirection direction) {
     }
     if (Selectable* next = Neighbour(*from, direction)) {
         SetHighlighted(next);
+        RevealInScrollViews(*next);
+    }
+}
+
+// A pad player sees what the highlight moved to: every scroll view holding it brings it in.
+void EventSystem::RevealInScrollViews(const Selectable& selectable) {
+    const auto* part = selectable.GetComponent<RectTransform>();
+    if (part == nullptr) {
+        return;
+    }
+    for (Transform* at = selectable.transform()->parent(); at != nullptr; at = at->parent()) {
+        if (auto* scroll = at->gameObject()->GetComponent<ScrollRect>()) {
+            scroll->ScrollIntoView(*part);
+        }
     }
 }
 

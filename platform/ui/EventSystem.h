@@ -104,6 +104,7 @@ private:
     static void AddSelectables(GameObject* root, std::vector<Selectable*>& found);
     Panel* FindTopPanel();
     void KeepHighlightOnTop();
+    void RevealInScrollViews(const Selectable& selectable);
     bool TypingIntoField() const;
     void StickStep(const InputState& state);
 

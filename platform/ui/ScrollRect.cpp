@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -71,6 +72,49 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
     SetNormalizedPosition({value, normalizedPosition().y});
+}
+
+namespace {
+
+// How far a span must move to lie inside the view's span; keepHigh picks which end of a span
+// larger than the view stays visible.
+float ShiftInto(float low, float high, float viewLow, float viewHigh, bool keepHigh) {
+    if (high - low > viewHigh - viewLow) {
+        return keepHigh ? viewHigh - high : viewLow - low;
+    }
+    if (high > viewHigh) {
+        return viewHigh - high;
+    }
+    if (low < viewLow) {
+        return viewLow - low;
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+    const RectTransform* view = View();
+    if (!view || !content || !target.transform()->IsChildOf(content->transform())) {
+        return;
+    }
+    const std::array<glm::vec2, 4> part = target.ScreenCorners();
+    const std::array<glm::vec2, 4> window = view->ScreenCorners();
+    glm::vec2 shift(0.0f);
+    if (vertical) {
+        shift.y = ShiftInto(part[0].y, part[2].y, window[0].y, window[2].y, true);
+    }
+    if (horizontal) {
+        shift.x = ShiftInto(part[0].x, part[2].x, window[0].x, window[2].x, false);
+    }
+    glm::vec2 from;
+    glm::vec2 to;
+    if (shift == glm::vec2(0.0f) || !view->ScreenToLocal(window[0], from) ||
+        !view->ScreenToLocal(window[0] + shift, to)) {
+        return;
+    }
+    MoveContent(to - from);
+    Clamp();
 }
 
 void ScrollRect::MoveContent(const glm::vec2& delta) {

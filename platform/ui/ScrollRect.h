@@ -34,6 +34,9 @@ public:
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float value);
     void ScrollToTop() { SetVerticalNormalizedPosition(1); }
+    // Moves the content the least so that target, a part of it, lies inside the viewport; one
+    // larger than the viewport shows its top (or its left).
+    void ScrollIntoView(const RectTransform& target);
     bool dragging() const { return dragging_; }
 
     void OnBeginDrag(PointerEventData& data) override;

@@ -145,6 +145,32 @@ TEST_F(ScrollTest, RowsOutsideTheViewportTakeNoPointer) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The pad moves the highlight down a list longer than its viewport: each row it lands on is
+// scrolled into sight, and going back up brings the top rows back.
+TEST_F(ScrollTest, TheHighlightMovedByThePadIsScrolledIntoTheViewport) {
+    EventSystem& events = EventSystem::Current();
+    events.AddPanel(*scroll, *scroll->gameObject(), [] {});
+    events.SetHighlighted(buttons[0]);
+    const auto inView = [](const Button& row) {
+        const auto corners = row.GetComponent<RectTransform>()->ScreenCorners();
+        return corners[0].y >= 150.0f - 1e-3f && corners[2].y <= 450.0f + 1e-3f;
+    };
+    for (int row = 1; row < 10; ++row) {
+        events.Move(EventSystem::MoveDirection::Down);
+        UiSystem::LayoutAll();
+        ASSERT_EQ(events.highlighted(), buttons[static_cast<size_t>(row)]);
+        EXPECT_TRUE(inView(*buttons[static_cast<size_t>(row)])) << "row " << row;
+    }
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-5f) << "the last row sits on the bottom";
+    for (int row = 8; row >= 0; --row) {
+        events.Move(EventSystem::MoveDirection::Up);
+        UiSystem::LayoutAll();
+        EXPECT_TRUE(inView(*buttons[static_cast<size_t>(row)])) << "row " << row;
+    }
+    EXPECT_NEAR(ContentTop(), 450.0f, 1e-3f) << "back at the top";
+    events.RemovePanel(*scroll);
+}
+
 TEST_F(WidgetsTest, InputFieldTakesTypedUtf8UpToItsLimitAndEndsOnReturn) {
     Canvas* canvas = MakeCanvas();
     UiImage* box = MakeImage("name", canvas, {0, 0}, {300, 40});
