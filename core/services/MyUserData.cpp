@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "core/services/KeySave.h"
 #include "core/services/StoredText.h"
@@ -23,6 +26,38 @@ void AppendChallenges(UserData& profile, int count) {
         challenge.challengeID = id;
         profile.ListChallengeInfo.push_back(challenge);
     }
+}
+
+// The last profile text read and what it gave: the menu reads the profile many times between two
+// saves, and a long owned-item list makes each parse cost.
+struct ParsedProfile {
+    std::mutex lock;
+    std::string text;
+    std::optional<UserData> profile;
+};
+
+ParsedProfile& LastParsed() {
+    static ParsedProfile parsed;
+    return parsed;
+}
+
+// The profile a fully readable text gives; none when the text reads only in part (or not at all).
+std::optional<UserData> ParseWholeProfile(const std::string& text, int& unread) {
+    ParsedProfile& last = LastParsed();
+    {
+        const std::lock_guard<std::mutex> guard(last.lock);
+        if (last.profile && last.text == text) {
+            unread = 0;
+            return last.profile;
+        }
+    }
+    std::optional<UserData> parsed = rs::JsonRecord::FromJson<UserData>(text, &unread);
+    if (parsed && unread == 0) {
+        const std::lock_guard<std::mutex> guard(last.lock);
+        last.text = text;
+        last.profile = parsed;
+    }
+    return parsed;
 }
 
 int SaturatingAdd(int a, int b) {
@@ -77,8 +112,7 @@ UserData MyUserData::ReadStoredProfile() {
         return NewProfile();  // it could not be stored: this game plays on unsaved
     }
     int unread = 0;
-    std::optional<UserData> stored =
-        rs::JsonRecord::FromJson<UserData>(store.GetString(KeySave::UserData), &unread);
+    std::optional<UserData> stored = ParseWholeProfile(store.GetString(KeySave::UserData), unread);
     if (stored && unread == 0) {
         return std::move(*stored);
     }
